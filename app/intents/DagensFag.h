@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/FagCelleData.h"
+
+#include <QList>
+
+#include <functional>
+
+// Today's lessons as the voice answers read them: straight from a fresh handle on the group
+// store, in stored order. Items that are not binary data or do not decode are skipped.
+class DagensFag {
+public:
+    // `førDekoding` runs before each stored item is decoded.
+    static QList<FagCelleData> les(const std::function<void()> &førDekoding = {});
+    // Whether the lesson started strictly before the current minute; a start that does not
+    // read as a time never has.
+    static bool harStarta(const FagCelleData &fag);
+};

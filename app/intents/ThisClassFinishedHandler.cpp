@@ -1,0 +1,20 @@
+#include "ThisClassFinishedHandler.h"
+
+#include "DagensFag.h"
+
+void ThisClassFinishedHandler::handleThisClassFinished(
+    const ThisClassFinishedIntent &,
+    const std::function<void(const ThisClassFinishedIntentResponse &)> &completion) {
+    // The latest lesson in stored order that has started; its end is not compared with now.
+    const QList<FagCelleData> fag = DagensFag::les();
+    const FagCelleData *kandidat = nullptr;
+    for (const FagCelleData &f : fag) {
+        if (DagensFag::harStarta(f))
+            kandidat = &f;
+    }
+    if (kandidat)
+        completion(ThisClassFinishedIntentResponse::successIntentResponse(kandidat->fagnavn,
+                                                                          kandidat->timeslutt));
+    else
+        completion(ThisClassFinishedIntentResponse{IntentResponseCodeVerdi::failure, {}, {}});
+}

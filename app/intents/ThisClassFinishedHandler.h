@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Intents.h"
+
+#include <functional>
+
+// Answers "When is this class finished?" from today's stored lessons.
+class ThisClassFinishedHandler {
+public:
+    void handleThisClassFinished(
+        const ThisClassFinishedIntent &intent,
+        const std::function<void(const ThisClassFinishedIntentResponse &)> &completion);
+};

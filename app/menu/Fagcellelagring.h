@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/Dag.h"
+#include "model/FagCelleData.h"
+
+#include <QList>
+#include <map>
+
+class Lager;
+
+using Vekeplan = std::map<Dag, QList<FagCelleData>>;
+
+// Writes lessons per weekday: every day in the plan replaces that day's stored list,
+// days not in it keep theirs, and nothing else is touched.
+class Fagcellelagring {
+public:
+    static bool lagreFagceller(Lager &gruppe, const Vekeplan &plan);
+};

@@ -1,0 +1,126 @@
+#include "FagCelleData.h"
+
+#include <QJsonDocument>
+#include <QUuid>
+
+namespace {
+
+const QLatin1String kUnik("unik");
+const QLatin1String kId("id");
+const QLatin1String kTimestart("timestart");
+const QLatin1String kTimeslutt("timeslutt");
+const QLatin1String kLerarnavn("lerarnavn");
+const QLatin1String kLerarkode("lerarkode");
+const QLatin1String kRomnummer("romnummer");
+const QLatin1String kFagnavn("fagnavn");
+const QLatin1String kAksentfarge("aksentfarge");
+
+// A required key must hold a string; null, a number or a missing key all fail.
+bool lesTekst(const QJsonObject &objekt, QLatin1String nøkkel, QString &mål) {
+    const QJsonValue v = objekt.value(nøkkel);
+    if (!v.isString())
+        return false;
+    mål = v.toString();
+    return true;
+}
+
+// An optional key may be missing or null; any other non-string value fails.
+bool lesValfriTekst(const QJsonObject &objekt, QLatin1String nøkkel, std::optional<QString> &mål) {
+    const QJsonValue v = objekt.value(nøkkel);
+    if (v.isUndefined() || v.isNull())
+        return true;
+    if (!v.isString())
+        return false;
+    mål = v.toString();
+    return true;
+}
+
+bool sammeValfrie(const std::optional<QString> &a, const std::optional<QString> &b) {
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || sammeTekst(*a, *b);
+}
+
+} // namespace
+
+bool sammeTekst(const QString &a, const QString &b) {
+    if (a == b)
+        return true;
+    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+
+QString FagCelleData::nyUuid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+FagCelleData FagCelleData::ny(const QString &timestart, const QString &timeslutt,
+                              const QString &lerarkode, const QString &romnummer,
+                              const QString &fagnavn) {
+    FagCelleData fag;
+    fag.unik = nyUuid();
+    fag.id = nyUuid();
+    fag.timestart = timestart;
+    fag.timeslutt = timeslutt;
+    fag.lerarkode = lerarkode;
+    fag.romnummer = romnummer;
+    fag.fagnavn = fagnavn;
+    return fag;
+}
+
+QJsonObject FagCelleData::tilJson() const {
+    QJsonObject objekt;
+    if (unik)
+        objekt.insert(kUnik, *unik);
+    if (id)
+        objekt.insert(kId, *id);
+    objekt.insert(kTimestart, timestart);
+    objekt.insert(kTimeslutt, timeslutt);
+    if (lerarnavn)
+        objekt.insert(kLerarnavn, *lerarnavn);
+    objekt.insert(kLerarkode, lerarkode);
+    objekt.insert(kRomnummer, romnummer);
+    objekt.insert(kFagnavn, fagnavn);
+    if (aksentfarge)
+        objekt.insert(kAksentfarge, aksentfarge->tilJson());
+    return objekt;
+}
+
+QByteArray FagCelleData::koda() const {
+    return QJsonDocument(tilJson()).toJson(QJsonDocument::Compact);
+}
+
+std::optional<FagCelleData> FagCelleData::fraJson(const QJsonValue &verdi) {
+    if (!verdi.isObject())
+        return std::nullopt;
+    const QJsonObject objekt = verdi.toObject();
+    FagCelleData fag;
+    const bool ok =
+        lesValfriTekst(objekt, kUnik, fag.unik) && lesValfriTekst(objekt, kId, fag.id) &&
+        lesTekst(objekt, kTimestart, fag.timestart) &&
+        lesTekst(objekt, kTimeslutt, fag.timeslutt) &&
+        lesValfriTekst(objekt, kLerarnavn, fag.lerarnavn) &&
+        lesTekst(objekt, kLerarkode, fag.lerarkode) &&
+        lesTekst(objekt, kRomnummer, fag.romnummer) && lesTekst(objekt, kFagnavn, fag.fagnavn);
+    if (!ok)
+        return std::nullopt;
+    const QJsonValue farge = objekt.value(kAksentfarge);
+    if (!farge.isUndefined() && !farge.isNull()) {
+        fag.aksentfarge = Farge::fraJson(farge);
+        if (!fag.aksentfarge)
+            return std::nullopt;
+    }
+    return fag;
+}
+
+std::optional<FagCelleData> FagCelleData::dekod(const QByteArray &json) {
+    QJsonParseError feil;
+    const QJsonDocument dokument = QJsonDocument::fromJson(json, &feil);
+    if (feil.error != QJsonParseError::NoError || !dokument.isObject())
+        return std::nullopt;
+    return fraJson(dokument.object());
+}
+
+bool operator==(const FagCelleData &a, const FagCelleData &b) {
+    return sammeValfrie(a.id, b.id) && sammeValfrie(a.unik, b.unik) &&
+           sammeTekst(a.fagnavn, b.fagnavn);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QJsonObject>
+
+#include <optional>
+
+// An RGBA colour with components from 0 to 1, in the JSON form
+// {"red":..,"green":..,"blue":..,"alpha":..}; all four keys are required when reading.
+struct Farge {
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    double alpha = 1;
+
+    static Farge fraFarge(const QColor &farge);
+    QColor tilFarge() const;
+
+    QJsonObject tilJson() const;
+    static std::optional<Farge> fraJson(const QJsonValue &verdi);
+
+    friend bool operator==(const Farge &, const Farge &) = default;
+};

@@ -1,0 +1,168 @@
+#include "Lager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// QSettings writes an empty list as "@Invalid()", which reads back as an absent key. An
+// empty map never occurs otherwise in our stores, so it stands in for the empty list.
+QVariant tilLagring(const QVariant &verdi) {
+    if (verdi.metaType().id() == QMetaType::QStringList) {
+        QVariantList liste;
+        for (const QString &s : verdi.toStringList())
+            liste.append(s);
+        return tilLagring(liste);
+    }
+    if (verdi.metaType().id() == QMetaType::QVariantList && verdi.toList().isEmpty())
+        return QVariantMap();
+    return verdi;
+}
+
+QVariant fraLagring(const QVariant &verdi) {
+    switch (verdi.metaType().id()) {
+    case QMetaType::QVariantMap:
+        return QVariantList();
+    case QMetaType::QStringList: {
+        QVariantList liste;
+        for (const QString &s : verdi.toStringList())
+            liste.append(s);
+        return liste;
+    }
+    default:
+        return verdi;
+    }
+}
+
+QString lagermappe() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/durmo");
+}
+
+bool kanOpnast(const QString &filsti) {
+    const QFileInfo fil(filsti);
+    if (!QDir().mkpath(fil.absolutePath()))
+        return false;
+    return !fil.exists() || (fil.isFile() && fil.isReadable());
+}
+
+} // namespace
+
+Lager::Lager(const QString &filsti, QObject *parent)
+    : QObject(parent)
+    , m_filsti(filsti) {
+    if (!kanOpnast(filsti))
+        return;
+    auto innstillingar = std::make_unique<QSettings>(filsti, QSettings::IniFormat);
+    if (innstillingar->status() == QSettings::NoError)
+        m_innstillingar = std::move(innstillingar);
+}
+
+Lager::~Lager() = default;
+
+QString Lager::gruppeSti() {
+    return lagermappe() + QStringLiteral("/group.durmo.ini");
+}
+
+QString Lager::standardSti() {
+    return lagermappe() + QStringLiteral("/durmo.ini");
+}
+
+Lager &Lager::gruppe() {
+    static Lager lager(gruppeSti());
+    return lager;
+}
+
+Lager &Lager::standard() {
+    static Lager lager(standardSti());
+    return lager;
+}
+
+bool Lager::har(const QString &nøkkel) const {
+    return m_innstillingar && m_innstillingar->contains(nøkkel);
+}
+
+QVariant Lager::verdi(const QString &nøkkel) const {
+    if (!m_innstillingar)
+        return {};
+    return fraLagring(m_innstillingar->value(nøkkel));
+}
+
+bool Lager::boolVerdi(const QString &nøkkel) const {
+    const QVariant v = verdi(nøkkel);
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return v.toBool();
+    default:
+        return false;
+    }
+}
+
+std::optional<QString> Lager::tekst(const QString &nøkkel) const {
+    const QVariant v = verdi(nøkkel);
+    if (v.metaType().id() != QMetaType::QString)
+        return std::nullopt;
+    return v.toString();
+}
+
+std::optional<QByteArray> Lager::data(const QString &nøkkel) const {
+    const QVariant v = verdi(nøkkel);
+    if (v.metaType().id() != QMetaType::QByteArray)
+        return std::nullopt;
+    return v.toByteArray();
+}
+
+std::optional<QVariantList> Lager::liste(const QString &nøkkel) const {
+    const QVariant v = verdi(nøkkel);
+    if (v.metaType().id() != QMetaType::QVariantList)
+        return std::nullopt;
+    return v.toList();
+}
+
+QStringList Lager::nøklar() const {
+    return m_innstillingar ? m_innstillingar->allKeys() : QStringList();
+}
+
+bool Lager::skriv() {
+    m_innstillingar->sync();
+    return m_innstillingar->status() == QSettings::NoError;
+}
+
+bool Lager::set(const QString &nøkkel, const QVariant &verdi) {
+    return skrivFleire({{nøkkel, verdi}});
+}
+
+bool Lager::fjern(const QString &nøkkel) {
+    if (!m_innstillingar)
+        return false;
+    m_innstillingar->remove(nøkkel);
+    if (!skriv())
+        return false;
+    emit endra(nøkkel);
+    return true;
+}
+
+bool Lager::skrivFleire(const QVariantMap &verdiar, bool fjernAlleFørst) {
+    if (!m_innstillingar)
+        return false;
+    QStringList endraNøklar;
+    if (fjernAlleFørst) {
+        endraNøklar = m_innstillingar->allKeys();
+        m_innstillingar->clear();
+    }
+    for (auto it = verdiar.cbegin(); it != verdiar.cend(); ++it) {
+        m_innstillingar->setValue(it.key(), tilLagring(it.value()));
+        if (!endraNøklar.contains(it.key()))
+            endraNøklar.append(it.key());
+    }
+    if (!skriv())
+        return false;
+    for (const QString &nøkkel : std::as_const(endraNøklar))
+        emit endra(nøkkel);
+    return true;
+}

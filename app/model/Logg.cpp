@@ -1,0 +1,38 @@
+#include "Logg.h"
+
+#include <QMutex>
+
+#include <cstdio>
+#include <syslog.h>
+
+namespace {
+QMutex lås;
+Logg::Mottakar systemMottakar;
+} // namespace
+
+void Logg::linje(const QString &tekst) {
+    const QByteArray utf8 = tekst.toUtf8();
+    QMutexLocker låst(&lås);
+    std::fwrite(utf8.constData(), 1, std::size_t(utf8.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void Logg::system(const QString &tekst) {
+    QMutexLocker låst(&lås);
+    if (systemMottakar) {
+        systemMottakar(tekst);
+        return;
+    }
+    static const bool opna = [] {
+        openlog("durmo", LOG_PID, LOG_USER);
+        return true;
+    }();
+    Q_UNUSED(opna);
+    syslog(LOG_NOTICE, "%s", tekst.toUtf8().constData());
+}
+
+void Logg::settSystemMottakar(Mottakar mottakar) {
+    QMutexLocker låst(&lås);
+    systemMottakar = std::move(mottakar);
+}

@@ -1,0 +1,59 @@
+#include "Timeplanlager.h"
+
+#include "Lager.h"
+
+QString Timeplanlager::fagcelleNøkkel(const QString &dag) {
+    return dag + QStringLiteral("-Fagceller");
+}
+
+std::optional<QList<FagCelleData>> Timeplanlager::lesDag(const Lager &gruppe, const QString &dag) {
+    const std::optional<QVariantList> liste = gruppe.liste(fagcelleNøkkel(dag));
+    if (!liste)
+        return std::nullopt;
+    for (const QVariant &element : *liste) {
+        if (element.metaType().id() != QMetaType::QByteArray)
+            return std::nullopt;
+    }
+    QList<FagCelleData> fag;
+    fag.reserve(liste->size());
+    for (const QVariant &element : *liste) {
+        if (auto lest = FagCelleData::dekod(element.toByteArray()))
+            fag.append(std::move(*lest));
+    }
+    return fag;
+}
+
+QVariantList Timeplanlager::kodaDag(const QList<FagCelleData> &fag) {
+    QVariantList liste;
+    liste.reserve(fag.size());
+    for (const FagCelleData &f : fag)
+        liste.append(f.koda());
+    return liste;
+}
+
+bool Timeplanlager::skrivDag(Lager &gruppe, const QString &dag, const QList<FagCelleData> &fag) {
+    return gruppe.set(fagcelleNøkkel(dag), kodaDag(fag));
+}
+
+bool Timeplanlager::skalViseSkjulteFag(const Lager &standard) {
+    return standard.boolVerdi(skalViseSkjulteFagNøkkel);
+}
+
+bool Timeplanlager::vekslaSkalViseSkjulteFag(Lager &standard) {
+    return standard.set(skalViseSkjulteFagNøkkel, !skalViseSkjulteFag(standard));
+}
+
+std::optional<WebUntisKonto> Timeplanlager::untiskonto(const Lager &standard) {
+    const std::optional<QByteArray> data = standard.data(untiskontoNøkkel);
+    if (!data)
+        return std::nullopt;
+    return WebUntisKonto::dekod(*data);
+}
+
+bool Timeplanlager::settUntiskonto(Lager &standard, const WebUntisKonto &konto) {
+    return standard.set(untiskontoNøkkel, konto.koda());
+}
+
+bool Timeplanlager::fjernUntiskonto(Lager &standard) {
+    return standard.fjern(untiskontoNøkkel);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "FagCelleData.h"
+#include "WebUntisKonto.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Lager;
+
+// The store keys of the timetable and the rules for reading and writing them.
+class Timeplanlager {
+public:
+    static inline const QString skjulteFag = QStringLiteral("SkjulteFag");
+    static inline const QString skalSyneTuut = QStringLiteral("skalSyneTuut");
+    static inline const QString skalViseSkjulteFagNøkkel = QStringLiteral("SkalViseSkjulteFag");
+    static inline const QString untiskontoNøkkel = QStringLiteral("Untiskonto");
+    static inline const QString harSettOppsett = QStringLiteral("Harsettoppsett");
+    static inline const QString altIkonNavn = QStringLiteral("altIkonNavn");
+
+    // "<dag>-Fagceller"
+    static QString fagcelleNøkkel(const QString &dag);
+
+    // A day's stored lessons in stored order, or no value when the day has no stored list
+    // (absent, not a list, or holding an item that is not binary data). Items that do not
+    // decode as a lesson are skipped.
+    static std::optional<QList<FagCelleData>> lesDag(const Lager &gruppe, const QString &dag);
+    static QVariantList kodaDag(const QList<FagCelleData> &fag);
+    static bool skrivDag(Lager &gruppe, const QString &dag, const QList<FagCelleData> &fag);
+
+    static bool skalViseSkjulteFag(const Lager &standard);
+    static bool vekslaSkalViseSkjulteFag(Lager &standard);
+
+    // The linked WebUntis class; a value that does not decode counts as no link.
+    static std::optional<WebUntisKonto> untiskonto(const Lager &standard);
+    static bool settUntiskonto(Lager &standard, const WebUntisKonto &konto);
+    static bool fjernUntiskonto(Lager &standard);
+};

@@ -1,0 +1,40 @@
+#include "Omsetjing.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+const QString mappe = QStringLiteral(":/i18n");
+const QString prefiks = QStringLiteral("durmo_");
+
+QTranslator *&gjeldande() {
+    static QTranslator *omsetjar = nullptr;
+    return omsetjar;
+}
+} // namespace
+
+bool Omsetjing::harTabell(const QString &kode) {
+    return QFile::exists(mappe + QLatin1Char('/') + prefiks + kode + QStringLiteral(".qm"));
+}
+
+void Omsetjing::bruk(const std::optional<QString> &kode) {
+    QTranslator *&omsetjar = gjeldande();
+    if (omsetjar) {
+        QCoreApplication::removeTranslator(omsetjar);
+        delete omsetjar;
+        omsetjar = nullptr;
+    }
+    auto ny = new QTranslator;
+    const bool lasta =
+        kode && harTabell(*kode)
+            ? ny->load(prefiks + *kode, mappe)
+            : ny->load(QLocale::system(), QStringLiteral("durmo"), QStringLiteral("_"), mappe);
+    if (!lasta) {
+        delete ny;
+        return;
+    }
+    QCoreApplication::installTranslator(ny);
+    omsetjar = ny;
+}

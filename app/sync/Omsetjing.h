@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Attaches the translation table of an interface language ("en", "nb", "nn") to the running
+// program. Without a code, or for a code that has no table, texts follow the system's
+// languages; where none of those has a table either, the Nynorsk source texts show.
+class Omsetjing {
+public:
+    // The chosen language's code in the standard store.
+    static inline const QString språkNøkkel = QStringLiteral("currentLanguageKey");
+
+    static void bruk(const std::optional<QString> &kode);
+    static bool harTabell(const QString &kode);
+};

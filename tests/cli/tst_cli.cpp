@@ -1,0 +1,199 @@
+#include "TestMiljo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Resultat {
+    int status = -1;
+    QByteArray ut;
+    QByteArray feil;
+};
+
+QByteArray les(const QString &sti) {
+    QFile fil(sti);
+    return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray();
+}
+
+void skriv(const QString &sti, const QByteArray &innhald) {
+    QFile fil(sti);
+    QVERIFY(fil.open(QIODevice::WriteOnly));
+    fil.write(innhald);
+}
+
+const QByteArray veke = R"({"man":[
+ {"unik":"A1","id":"1","timestart":"08:00","timeslutt":"08:45","lerarkode":"KN","romnummer":"A1","fagnavn":"Matte"},
+ {"unik":"A2","id":"2","timestart":"09:00","timeslutt":"09:45","lerarkode":"OH","romnummer":"B2","fagnavn":"Norsk",
+  "lerarnavn":"Ola Hansen","aksentfarge":{"red":0.2,"green":0.4,"blue":0.6,"alpha":1}},
+ {"unik":"A3","id":"3","timestart":"10:00","timeslutt":"11:30","lerarkode":"KN","romnummer":"Hall","fagnavn":"Gym"}],
+ "tys":[]})";
+
+} // namespace
+
+// Runs the real program in processes of its own, over store files in a temporary XDG folder.
+class TstCli : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestMiljo> m_miljø;
+
+    Resultat køyr(const QStringList &argument, const QByteArray &klokke = {}) {
+        QProcess p;
+        QProcessEnvironment miljø = QProcessEnvironment::systemEnvironment();
+        miljø.insert("XDG_CONFIG_HOME", m_miljø->konfigMappe());
+        miljø.insert("LANG", "C.UTF-8");
+        miljø.remove("LANGUAGE");
+        miljø.remove("LC_ALL");
+        if (!klokke.isEmpty())
+            miljø.insert("DURMO_KLOKKE", QString::fromLatin1(klokke));
+        p.setProcessEnvironment(miljø);
+        p.start(QStringLiteral(DURMO), argument);
+        p.waitForFinished(30000);
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                p.readAllStandardOutput(), p.readAllStandardError()};
+    }
+    QString gruppeFil() const { return m_miljø->konfigMappe() + "/durmo/group.durmo.ini"; }
+    QString standardFil() const { return m_miljø->konfigMappe() + "/durmo/durmo.ini"; }
+
+private slots:
+    void init() { m_miljø = std::make_unique<TestMiljo>(); }
+
+    void bruk_data() {
+        QTest::addColumn<QStringList>("argument");
+        QTest::addColumn<int>("status");
+        QTest::newRow("utan kommando") << QStringList() << 0;
+        QTest::newRow("--help") << QStringList{"--help"} << 0;
+        QTest::newRow("--version") << QStringList{"--version"} << 0;
+        QTest::newRow("ukjend kommando") << QStringList{"vis"} << 2;
+        QTest::newRow("importer utan fil") << QStringList{"importer"} << 2;
+        QTest::newRow("importer to filer") << QStringList{"importer", "a", "b"} << 2;
+        QTest::newRow("eksporter to filer") << QStringList{"eksporter", "a", "b"} << 2;
+        QTest::newRow("nullstill med argument") << QStringList{"nullstill", "no"} << 2;
+        QTest::newRow("neste med ukjent val") << QStringList{"neste", "--xml"} << 2;
+    }
+    void bruk() {
+        QFETCH(QStringList, argument);
+        QFETCH(int, status);
+        const Resultat r = køyr(argument);
+        QCOMPARE(r.status, status);
+        if (status == 2) {
+            QVERIFY(r.ut.isEmpty());
+            QVERIFY(r.feil.contains("durmo --help"));
+        } else {
+            QVERIFY(!r.ut.isEmpty());
+        }
+    }
+
+    void importerOgEksporterGirSameFaga() {
+        const QString fil = m_miljø->sti("veke.json");
+        skriv(fil, veke);
+        QCOMPARE(køyr({"importer", fil}).status, 0);
+        const Resultat r = køyr({"eksporter"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(QJsonDocument::fromJson(r.ut).object(), QJsonDocument::fromJson(veke).object());
+
+        const QString ut = m_miljø->sti("ut.json");
+        QCOMPARE(køyr({"eksporter", ut}).status, 0);
+        QCOMPARE(les(ut) + '\n', r.ut);
+    }
+
+    void ugyldigFilEndrarIngenting_data() {
+        QTest::addColumn<QByteArray>("innhald");
+        QTest::newRow("liste") << QByteArray("[]");
+        QTest::newRow("avkorta") << veke.left(120);
+        QTest::newRow("manglar fagnavn") << QByteArray(
+            R"({"man":[{"timestart":"08:00","timeslutt":"09:00","lerarkode":"K","romnummer":"R"}]})");
+    }
+    void ugyldigFilEndrarIngenting() {
+        QFETCH(QByteArray, innhald);
+        const QString fil = m_miljø->sti("veke.json");
+        skriv(fil, veke);
+        QCOMPARE(køyr({"importer", fil}).status, 0);
+        const QByteArray gruppeFør = les(gruppeFil());
+        const QByteArray standardFør = les(standardFil());
+
+        skriv(fil, innhald);
+        const Resultat r = køyr({"importer", fil});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.feil, QByteArray("Denne fila kan ikkje importerast.\n"));
+        QCOMPARE(les(gruppeFil()), gruppeFør);
+        QCOMPARE(les(standardFil()), standardFør);
+        QCOMPARE(køyr({"importer", m_miljø->sti("finst-ikkje.json")}).status, 1);
+    }
+
+    void meldingarFolgjerSpraaket() {
+        QDir().mkpath(m_miljø->konfigMappe() + "/durmo");
+        skriv(standardFil(), "[General]\ncurrentLanguageKey=en\n");
+        const Resultat r = køyr({"importer", m_miljø->sti("finst-ikkje.json")});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.feil, QByteArray("This file can't be imported.\n"));
+        skriv(standardFil(), "[General]\ncurrentLanguageKey=nb\n");
+        QCOMPARE(køyr({"importer", m_miljø->sti("finst-ikkje.json")}).feil,
+                 QByteArray("Denne filen kan ikke importeres.\n"));
+    }
+
+    void nesteOgSlutt_data() {
+        QTest::addColumn<QStringList>("argument");
+        QTest::addColumn<QByteArray>("klokke");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("ut");
+        const QByteArray måndag = "2026-12-14T08:30:00";
+        QTest::newRow("neste") << QStringList{"neste"} << måndag << 0
+                               << QByteArray("Neste fag er Norsk klokka 09:00.\n");
+        QTest::newRow("neste json")
+            << QStringList{"neste", "--json"} << måndag << 0
+            << QByteArray(R"({"code":4,"nextSubject":"Norsk","startTime":"09:00"})"
+                          "\n");
+        QTest::newRow("slutt json")
+            << QStringList{"slutt", "--json"} << måndag << 0
+            << QByteArray(R"({"code":4,"subject":"Matte","endTime":"08:45"})"
+                          "\n");
+        QTest::newRow("slutt") << QStringList{"slutt"} << måndag << 0
+                               << QByteArray("Matte er ferdig klokka 08:45.\n");
+        QTest::newRow("for tidleg")
+            << QStringList{"neste", "--json"} << QByteArray("2026-12-14T07:00:00") << 1
+            << QByteArray("{\"code\":5}\n");
+        QTest::newRow("tom tysdag") << QStringList{"slutt"} << QByteArray("2026-12-15T12:00:00")
+                                    << 1 << QByteArray("Ingen time har byrja i dag.\n");
+    }
+    void nesteOgSlutt() {
+        QFETCH(QStringList, argument);
+        QFETCH(QByteArray, klokke);
+        QFETCH(int, status);
+        QFETCH(QByteArray, ut);
+        const QString fil = m_miljø->sti("veke.json");
+        skriv(fil, veke);
+        QCOMPARE(køyr({"importer", fil}).status, 0);
+        const Resultat r = køyr(argument, klokke);
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.ut, ut);
+    }
+
+    void nullstillTommerVeka() {
+        const QString fil = m_miljø->sti("veke.json");
+        skriv(fil, veke);
+        QCOMPARE(køyr({"importer", fil}).status, 0);
+        QCOMPARE(køyr({"nullstill"}).status, 0);
+        QCOMPARE(køyr({"eksporter"}).ut,
+                 QByteArray(R"({"fre":[],"man":[],"ons":[],"tor":[],"tys":[]})"
+                            "\n"));
+    }
+
+    void lagerSomIkkjeKanBrukastGirFeil() {
+        QDir().mkpath(gruppeFil());
+        const QString fil = m_miljø->sti("veke.json");
+        skriv(fil, veke);
+        for (const QStringList &argument :
+             {QStringList{"importer", fil}, QStringList{"eksporter"}, QStringList{"nullstill"}}) {
+            const Resultat r = køyr(argument);
+            QCOMPARE(r.status, 1);
+            QVERIFY(r.feil.contains("group.durmo.ini"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCli)
+#include "tst_cli.moc"

@@ -1,0 +1,199 @@
+#include "TestMiljo.h"
+#include "day/TimeplanController.h"
+#include "model/Klokke.h"
+#include "model/Lager.h"
+#include "model/SkjulteFagMirror.h"
+#include "model/Timeplanlager.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+FagCelleData fag(const QString &namn, const QString &start, const QString &id = {}) {
+    FagCelleData f = FagCelleData::ny(start, QString(), "K", "R", namn);
+    if (!id.isEmpty())
+        f.id = id;
+    return f;
+}
+
+QStringList namn(const QList<FagCelleData> &liste) {
+    QStringList ut;
+    for (const FagCelleData &f : liste)
+        ut.append(f.fagnavn);
+    return ut;
+}
+
+// One day screen over its own pair of store files.
+struct Dagoppsett {
+    explicit Dagoppsett(const QString &mappe)
+        : gruppe(mappe + "/gruppe.ini")
+        , standard(mappe + "/standard.ini")
+        , skjulte(gruppe)
+        , dag(gruppe, standard, skjulte) {
+        dag.setDag(QStringLiteral("tys"));
+    }
+    QStringList lagraNamn() const {
+        return namn(
+            Timeplanlager::lesDag(Lager(gruppe.filsti()), "tys").value_or(QList<FagCelleData>()));
+    }
+    Lager gruppe;
+    Lager standard;
+    SkjulteFagMirror skjulte;
+    TimeplanController dag;
+};
+
+} // namespace
+
+class TstTimeplanController : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestMiljo> m_miljø;
+    int m_teljar = 0;
+
+    std::unique_ptr<Dagoppsett> nyDag() {
+        const QString mappe = m_miljø->konfigMappe() + QStringLiteral("/dag%1").arg(++m_teljar);
+        QDir().mkpath(mappe);
+        return std::make_unique<Dagoppsett>(mappe);
+    }
+
+private slots:
+    void initTestCase() {
+        m_miljø = std::make_unique<TestMiljo>();
+        Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+    }
+
+    void ordningOgGruppering_data() {
+        QTest::addColumn<QStringList>("startar"); // stored order, lessons named by position
+        QTest::addColumn<QStringList>("vist");
+        QTest::addColumn<TimeplanController::MultiCeller>("multi");
+        QTest::addColumn<int>("radar");
+        using M = TimeplanController::MultiCeller;
+        QTest::newRow("i tidsrekkjefølgje")
+            << QStringList{"10:00", "08:00", "09:15"} << QStringList{"1", "2", "0"}
+            << M{{1, true}, {1, true}, {1, true}} << 3;
+        QTest::newRow("like start snur")
+            << QStringList{"08:00", "08:00", "09:00"} << QStringList{"1", "0", "2"}
+            << M{{2, false}, {2, true}, {1, true}} << 2;
+        QTest::newRow("tre like") << QStringList{"08:00", "08:00", "08:00"}
+                                  << QStringList{"2", "1", "0"}
+                                  << M{{3, false}, {3, false}, {3, true}} << 1;
+        QTest::newRow("eitt siffer sorterer likt, men grupperast ikkje")
+            << QStringList{"08:15", "8:15"} << QStringList{"1", "0"} << M{{1, true}, {1, true}}
+            << 2;
+        QTest::newRow("ugyldig start er no (09:30)")
+            << QStringList{"snart", "10:00", "", "09:00"} << QStringList{"3", "2", "0", "1"}
+            << M{{1, true}, {1, true}, {1, true}, {1, true}} << 4;
+    }
+    void ordningOgGruppering() {
+        QFETCH(QStringList, startar);
+        QFETCH(QStringList, vist);
+        QFETCH(TimeplanController::MultiCeller, multi);
+        QFETCH(int, radar);
+        auto d = nyDag();
+        QList<FagCelleData> liste;
+        for (int i = 0; i < startar.size(); ++i)
+            liste.append(fag(QString::number(i), startar[i]));
+        d->dag.setCeller(liste);
+        QCOMPARE(namn(d->dag.celler()), vist);
+        QCOMPARE(d->dag.multiCeller(), multi);
+        QCOMPARE(d->dag.talRadar(), radar);
+    }
+
+    void erFor() {
+        QVERIFY(TimeplanController::erFør(fag("a", "8:59"), fag("b", "09:00")));
+        QVERIFY(!TimeplanController::erFør(fag("a", "09:00"), fag("b", "9:00")));
+        QVERIFY(TimeplanController::erFør(fag("a", "09:29"), fag("b", "?")));
+        QVERIFY(!TimeplanController::erFør(fag("a", "?"), fag("b", "09:30")));
+        QVERIFY(TimeplanController::erFør(fag("a", "?"), fag("b", "09:31")));
+    }
+
+    void kopiarAvSameFagetGaarIkkjeTapt() {
+        auto d = nyDag();
+        const FagCelleData a = fag("Matte", "10:00");
+        FagCelleData kopi = a;
+        kopi.timestart = QStringLiteral("08:00");
+        kopi.romnummer = QStringLiteral("Kopi");
+        d->dag.setCeller({a, kopi});
+        QCOMPARE(d->dag.celler().size(), 2);
+        QCOMPARE(d->dag.celler()[0].romnummer, QStringLiteral("Kopi"));
+        QCOMPARE(d->dag.celler()[1].timestart, QStringLiteral("10:00"));
+
+        // Two copies starting together never join each other's group.
+        d->dag.setCeller({a, a});
+        QCOMPARE(d->dag.multiCeller(), (TimeplanController::MultiCeller{{1, true}, {1, true}}));
+        QCOMPARE(d->dag.talRadar(), 2);
+    }
+
+    void skjulteFagHaldastAttendeMenLagrast() {
+        auto d = nyDag();
+        const FagCelleData skjult = fag("Skjult", "08:00", "s");
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys",
+                                        {fag("Norsk", "10:00"), skjult, fag("Matte", "09:00")}));
+        QVERIFY(d->skjulte.leggTil(skjult));
+
+        d->dag.lastInn();
+        QCOMPARE(namn(d->dag.celler()), (QStringList{"Matte", "Norsk"}));
+        QCOMPARE(namn(d->dag.haldneAttende()), QStringList{"Skjult"});
+
+        QList<FagCelleData> endra = d->dag.celler();
+        endra[0].romnummer = QStringLiteral("B12");
+        d->dag.setCeller(endra);
+        QVERIFY(d->dag.lagre());
+        QCOMPARE(d->lagraNamn(), (QStringList{"Matte", "Norsk", "Skjult"}));
+
+        QVERIFY(Timeplanlager::vekslaSkalViseSkjulteFag(d->standard));
+        d->dag.lastInn();
+        QCOMPARE(namn(d->dag.celler()), (QStringList{"Skjult", "Matte", "Norsk"}));
+        QVERIFY(d->dag.haldneAttende().isEmpty());
+    }
+
+    void fagUtanIdVertAldriSkjulte() {
+        auto d = nyDag();
+        FagCelleData utanId = fag("Utan", "08:00", "x");
+        QVERIFY(d->skjulte.leggTil(utanId));
+        utanId.id.reset();
+        d->dag.setCeller({utanId});
+        QCOMPARE(d->dag.celler().size(), 1);
+    }
+
+    void tomDagOgFjernaNokkel() {
+        auto d = nyDag();
+        QSignalSpy lastaOm(&d->dag, &TimeplanController::listeLastaOm);
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys", {fag("A", "08:00"), fag("B", "08:00")}));
+        d->dag.lastInn();
+        QCOMPARE(d->dag.celler().size(), 2);
+        QVERIFY(lastaOm.wait());
+
+        QVERIFY(d->gruppe.fjern(Timeplanlager::fagcelleNøkkel("tys")));
+        lastaOm.clear();
+        d->dag.lastInn();
+        QVERIFY(d->dag.celler().isEmpty());
+        QVERIFY(d->dag.multiCeller().isEmpty());
+        QCOMPARE(d->dag.talRadar(), 0);
+        QCOMPARE(lastaOm.count(), 1);
+    }
+
+    void leggTilFagLagrarHeileLista() {
+        auto d = nyDag();
+        d->dag.lastInn();
+        d->dag.leggTilFag(fag("Norsk", "10:00"));
+        d->dag.leggTilFag(fag("Matte", "08:15"));
+        QCOMPARE(namn(d->dag.celler()), (QStringList{"Matte", "Norsk"}));
+        QCOMPARE(d->lagraNamn(), (QStringList{"Matte", "Norsk"}));
+        QCOMPARE(Lager(d->gruppe.filsti()).nøklar(), QStringList{"tys-Fagceller"});
+    }
+
+    void gruppelagerSomIkkjeKanOpnast() {
+        const QString mappe = m_miljø->konfigMappe() + QStringLiteral("/stengd");
+        QDir().mkpath(mappe + "/gruppe.ini");
+        Dagoppsett d(mappe);
+        d.dag.setCeller({fag("A", "08:00")});
+        d.dag.lastInn();
+        QCOMPARE(namn(d.dag.celler()), QStringList{"A"});
+        QVERIFY(!d.dag.lagre());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTimeplanController)
+#include "tst_timeplancontroller.moc"

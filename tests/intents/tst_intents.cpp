@@ -1,0 +1,145 @@
+#include "TestMiljo.h"
+#include "intents/NextClassHandler.h"
+#include "intents/ThisClassFinishedHandler.h"
+#include "model/Klokke.h"
+#include "model/Lager.h"
+#include "model/Logg.h"
+#include "model/Timeplanlager.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(FagCelleData)
+
+namespace {
+
+FagCelleData fag(const QString &namn, const QString &start, const QString &slutt) {
+    return FagCelleData::ny(start, slutt, "K", "R", namn);
+}
+
+const QList<FagCelleData> tysdag{fag("Matte", "08:00", "08:45"), fag("Norsk", "09:00", "09:45"),
+                                 fag("Gym", "10:00", "11:30")};
+
+} // namespace
+
+class TstIntents : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestMiljo> m_miljø;
+
+    void lagreDag(const QString &dag, const QList<FagCelleData> &fag) {
+        Lager gruppe(Lager::gruppeSti());
+        gruppe.skrivFleire({{Timeplanlager::fagcelleNøkkel(dag), Timeplanlager::kodaDag(fag)}},
+                           true);
+    }
+
+private slots:
+    void initTestCase() { m_miljø = std::make_unique<TestMiljo>(); }
+    void cleanup() { Klokke::nullstill(); }
+
+    void svar_data() {
+        QTest::addColumn<QDateTime>("no");
+        QTest::addColumn<QList<FagCelleData>>("fag");
+        QTest::addColumn<QString>("neste");     // "" for code 5
+        QTest::addColumn<QString>("gjeldande"); // "" for code 5
+        const QDate tys(2026, 12, 15);
+        QTest::newRow("08:30") << QDateTime(tys, QTime(8, 30)) << tysdag << "Norsk 09:00"
+                               << "Matte 08:45";
+        QTest::newRow("07:59") << QDateTime(tys, QTime(7, 59)) << tysdag << ""
+                               << "";
+        QTest::newRow("09:00 har ikkje byrja")
+            << QDateTime(tys, QTime(9, 0)) << tysdag << "Norsk 09:00"
+            << "Matte 08:45";
+        QTest::newRow("10:30") << QDateTime(tys, QTime(10, 30)) << tysdag << "Gym 10:00"
+                               << "Gym 11:30";
+        QTest::newRow("etter dagen") << QDateTime(tys, QTime(23, 0)) << tysdag << "Gym 10:00"
+                                     << "Gym 11:30";
+        QTest::newRow("berre eitt fag") << QDateTime(tys, QTime(12, 0)) << tysdag.mid(0, 1) << ""
+                                        << "Matte 08:45";
+        QTest::newRow("tom dag") << QDateTime(tys, QTime(12, 0)) << QList<FagCelleData>() << ""
+                                 << "";
+        QTest::newRow("ulesbar start")
+            << QDateTime(tys, QTime(12, 0))
+            << QList<FagCelleData>{fag("A", "snart", "x"), fag("B", "13:00", "14:00")} << ""
+            << "";
+    }
+    void svar() {
+        QFETCH(QDateTime, no);
+        QFETCH(QList<FagCelleData>, fag);
+        QFETCH(QString, neste);
+        QFETCH(QString, gjeldande);
+        lagreDag("tys", fag);
+        Klokke::set(no);
+
+        int kall = 0;
+        NextClassHandler().handleNextSubject({}, [&](const NextSubjectIntentResponse &svar) {
+            ++kall;
+            QCOMPARE(svar.code.råverdi(), neste.isEmpty() ? 5 : 4);
+            QCOMPARE(svar.nextSubject.has_value(), !neste.isEmpty());
+            if (svar.nextSubject)
+                QCOMPARE(*svar.nextSubject + " " + *svar.startTime, neste);
+        });
+        ThisClassFinishedHandler().handleThisClassFinished(
+            {}, [&](const ThisClassFinishedIntentResponse &svar) {
+                ++kall;
+                QCOMPARE(svar.code.råverdi(), gjeldande.isEmpty() ? 5 : 4);
+                if (svar.subject)
+                    QCOMPARE(*svar.subject + " " + *svar.endTime, gjeldande);
+            });
+        QCOMPARE(kall, 2);
+    }
+
+    void helgBrukarFredag() {
+        lagreDag("fre", tysdag);
+        Klokke::set(QDateTime(QDate(2026, 12, 20), QTime(8, 30)));
+        std::optional<QString> neste;
+        NextClassHandler().handleNextSubject(
+            {}, [&](const NextSubjectIntentResponse &svar) { neste = svar.nextSubject; });
+        QCOMPARE(neste, std::optional(QStringLiteral("Norsk")));
+    }
+
+    void systemloggLinjer() {
+        lagreDag("tys", tysdag);
+        Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+        QStringList linjer;
+        Logg::settSystemMottakar([&](const QString &l) { linjer.append(l); });
+        NextClassHandler().handleNextSubject({}, [](const NextSubjectIntentResponse &) {});
+        ThisClassFinishedHandler().handleThisClassFinished(
+            {}, [](const ThisClassFinishedIntentResponse &) {});
+        Logg::settSystemMottakar({});
+        QCOMPARE(linjer,
+                 (QStringList{"NCHandler", "faaaaaaag!", "faaaaaaag!", "faaaaaaag!", "Har dekoda",
+                              "Timee", "SkalComplete", "Timee", "SkalComplete"}));
+    }
+
+    void responskodar_data() {
+        QTest::addColumn<qint64>("råverdi");
+        QTest::addColumn<bool>("gyldig");
+        QTest::newRow("0") << qint64(0) << true;
+        QTest::newRow("4") << qint64(4) << true;
+        QTest::newRow("6") << qint64(6) << true;
+        QTest::newRow("7") << qint64(7) << false;
+        QTest::newRow("-1") << qint64(-1) << false;
+    }
+    void responskodar() {
+        QFETCH(qint64, råverdi);
+        QFETCH(bool, gyldig);
+        QCOMPARE(NextSubjectIntentResponseCode::fraRåverdi(råverdi).has_value(), gyldig);
+        QCOMPARE(ThisClassFinishedIntentResponseCode::fraRåverdi(råverdi).has_value(), gyldig);
+        QCOMPARE(ConfigurationIntentResponseCode::fraRåverdi(råverdi).has_value(), gyldig);
+        if (gyldig)
+            QCOMPARE(NextSubjectIntentResponseCode::fraRåverdi(råverdi)->råverdi(), råverdi);
+    }
+
+    void responsJson() {
+        QCOMPARE(ConfigurationIntentResponse().code.råverdi(), 0);
+        QCOMPARE(
+            NextSubjectIntentResponse::successIntentResponse("Matte \"2\"", "09:00").tilJson(),
+            QByteArray("{\"code\":4,\"nextSubject\":\"Matte \\\"2\\\"\",\"startTime\":\"09:00\"}"));
+        QCOMPARE(ThisClassFinishedIntentResponse::successIntentResponse("Matte", "09:45").tilJson(),
+                 QByteArray(R"({"code":4,"subject":"Matte","endTime":"09:45"})"));
+        QCOMPARE((NextSubjectIntentResponse{IntentResponseCodeVerdi::failure, {}, {}}.tilJson()),
+                 QByteArray(R"({"code":5})"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstIntents)
+#include "tst_intents.moc"

@@ -1,0 +1,208 @@
+#include "TestMiljo.h"
+#include "model/Lager.h"
+#include "model/SkjulteFagMirror.h"
+#include "model/Timeplanlager.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+FagCelleData fagMedId(const QString &id) {
+    FagCelleData f = FagCelleData::ny("08:00", "09:00", "K", "R", "Fag " + id);
+    f.id = id;
+    return f;
+}
+
+} // namespace
+
+class TstLager : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestMiljo> m_miljø;
+    int m_teljar = 0;
+
+    QString nyFil() {
+        return m_miljø->konfigMappe() + QStringLiteral("/lager%1.ini").arg(++m_teljar);
+    }
+
+    QJsonObject lesIAnnaProsess(const QString &fil) {
+        QProcess p;
+        p.start(QStringLiteral(LAGERLESAR), {fil});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return {};
+        return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    }
+
+private slots:
+    void initTestCase() { m_miljø = std::make_unique<TestMiljo>(); }
+
+    void verdiarKjemAttendeSomSkrivne() {
+        const QString fil = nyFil();
+        Lager lager(fil);
+        QVERIFY(lager.erOpen());
+        QVERIFY(lager.set("tom-liste", QVariantList()));
+        QVERIFY(lager.set("ei-tekst-liste", QStringList{"abc"}));
+        QVERIFY(lager.set("ei-data-liste", QVariantList{QByteArray("{\"a\":1}")}));
+        QVERIFY(lager.set("blanda",
+                          QVariantList{QByteArray("x, y"), QStringLiteral("@ord, med komma")}));
+        QVERIFY(lager.set("data", QByteArray("\0\xff", 2)));
+        QVERIFY(lager.set("flagg", true));
+        QVERIFY(lager.set("tekst", QStringLiteral("@Invalid()")));
+
+        const QJsonObject lest = lesIAnnaProsess(fil);
+        QCOMPARE(lest.value("tom-liste").toObject().value("type").toString(), "QVariantList");
+        QCOMPARE(lest.value("tom-liste").toObject().value("items").toArray().size(), 0);
+        const QJsonArray tekstListe =
+            lest.value("ei-tekst-liste").toObject().value("items").toArray();
+        QCOMPARE(tekstListe.size(), 1);
+        QCOMPARE(tekstListe.at(0).toObject().value("type").toString(), "QString");
+        const QJsonArray dataListe =
+            lest.value("ei-data-liste").toObject().value("items").toArray();
+        QCOMPARE(dataListe.size(), 1);
+        QCOMPARE(dataListe.at(0).toObject().value("type").toString(), "QByteArray");
+        const QJsonArray blanda = lest.value("blanda").toObject().value("items").toArray();
+        QCOMPARE(blanda.size(), 2);
+        QCOMPARE(blanda.at(0).toObject().value("type").toString(), "QByteArray");
+        QCOMPARE(blanda.at(1).toObject().value("value").toString(), "@ord, med komma");
+        QCOMPARE(lest.value("data").toObject().value("value").toString(),
+                 QByteArray("\0\xff", 2).toBase64());
+        QCOMPARE(lest.value("tekst").toObject().value("value").toString(), "@Invalid()");
+        QCOMPARE(lest.size(), 7);
+
+        const Lager annan(fil);
+        QVERIFY(annan.boolVerdi("flagg"));
+        QCOMPARE(annan.liste("tom-liste"), std::optional(QVariantList()));
+        QVERIFY(!annan.liste("tekst"));
+        QVERIFY(!annan.data("tekst"));
+        QVERIFY(!annan.har("finst-ikkje"));
+        QVERIFY(!annan.boolVerdi("finst-ikkje"));
+    }
+
+    void skrivingVarslarOgKanTommeAlt() {
+        Lager lager(nyFil());
+        QSignalSpy endra(&lager, &Lager::endra);
+        QVERIFY(lager.set("a", 1));
+        QVERIFY(lager.set("b", 2));
+        QCOMPARE(endra.count(), 2);
+        QVERIFY(lager.skrivFleire({{"c", 3}}, true));
+        QCOMPARE(lager.nøklar(), QStringList{"c"});
+        QCOMPARE(endra.count(), 5);
+        QVERIFY(lager.fjern("c"));
+        QVERIFY(lager.nøklar().isEmpty());
+    }
+
+    void lagerSomIkkjeKanOpnastGjerIngenting() {
+        const QString mappe = nyFil();
+        QVERIFY(QDir().mkpath(mappe));
+        Lager lager(mappe);
+        QVERIFY(!lager.erOpen());
+        QVERIFY(!lager.set("a", 1));
+        QVERIFY(!lager.skrivFleire({{"a", 1}}, true));
+        QVERIFY(!lager.har("a"));
+        QVERIFY(lager.nøklar().isEmpty());
+        QVERIFY(!Timeplanlager::lesDag(lager, "man"));
+        SkjulteFagMirror skjulte(lager);
+        QVERIFY(!skjulte.leggTil(fagMedId("1")));
+    }
+
+    void dagliste_data() {
+        QTest::addColumn<QVariant>("lagra");
+        QTest::addColumn<int>("tal"); // -1: no stored list
+        const QByteArray godt = fagMedId("1").koda();
+        QTest::newRow("to fag") << QVariant(QVariantList{godt, fagMedId("2").koda()}) << 2;
+        QTest::newRow("tom liste") << QVariant(QVariantList()) << 0;
+        QTest::newRow("eitt fag") << QVariant(QVariantList{godt}) << 1;
+        QTest::newRow("tekst i lista")
+            << QVariant(QVariantList{godt, QStringLiteral("tekst")}) << -1;
+        QTest::newRow("ikkje ei liste") << QVariant(godt) << -1;
+        QTest::newRow("øydelagt fag hoppast over")
+            << QVariant(QVariantList{QByteArray("{\"fagnavn\":1}"), godt, QByteArray("ikkje json")})
+            << 1;
+    }
+    void dagliste() {
+        QFETCH(QVariant, lagra);
+        QFETCH(int, tal);
+        Lager lager(nyFil());
+        QVERIFY(lager.set(Timeplanlager::fagcelleNøkkel("tys"), lagra));
+        const auto dag = Timeplanlager::lesDag(Lager(lager.filsti()), "tys");
+        QCOMPARE(dag ? int(dag->size()) : -1, tal);
+    }
+
+    void dagGaarRundtMedAlleFelt() {
+        Lager lager(nyFil());
+        FagCelleData f = fagMedId("9");
+        f.lerarnavn = QStringLiteral("Ola");
+        f.aksentfarge = Farge{0.1, 0.2, 0.3, 0.4};
+        QVERIFY(Timeplanlager::skrivDag(lager, "fre", {f}));
+        const auto dag = Timeplanlager::lesDag(Lager(lager.filsti()), "fre");
+        QVERIFY(dag && dag->size() == 1);
+        QCOMPARE(dag->first().tilJson(), f.tilJson());
+    }
+
+    void untiskonto() {
+        Lager lager(nyFil());
+        QVERIFY(!Timeplanlager::untiskonto(lager));
+        const WebUntisKonto konto{"skule-id", 77, "ål vgs", "2B"};
+        QVERIFY(Timeplanlager::settUntiskonto(lager, konto));
+        QCOMPARE(Timeplanlager::untiskonto(Lager(lager.filsti())), konto);
+        QVERIFY(lager.set(Timeplanlager::untiskontoNøkkel, QByteArray("{\"skule\":1}")));
+        QVERIFY(!Timeplanlager::untiskonto(lager));
+        QVERIFY(Timeplanlager::fjernUntiskonto(lager));
+        QVERIFY(!lager.har(Timeplanlager::untiskontoNøkkel));
+    }
+
+    void visSkjulteFagVekslar() {
+        Lager lager(nyFil());
+        QVERIFY(!Timeplanlager::skalViseSkjulteFag(lager));
+        QVERIFY(Timeplanlager::vekslaSkalViseSkjulteFag(lager));
+        QVERIFY(Timeplanlager::skalViseSkjulteFag(Lager(lager.filsti())));
+        QVERIFY(Timeplanlager::vekslaSkalViseSkjulteFag(lager));
+        QVERIFY(!Timeplanlager::skalViseSkjulteFag(lager));
+    }
+
+    void skjulteFag() {
+        Lager lager(nyFil());
+        SkjulteFagMirror skjulte(lager);
+        QVERIFY(skjulte.hentSkjulte().isEmpty());
+
+        // Until the first change the list is read from the store every time.
+        QVERIFY(lager.set(Timeplanlager::skjulteFag, QStringList{"ute"}));
+        QCOMPARE(skjulte.hentSkjulte(), QStringList{"ute"});
+        QVERIFY(lager.fjern(Timeplanlager::skjulteFag));
+        QVERIFY(skjulte.hentSkjulte().isEmpty());
+
+        FagCelleData utanId = fagMedId("x");
+        utanId.id.reset();
+        QVERIFY(skjulte.leggTil(utanId));
+        QVERIFY(!lager.har(Timeplanlager::skjulteFag));
+
+        const FagCelleData a = fagMedId("a");
+        QVERIFY(skjulte.leggTil(a));
+        QVERIFY(skjulte.leggTil(a));
+        QVERIFY(skjulte.leggTil(fagMedId("b")));
+        QCOMPARE(SkjulteFagMirror(lager).hentSkjulte(), (QStringList{"a", "a", "b"}));
+        QVERIFY(skjulte.erSkjult(a));
+        QVERIFY(skjulte.fjern(a));
+        QCOMPARE(skjulte.hentSkjulte(), QStringList{"b"});
+        QVERIFY(!skjulte.erSkjult(a));
+
+        // What a restart reads: the store, not the cache.
+        QCOMPARE(SkjulteFagMirror(lager).hentSkjulte(), QStringList{"b"});
+        QVERIFY(skjulte.fjern(fagMedId("b")));
+        const auto lagra = Lager(lager.filsti()).liste(Timeplanlager::skjulteFag);
+        QCOMPARE(lagra, std::optional(QVariantList()));
+
+        // A non-text element is skipped.
+        QVERIFY(lager.set(Timeplanlager::skjulteFag,
+                          QVariantList{QByteArray("b"), QStringLiteral("c")}));
+        QCOMPARE(SkjulteFagMirror(lager).hentSkjulte(), QStringList{"c"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLager)
+#include "tst_lager.moc"

@@ -1,0 +1,230 @@
+#include "model/Action.h"
+#include "model/Dag.h"
+#include "model/ElementType.h"
+#include "model/FagCelleData.h"
+#include "model/Klokkeslett.h"
+#include "model/WebUntisKonto.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+Q_DECLARE_METATYPE(FagCelleData)
+
+namespace {
+
+FagCelleData fag(std::optional<QString> id, std::optional<QString> unik, const QString &fagnavn,
+                 const QString &start = QStringLiteral("08:00")) {
+    FagCelleData f;
+    f.id = std::move(id);
+    f.unik = std::move(unik);
+    f.fagnavn = fagnavn;
+    f.timestart = start;
+    return f;
+}
+
+const QByteArray fullLeksjon = R"({"unik":"U","id":"I","timestart":"08:15","timeslutt":"09:00",
+    "lerarnavn":"Kari Nordmann","lerarkode":"KN","romnummer":"A1","fagnavn":"Matte",
+    "aksentfarge":{"red":0.5,"green":0.25,"blue":1,"alpha":1}})";
+
+} // namespace
+
+class Mottakar : public QObject {
+    Q_OBJECT
+public:
+    int kall = 0;
+public slots:
+    void trykt() { ++kall; }
+};
+
+class TstModel : public QObject {
+    Q_OBJECT
+private slots:
+    void nyttFagHarToUlikeUuidar() {
+        const FagCelleData f = FagCelleData::ny("08:15", "09:00", "KN", "A1", "Matte");
+        const QRegularExpression uuid(
+            QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$"));
+        QVERIFY(uuid.match(*f.unik).hasMatch());
+        QVERIFY(uuid.match(*f.id).hasMatch());
+        QVERIFY(*f.unik != *f.id);
+        QVERIFY(!f.lerarnavn && !f.aksentfarge);
+        QCOMPARE(f.tilJson().keys().size(), 7);
+    }
+
+    void utanValfrieFeltSkrivastFemNoklar() {
+        FagCelleData f;
+        f.timestart = QStringLiteral("08:00");
+        const QJsonObject json = QJsonDocument::fromJson(f.koda()).object();
+        QCOMPARE(json.keys(),
+                 (QStringList{"fagnavn", "lerarkode", "romnummer", "timeslutt", "timestart"}));
+        QCOMPARE(json.value("fagnavn").toString(QStringLiteral("x")), QString());
+        const auto tilbake = FagCelleData::dekod(f.koda());
+        QVERIFY(tilbake);
+        QVERIFY(!tilbake->unik && !tilbake->id && !tilbake->lerarnavn && !tilbake->aksentfarge);
+        QCOMPARE(tilbake->timestart, f.timestart);
+        QVERIFY(tilbake->fagnavn.isEmpty());
+    }
+
+    void fulltFagGaarRundt() {
+        const auto f = FagCelleData::dekod(fullLeksjon);
+        QVERIFY(f);
+        QCOMPARE(*f->lerarnavn, QStringLiteral("Kari Nordmann"));
+        QCOMPARE(f->aksentfarge->green, 0.25);
+        const auto igjen = FagCelleData::dekod(f->koda());
+        QVERIFY(igjen);
+        QCOMPARE(igjen->tilJson(), f->tilJson());
+    }
+
+    void dekoding_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("ok");
+        const QByteArray grunn =
+            R"("timestart":"08:00","timeslutt":"09:00","lerarkode":"K","romnummer":"R")";
+        QTest::newRow("alle påkravde") << "{" + grunn + R"(,"fagnavn":"F"})" << true;
+        QTest::newRow("ukjend nøkkel") << "{" + grunn + R"(,"fagnavn":"F","ny":[1]})" << true;
+        QTest::newRow("null i valfri")
+            << "{" + grunn + R"(,"fagnavn":"F","id":null,"aksentfarge":null})" << true;
+        QTest::newRow("manglar fagnavn") << "{" + grunn + "}" << false;
+        QTest::newRow("fagnavn er null") << "{" + grunn + R"(,"fagnavn":null})" << false;
+        QTest::newRow("fagnavn er tal") << "{" + grunn + R"(,"fagnavn":3})" << false;
+        QTest::newRow("id er tal") << "{" + grunn + R"(,"fagnavn":"F","id":7})" << false;
+        QTest::newRow("farge utan alpha")
+            << "{" + grunn + R"(,"fagnavn":"F","aksentfarge":{"red":1,"green":1,"blue":1}})"
+            << false;
+        QTest::newRow("farge som tekst")
+            << "{" + grunn +
+                   R"(,"fagnavn":"F","aksentfarge":{"red":"1","green":1,"blue":1,"alpha":1}})"
+            << false;
+        QTest::newRow("liste") << QByteArray("[]") << false;
+        QTest::newRow("avkorta") << QByteArray(R"({"timestart":"08:00")") << false;
+    }
+    void dekoding() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, ok);
+        QCOMPARE(FagCelleData::dekod(json).has_value(), ok);
+    }
+
+    void likskap_data() {
+        QTest::addColumn<FagCelleData>("a");
+        QTest::addColumn<FagCelleData>("b");
+        QTest::addColumn<bool>("like");
+        FagCelleData a = fag("1", "u", "Matte");
+        FagCelleData annanTid = a;
+        annanTid.timestart = "12:00";
+        annanTid.romnummer = "B2";
+        QTest::newRow("andre felt ignorerte") << a << annanTid << true;
+        QTest::newRow("ulik unik") << a << fag("1", "v", "Matte") << false;
+        QTest::newRow("id manglar på ein") << fag(std::nullopt, "u", "Matte") << a << false;
+        QTest::newRow("id manglar på begge")
+            << fag(std::nullopt, "u", "Matte") << fag(std::nullopt, "u", "Matte") << true;
+        QTest::newRow("kanonisk lik") << fag("1", "u", QString::fromUtf8("Fr\u00e5"))
+                                      << fag("1", "u", QString::fromUtf8("Fra\u030a")) << true;
+    }
+    void likskap() {
+        QFETCH(FagCelleData, a);
+        QFETCH(FagCelleData, b);
+        QFETCH(bool, like);
+        QCOMPARE(a == b, like);
+    }
+
+    void dagFraTekst_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("dag");
+        QTest::newRow("ons") << "ons" << int(Dag::ons);
+        QTest::newRow("stor forbokstav") << "Man" << -1;
+        QTest::newRow("heilt namn") << "mandag" << -1;
+        QTest::newRow("tom") << "" << -1;
+    }
+    void dagFraTekst() {
+        QFETCH(QString, tekst);
+        QFETCH(int, dag);
+        const auto d = ::dagFraTekst(tekst);
+        QCOMPARE(d ? int(*d) : -1, dag);
+        if (d)
+            QCOMPARE(dagTekst(*d), tekst);
+    }
+
+    void dagNokkel_data() {
+        QTest::addColumn<QDate>("dato");
+        QTest::addColumn<QString>("nøkkel");
+        QTest::newRow("måndag") << QDate(2026, 12, 14) << "man";
+        QTest::newRow("tysdag") << QDate(2026, 12, 15) << "tys";
+        QTest::newRow("fredag") << QDate(2026, 12, 18) << "fre";
+        QTest::newRow("laurdag") << QDate(2026, 12, 19) << "fre";
+        QTest::newRow("sundag") << QDate(2026, 12, 20) << "fre";
+    }
+    void dagNokkel() {
+        QFETCH(QDate, dato);
+        QFETCH(QString, nøkkel);
+        QCOMPARE(::dagNøkkel(QDateTime(dato, QTime(23, 59))), nøkkel);
+    }
+
+    void elementType() {
+        QCOMPARE(elementTypeFra(3), std::optional(ElementType::rom));
+        QCOMPARE(elementTypeFra(1), std::optional(ElementType::lærar));
+        QVERIFY(!elementTypeFra(4));
+        QVERIFY(!elementTypeFra(-1));
+    }
+
+    void webUntisKonto_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("heil")
+            << QByteArray(R"({"skule":"abc","klasse":42,"skulenavn":"ål vgs","klassenavn":"1A"})")
+            << true;
+        QTest::newRow("klasse som tekst")
+            << QByteArray(R"({"skule":"abc","klasse":"42","skulenavn":"s","klassenavn":"1A"})")
+            << false;
+        QTest::newRow("klasse med brøk")
+            << QByteArray(R"({"skule":"abc","klasse":4.5,"skulenavn":"s","klassenavn":"1A"})")
+            << false;
+        QTest::newRow("manglar klassenavn")
+            << QByteArray(R"({"skule":"abc","klasse":42,"skulenavn":"s"})") << false;
+        QTest::newRow("ikkje json") << QByteArray("\x01\x02") << false;
+    }
+    void webUntisKonto() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, ok);
+        const auto konto = WebUntisKonto::dekod(json);
+        QCOMPARE(konto.has_value(), ok);
+        if (konto) {
+            QCOMPARE(konto->klasse, 42);
+            QCOMPARE(WebUntisKonto::dekod(konto->koda()), konto);
+        }
+    }
+
+    void klokkeslett_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("minutt");
+        QTest::newRow("to siffer") << "08:15" << 8 * 60 + 15;
+        QTest::newRow("eitt siffer") << "8:15" << 8 * 60 + 15;
+        QTest::newRow("midnatt") << "00:00" << 0;
+        QTest::newRow("seinast") << "23:59" << 23 * 60 + 59;
+        QTest::newRow("time 24") << "24:00" << -1;
+        QTest::newRow("minutt 60") << "10:60" << -1;
+        QTest::newRow("tom") << "" << -1;
+        QTest::newRow("ord") << "snart" << -1;
+        QTest::newRow("sekund") << "08:15:00" << -1;
+        QTest::newRow("tre siffer") << "008:15" << -1;
+        QTest::newRow("mellomrom") << " 8:15" << -1;
+    }
+    void klokkeslett() {
+        QFETCH(QString, tekst);
+        QFETCH(int, minutt);
+        QCOMPARE(minuttFraKlokkeslett(tekst).value_or(-1), minutt);
+    }
+
+    void actionKallarOperasjonenVedNamn() {
+        auto *mottakar = new Mottakar;
+        Action action{mottakar, "trykt"};
+        QVERIFY(action.utfør());
+        QCOMPARE(mottakar->kall, 1);
+        QVERIFY(!(Action{mottakar, "finstikkje"}.utfør()));
+        delete mottakar;
+        QVERIFY(!action.utfør());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstModel)
+#include "tst_model.moc"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "HttpForespurnadTolkar.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <chrono>
+#include <memory>
+
+// A WebUntis server for tests. It listens on 127.0.0.1 on a port of the system's choice, over
+// HTTP or HTTPS (with a self-signed certificate made by openssl at start), and runs on a thread
+// of its own, so a test may block (on a child process, say) while it answers.
+//
+// It checks every request against the exact forms the client must send (method, path, query,
+// Content-Type, Cookie and body), records each request and every way it differed (avvik()),
+// and answers a malformed request with 400. It can be told to fail each endpoint in the ways a
+// real server or network fails.
+class UntisTestTenar {
+public:
+    enum class Protokoll { Http, Https };
+    enum class Endepunkt { Innlogging, Klasseliste, Timeplan };
+    enum class Svarmåte {
+        Normalt,                // the proper answer
+        LukkUtanSvar,           // closes the connection without answering
+        IkkjeFunne,             // 404 with an HTML page
+        TomtSvar,               // 200 without a body
+        Html,                   // 200 with an HTML page
+        UtanInformasjonskapsel, // login answered without the "schoolname" cookie
+        Seint,                  // the proper answer, after seinking()
+    };
+
+    explicit UntisTestTenar(Protokoll protokoll = Protokoll::Http);
+    ~UntisTestTenar();
+    UntisTestTenar(const UntisTestTenar &) = delete;
+    UntisTestTenar &operator=(const UntisTestTenar &) = delete;
+
+    // Whether it listens; if not, feil() says why.
+    bool erKlar() const;
+    QString feil() const;
+    // http(s)://127.0.0.1:<port>
+    QUrl basisadresse() const;
+    // The PEM certificate of an HTTPS server.
+    QString sertifikatfil() const;
+
+    // A school that the login knows, by its name as a user types it. Its login answer sets
+    // "schoolname" to `skuleId`, an opaque value the client must send back unchanged.
+    void leggTilSkule(const QString &skule, const QByteArray &skuleId);
+    // The body of the class-list answer ({"elements":[]} until set).
+    void setKlasseliste(const QByteArray &json);
+    // The body of the timetable answer for one class (a week without periods until set).
+    void setTimeplan(qint64 klasseId, const QByteArray &json);
+    void setSvarmåte(Endepunkt endepunkt, Svarmåte måte);
+    // How long Svarmåte::Seint waits before answering (2 s until set).
+    void setSeinking(std::chrono::milliseconds seinking);
+
+    // The JSESSIONID value that every login answer sets.
+    QByteArray øktId() const;
+    // Every request so far, in order of arrival.
+    QList<MottekenFørespurnad> førespurnader() const;
+    // Every way a request differed from what the client must send.
+    QStringList avvik() const;
+    // How many answers it has written, late ones included.
+    int talSvar() const;
+
+private:
+    struct Indre;
+    std::unique_ptr<Indre> d;
+};
