@@ -3,21 +3,14 @@
 <context>
     <name>Kommandolinje</name>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="35" />
-        <location filename="../shell/Kommandolinje.cpp" line="38" />
-        <location filename="../shell/Kommandolinje.cpp" line="91" />
-        <location filename="../shell/Kommandolinje.cpp" line="112" />
-        <location filename="../shell/Kommandolinje.cpp" line="126" />
         <source>For mange argument.</source>
         <translation>Too many arguments.</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="52" />
         <source>Ukjend kommando: %1</source>
         <translation>Unknown command: %1</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="57" />
         <source>Bruk: durmo KOMMANDO
 
 Kommandoar:
@@ -46,55 +39,59 @@ Settings are kept in $XDG_CONFIG_HOME/durmo (usually ~/.config/durmo).
 </translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="76" />
         <source>Skriv «durmo --help» for hjelp.</source>
         <translation>Run “durmo --help” for help.</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="82" />
         <source>Timeplanen i %1 kan ikkje lesast eller skrivast. Sjå at fila og mappa finst og at du har løyve til dei.</source>
         <translation>The timetable in %1 cannot be read or written. Check that the file and its folder exist and that you have permission to use them.</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="102" />
         <source>Kunne ikkje skrive til %1: %2</source>
         <translation>Could not write to %1: %2</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="111" />
         <source>Kva fil skal importerast?</source>
         <translation>Which file should be imported?</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="115" />
         <source>Denne fila kan ikkje importerast.</source>
         <translation>This file can't be imported.</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="143" />
-        <location filename="../shell/Kommandolinje.cpp" line="156" />
         <source>Ukjend argument: %1</source>
         <translation>Unknown argument: %1</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="148" />
         <source>Neste fag er %1 klokka %2.</source>
         <translation>The next subject is %1 at %2.</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="149" />
         <source>Det er ikkje noko neste fag i dag.</source>
         <translation>There is no next subject today.</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="162" />
         <source>%1 er ferdig klokka %2.</source>
         <translation>%1 is finished at %2.</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="163" />
         <source>Ingen time har byrja i dag.</source>
         <translation>No class has started today.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageManager</name>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Norsk (BM)</source>
+        <translation>Norwegian (Bokmål)</translation>
+    </message>
+    <message>
+        <source>Norsk (NN)</source>
+        <translation>Norwegian (Nynorsk)</translation>
     </message>
 </context>
 </TS>

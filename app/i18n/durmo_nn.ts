@@ -3,21 +3,14 @@
 <context>
     <name>Kommandolinje</name>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="35" />
-        <location filename="../shell/Kommandolinje.cpp" line="38" />
-        <location filename="../shell/Kommandolinje.cpp" line="91" />
-        <location filename="../shell/Kommandolinje.cpp" line="112" />
-        <location filename="../shell/Kommandolinje.cpp" line="126" />
         <source>For mange argument.</source>
         <translation>For mange argument.</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="52" />
         <source>Ukjend kommando: %1</source>
         <translation>Ukjend kommando: %1</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="57" />
         <source>Bruk: durmo KOMMANDO
 
 Kommandoar:
@@ -46,55 +39,59 @@ Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
 </translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="76" />
         <source>Skriv «durmo --help» for hjelp.</source>
         <translation>Skriv «durmo --help» for hjelp.</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="82" />
         <source>Timeplanen i %1 kan ikkje lesast eller skrivast. Sjå at fila og mappa finst og at du har løyve til dei.</source>
         <translation>Timeplanen i %1 kan ikkje lesast eller skrivast. Sjå at fila og mappa finst og at du har løyve til dei.</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="102" />
         <source>Kunne ikkje skrive til %1: %2</source>
         <translation>Kunne ikkje skrive til %1: %2</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="111" />
         <source>Kva fil skal importerast?</source>
         <translation>Kva fil skal importerast?</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="115" />
         <source>Denne fila kan ikkje importerast.</source>
         <translation>Denne fila kan ikkje importerast.</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="143" />
-        <location filename="../shell/Kommandolinje.cpp" line="156" />
         <source>Ukjend argument: %1</source>
         <translation>Ukjend argument: %1</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="148" />
         <source>Neste fag er %1 klokka %2.</source>
         <translation>Neste fag er %1 klokka %2.</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="149" />
         <source>Det er ikkje noko neste fag i dag.</source>
         <translation>Det er ikkje noko neste fag i dag.</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="162" />
         <source>%1 er ferdig klokka %2.</source>
         <translation>%1 er ferdig klokka %2.</translation>
     </message>
     <message>
-        <location filename="../shell/Kommandolinje.cpp" line="163" />
         <source>Ingen time har byrja i dag.</source>
         <translation>Ingen time har byrja i dag.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageManager</name>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Norsk (BM)</source>
+        <translation>Norsk (BM)</translation>
+    </message>
+    <message>
+        <source>Norsk (NN)</source>
+        <translation>Norsk (NN)</translation>
     </message>
 </context>
 </TS>

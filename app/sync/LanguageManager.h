@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <optional>
+
+class Lager;
+
+// The interface language the user chose (English, Bokmål or Nynorsk), kept in the standard
+// store and applied at once, without a restart.
+class LanguageManager : public QObject {
+    Q_OBJECT
+public:
+    static inline const QStringList koder{QStringLiteral("en"), QStringLiteral("nb"),
+                                          QStringLiteral("nn")};
+    static inline const QString appleLanguages = QStringLiteral("AppleLanguages");
+    static inline const QString appleTextDirection = QStringLiteral("AppleTextDirection");
+    static inline const QString forceRightToLeft =
+        QStringLiteral("NSForceRightToLeftWritingDirection");
+
+    explicit LanguageManager(Lager &standard, QObject *parent = nullptr);
+
+    // Applies the saved language, or the system's first language, at start.
+    Q_INVOKABLE void setupCurrentLanguage();
+    Q_INVOKABLE QStringList languageStrings() const;
+    Q_INVOKABLE QString currentLanguageString() const;
+    std::optional<QString> currentLanguageCode() const;
+    Q_INVOKABLE int currentLanguageIndex() const;
+    Q_INVOKABLE void saveLanguageByIndex(int indeks);
+    Q_INVOKABLE bool isCurrentLanguageRTL() const;
+    void setLanguage(const std::optional<QString> &kode);
+
+    // The system's preferred languages, most wanted first.
+    static QStringList systemspraak();
+
+signals:
+    // Texts must be looked up again.
+    void spraakEndra();
+
+private:
+    Lager &m_standard;
+};

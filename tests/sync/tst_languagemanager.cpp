@@ -1,0 +1,80 @@
+#include "TestMiljo.h"
+#include "model/Lager.h"
+#include "sync/LanguageManager.h"
+#include "sync/Omsetjing.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+QString importfeil() {
+    return QCoreApplication::translate("Kommandolinje", "Denne fila kan ikkje importerast.");
+}
+} // namespace
+
+class TstLanguageManager : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestMiljo> m_miljø;
+    int m_teljar = 0;
+    std::unique_ptr<Lager> m_standard;
+
+private slots:
+    void initTestCase() { m_miljø = std::make_unique<TestMiljo>(); }
+    void init() {
+        m_standard = std::make_unique<Lager>(m_miljø->konfigMappe() +
+                                             QStringLiteral("/s%1.ini").arg(++m_teljar));
+    }
+
+    void regionalSystemkodeVertLagra() {
+        QVERIFY(m_standard->set(LanguageManager::appleLanguages, QStringList{"nn-NO", "en"}));
+        LanguageManager språk(*m_standard);
+        språk.setupCurrentLanguage();
+        QCOMPARE(språk.currentLanguageCode(), std::optional(QStringLiteral("nn-NO")));
+        QCOMPARE(språk.currentLanguageIndex(), 0);
+        QCOMPARE(språk.currentLanguageString(), QString());
+        QCOMPARE(Lager(m_standard->filsti()).liste(LanguageManager::appleLanguages),
+                 std::optional(QVariantList{QStringLiteral("nn-NO")}));
+        QVERIFY(!Lager(m_standard->filsti()).boolVerdi(LanguageManager::forceRightToLeft));
+        QVERIFY(Lager(m_standard->filsti()).har(LanguageManager::appleTextDirection));
+    }
+
+    void lagraKodeVinnOverSystemet() {
+        QVERIFY(m_standard->set(Omsetjing::språkNøkkel, QStringLiteral("en")));
+        QVERIFY(m_standard->set(LanguageManager::appleLanguages, QStringList{"nb"}));
+        LanguageManager språk(*m_standard);
+        språk.setupCurrentLanguage();
+        QCOMPARE(importfeil(), QStringLiteral("This file can't be imported."));
+        QCOMPARE(språk.currentLanguageString(), QStringLiteral("English"));
+        QCOMPARE(m_standard->liste(LanguageManager::appleLanguages),
+                 std::optional(QVariantList{QStringLiteral("en")}));
+    }
+
+    void valAvSpraakVerkarMedEin() {
+        LanguageManager språk(*m_standard);
+        QSignalSpy endra(&språk, &LanguageManager::spraakEndra);
+        språk.saveLanguageByIndex(1);
+        QCOMPARE(importfeil(), QStringLiteral("Denne filen kan ikke importeres."));
+        QCOMPARE(språk.languageStrings().at(1), QStringLiteral("Norsk (BM)"));
+        språk.saveLanguageByIndex(0);
+        QCOMPARE(importfeil(), QStringLiteral("This file can't be imported."));
+        QCOMPARE(språk.languageStrings().at(2), QStringLiteral("Norwegian (Nynorsk)"));
+        språk.saveLanguageByIndex(2);
+        QCOMPARE(importfeil(), QStringLiteral("Denne fila kan ikkje importerast."));
+        QCOMPARE(språk.currentLanguageIndex(), 2);
+        QCOMPARE(endra.count(), 3);
+        QVERIFY(!m_standard->har(LanguageManager::appleLanguages));
+    }
+
+    void indeksUtanforGjerIngenting() {
+        LanguageManager språk(*m_standard);
+        språk.saveLanguageByIndex(1);
+        språk.saveLanguageByIndex(3);
+        språk.saveLanguageByIndex(-1);
+        QCOMPARE(språk.currentLanguageCode(), std::optional(QStringLiteral("nb")));
+        QVERIFY(!språk.isCurrentLanguageRTL());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLanguageManager)
+#include "tst_languagemanager.moc"
