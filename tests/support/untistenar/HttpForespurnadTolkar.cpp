@@ -1,7 +1,6 @@
 #include "HttpForespurnadTolkar.h"
 
-QByteArray MottekenFørespurnad::hovudverdi(const QByteArray &namn) const
-{
+QByteArray MottekenFørespurnad::hovudverdi(const QByteArray &namn) const {
     for (const auto &[n, verdi] : hovud) {
         if (n.compare(namn, Qt::CaseInsensitive) == 0)
             return verdi;
@@ -9,13 +8,11 @@ QByteArray MottekenFørespurnad::hovudverdi(const QByteArray &namn) const
     return {};
 }
 
-void HttpForespurnadTolkar::leggTil(const QByteArray &data)
-{
+void HttpForespurnadTolkar::leggTil(const QByteArray &data) {
     m_buffer += data;
 }
 
-std::optional<MottekenFørespurnad> HttpForespurnadTolkar::neste()
-{
+std::optional<MottekenFørespurnad> HttpForespurnadTolkar::neste() {
     if (m_feil)
         return std::nullopt;
     const qsizetype slutt = m_buffer.indexOf("\r\n\r\n");
@@ -31,9 +28,12 @@ std::optional<MottekenFørespurnad> HttpForespurnadTolkar::neste()
     MottekenFørespurnad f;
     f.metode = første[0];
     const qsizetype spørsmål = første[1].indexOf('?');
-    f.sti = første[1].left(spørsmål);
-    if (spørsmål >= 0)
+    if (spørsmål < 0) {
+        f.sti = første[1];
+    } else {
+        f.sti = første[1].left(spørsmål);
         f.spørjing = første[1].mid(spørsmål + 1);
+    }
     for (qsizetype i = 1; i < linjer.size(); ++i) {
         const QByteArray linje = linjer[i].trimmed();
         const qsizetype kolon = linje.indexOf(':');

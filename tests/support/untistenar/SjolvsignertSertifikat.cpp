@@ -5,8 +5,7 @@
 #include <QSslCertificate>
 #include <QSslKey>
 
-std::optional<QSslConfiguration> SjolvsignertSertifikat::lag(const QString &mappe, QString *feil)
-{
+std::optional<QSslConfiguration> SjolvsignertSertifikat::lag(const QString &mappe, QString *feil) {
     const QString sertifikatfil = mappe + QStringLiteral("/cert.pem");
     const QString nøkkelfil = mappe + QStringLiteral("/key.pem");
     QProcess openssl;
@@ -19,8 +18,9 @@ std::optional<QSslConfiguration> SjolvsignertSertifikat::lag(const QString &mapp
                    QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
     if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit ||
         openssl.exitCode() != 0) {
-        *feil = QStringLiteral("openssl laga ikkje sertifikatet: %1 %2")
-                    .arg(openssl.errorString(), QString::fromLocal8Bit(openssl.readAllStandardError()));
+        *feil =
+            QStringLiteral("openssl laga ikkje sertifikatet: %1 %2")
+                .arg(openssl.errorString(), QString::fromLocal8Bit(openssl.readAllStandardError()));
         return std::nullopt;
     }
 

@@ -17,8 +17,9 @@
 //
 // It checks every request against the exact forms the client must send (method, path, query,
 // Content-Type, Cookie and body), records each request and every way it differed (avvik()),
-// and answers a malformed request with 400. It can be told to fail each endpoint in the ways a
-// real server or network fails.
+// and answers a malformed request with 400. A session cookie is taken as it comes: the client's
+// cookie jar is one per process and shared by every server on 127.0.0.1. It can be told to fail
+// each endpoint in the ways a real server or network fails.
 class UntisTestTenar {
 public:
     enum class Protokoll { Http, Https };

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+// Marks what the Arkvend library exports; everything else stays hidden in the shared object.
+#if defined(ARKVEND_BYGG)
+#define ARKVEND_EXPORT Q_DECL_EXPORT
+#else
+#define ARKVEND_EXPORT Q_DECL_IMPORT
+#endif

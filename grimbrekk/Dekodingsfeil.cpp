@@ -1,0 +1,13 @@
+#include "grimbrekk/Dekodingsfeil.h"
+
+QString Dekodingsfeil::tekst() const {
+    return stad.isEmpty() ? grunn : stad + QStringLiteral(": ") + grunn;
+}
+
+Dekodingsfeil Dekodingsfeil::under(const QString &ledd) const {
+    if (stad.isEmpty())
+        return {ledd, grunn};
+    if (stad.startsWith(QLatin1Char('[')))
+        return {ledd + stad, grunn};
+    return {ledd + QLatin1Char('.') + stad, grunn};
+}

@@ -1,0 +1,46 @@
+#include "grimbrekk/ElementPeriod.h"
+
+#include "grimbrekk/JsonLesar.h"
+
+#include <QJsonArray>
+
+using namespace Qt::Literals::StringLiterals;
+
+Dekoda<ElementPeriod::ElementPointer>
+ElementPeriod::ElementPointer::fraJson(const QJsonValue &json) {
+    JsonObjektLesar les(json);
+    ElementPointer peikar;
+    peikar.type = les.heiltal("type"_L1);
+    peikar.id = les.heiltal("id"_L1);
+    peikar.missing = les.sanning("missing"_L1);
+    return les.resultat(std::move(peikar));
+}
+
+QJsonObject ElementPeriod::ElementPointer::tilJson() const {
+    return {{"type"_L1, type}, {"id"_L1, id}, {"missing"_L1, missing}};
+}
+
+Dekoda<ElementPeriod> ElementPeriod::fraJson(const QJsonValue &json) {
+    JsonObjektLesar les(json);
+    ElementPeriod periode;
+    periode.date = les.heiltal("date"_L1);
+    periode.id = les.heiltal("id"_L1);
+    periode.lessonId = les.heiltal("lessonId"_L1);
+    periode.lessonNumber = les.heiltal("lessonNumber"_L1);
+    periode.startTime = les.heiltal("startTime"_L1);
+    periode.endTime = les.heiltal("endTime"_L1);
+    periode.elements = les.les("elements"_L1, [](const QJsonValue &liste) {
+        return lesListe(liste, &ElementPointer::fraJson);
+    });
+    return les.resultat(std::move(periode));
+}
+
+QJsonObject ElementPeriod::tilJson() const {
+    QJsonArray peikarar;
+    for (const ElementPointer &peikar : elements)
+        peikarar.append(peikar.tilJson());
+    return {{"date"_L1, date},           {"id"_L1, id},
+            {"lessonId"_L1, lessonId},   {"lessonNumber"_L1, lessonNumber},
+            {"startTime"_L1, startTime}, {"endTime"_L1, endTime},
+            {"elements"_L1, peikarar}};
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "grimbrekk/Forespurnad.h"
+#include "grimbrekk/GrimbrekkEksport.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QUrl>
+
+// Builds the three WebUntis requests. The base address is scheme and host (and an optional
+// path prefix) of the server; every request URL is that address followed by the request's path.
+class GRIMBREKK_EXPORT Førespurnader {
+public:
+    // Whether the base address can carry requests: http or https, a host, no query or fragment.
+    static bool erGyldigBasisadresse(const QUrl &basisadresse);
+
+    // The school's login: the answer sets the "schoolname" cookie.
+    static Førespurnad innlogging(const QUrl &basisadresse, const QString &skule);
+    // The school's class list. `stempel` is the cache-busting stamp, milliseconds since 1970.
+    static Førespurnad klasseliste(const QUrl &basisadresse, const QString &skuleId,
+                                   qint64 stempel);
+    // One class's timetable for the week around `dato`.
+    static Førespurnad vekeTimeplan(const QUrl &basisadresse, const QString &skuleId,
+                                    qint64 klasseId, QDate dato, qint64 stempel);
+
+    // The school name as the login form carries it: lower case, spaces as "+", letters as
+    // their UTF-8 bytes. Only the characters that would break the form ("%", "&", "+", "=")
+    // are percent-escaped.
+    static QByteArray skulenøkkel(const QString &skule);
+};

@@ -1,0 +1,28 @@
+#include "grimbrekk/WebUntisFeil.h"
+
+WebUntisFeil::WebUntisFeil(dataFeil feil)
+    : m_feil(feil) {}
+
+WebUntisFeil::WebUntisFeil(dataFeil::Kasus feil)
+    : m_feil(dataFeil(feil)) {}
+
+WebUntisFeil::WebUntisFeil(TransportFeil feil)
+    : m_feil(std::move(feil)) {}
+
+std::optional<dataFeil> WebUntisFeil::somDataFeil() const {
+    if (const auto *feil = std::get_if<dataFeil>(&m_feil))
+        return *feil;
+    return std::nullopt;
+}
+
+std::optional<TransportFeil> WebUntisFeil::somTransportFeil() const {
+    if (const auto *feil = std::get_if<TransportFeil>(&m_feil))
+        return *feil;
+    return std::nullopt;
+}
+
+QString WebUntisFeil::tekst() const {
+    if (const auto *feil = std::get_if<dataFeil>(&m_feil))
+        return feil->tekst();
+    return std::get<TransportFeil>(m_feil).melding;
+}
