@@ -1,13 +1,88 @@
 #include "model/Lager.h"
+#include "model/Timeplanlager.h"
 #include "shell/Kommandolinje.h"
 #include "sync/Omsetjing.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
 
-int main(int argc, char *argv[]) {
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(DurmoPlugin)
+
+namespace {
+
+int kommandolinje(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("durmo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DURMO_VERSION));
     Omsetjing::bruk(Lager::standard().tekst(Omsetjing::språkNøkkel));
     return Kommandolinje().køyr(QCoreApplication::arguments().mid(1));
+}
+
+// The welcome page's web engine needs OpenGL contexts shared across the application, chosen
+// before the application object exists. That is done only when the page will be shown in this
+// run: once it has been passed, nothing of the web engine is loaded. Run as root, the engine
+// will not start inside its sandbox, so the sandbox is switched off for the local page then.
+void førebuVelkommen() {
+    if (Lager(Lager::standardSti()).boolVerdi(Timeplanlager::harSettOppsett))
+        return;
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+// For the start-up benchmark (DURMO_FYRSTE_BILETE set): one line on stdout with the wall
+// clock in microseconds when the window's first frame has been drawn.
+void meldFyrsteBilete(QQmlApplicationEngine &motor) {
+    QObject::connect(&motor, &QQmlApplicationEngine::objectCreated, [](QObject *objekt) {
+        auto *vindauge = qobject_cast<QQuickWindow *>(objekt);
+        if (!vindauge)
+            return;
+        auto meldt = std::make_shared<std::atomic_bool>(false);
+        QObject::connect(
+            vindauge, &QQuickWindow::frameSwapped, vindauge,
+            [meldt] {
+                if (meldt->exchange(true))
+                    return;
+                timespec no{};
+                clock_gettime(CLOCK_REALTIME, &no);
+                std::printf("fyrste-bilete %lld\n",
+                            (long long)no.tv_sec * 1000000 + no.tv_nsec / 1000);
+                std::fflush(stdout);
+            },
+            Qt::DirectConnection);
+    });
+}
+
+int vindauge(int argc, char *argv[]) {
+    førebuVelkommen();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("durmo"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Durmo"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(DURMO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("durmo"));
+    QQmlApplicationEngine motor;
+    motor.addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
+    QObject::connect(
+        &motor, &QQmlApplicationEngine::objectCreationFailed, &app,
+        [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    if (qEnvironmentVariableIsSet("DURMO_FYRSTE_BILETE"))
+        meldFyrsteBilete(motor);
+    motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    // With a command it is a command-line tool and needs no display.
+    return argc > 1 ? kommandolinje(argc, argv) : vindauge(argc, argv);
 }

@@ -1,6 +1,8 @@
 #include "TimeplanController.h"
 
 #include "console/PPAvsendar.h"
+#include "edit/NyttFagController.h"
+#include "model/Dag.h"
 #include "model/Innstillingar.h"
 #include "model/Klokke.h"
 #include "model/Klokkeslett.h"
@@ -8,6 +10,7 @@
 #include "model/SkjulteFagMirror.h"
 #include "model/Timeplanlager.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -36,6 +39,63 @@ TimeplanController::TimeplanController(Lager &gruppe, Lager &standard, SkjulteFa
     , m_gruppe(gruppe)
     , m_standard(standard)
     , m_skjulte(skjulte) {}
+
+void TimeplanController::setDag(const QString &dag) {
+    m_dag = dag;
+    emit tittelEndra();
+}
+
+QString TimeplanController::tittel() const {
+    // The weekday keys are the translation keys of the page titles.
+    static const char *const titlar[] = {
+        QT_TRANSLATE_NOOP("Dag", "man"), QT_TRANSLATE_NOOP("Dag", "tys"),
+        QT_TRANSLATE_NOOP("Dag", "ons"), QT_TRANSLATE_NOOP("Dag", "tor"),
+        QT_TRANSLATE_NOOP("Dag", "fre")};
+    const auto dag = dagFraTekst(m_dag);
+    return dag ? QCoreApplication::translate("Dag", titlar[int(*dag)]) : m_dag;
+}
+
+void TimeplanController::setAddKnapp(QObject *knapp) {
+    m_addKnapp = knapp;
+    emit addKnappEndra();
+}
+
+void TimeplanController::oppdaterTittel() {
+    emit tittelEndra();
+    lastInn();
+}
+
+void TimeplanController::vilVise() {
+    if (m_dag.isEmpty())
+        setDag(dagNøkkel(Klokke::no()));
+    lastInn();
+    if (m_addKnapp && !m_skalSyneAddKnapp)
+        m_addKnapp->setProperty("visible", false);
+}
+
+void TimeplanController::harVist() {
+    emit tillatSveiping(true);
+}
+
+void TimeplanController::forsvann() {
+    emit tillatSveiping(false);
+}
+
+void TimeplanController::trykktePaAdd() {
+    if (Timeplanlager::untiskonto(m_standard)) {
+        m_skalSyneAddKnapp = false;
+        if (m_addKnapp)
+            m_addKnapp->setProperty("visible", false);
+        return;
+    }
+    emit opneNyttFag(new NyttFagController(this));
+}
+
+void TimeplanController::skjulAddKnapp() {
+    m_skalSyneAddKnapp = false;
+    if (m_addKnapp && m_addKnapp->property("visible").toBool())
+        m_addKnapp->setProperty("visible", false);
+}
 
 void TimeplanController::setCeller(const QList<FagCelleData> &celler) {
     m_celler = celler;
@@ -114,6 +174,7 @@ void TimeplanController::oppfrisk() {
     if (m_celler.isEmpty()) {
         m_multiCeller.clear();
         m_talRadar = 0;
+        m_rader.sett({}, {}, m_skjulte);
         emit listeLastaOm();
         return;
     }
@@ -121,7 +182,13 @@ void TimeplanController::oppfrisk() {
     Gruppering gruppering = grupper(m_celler);
     m_multiCeller = std::move(gruppering.multiCeller);
     m_talRadar = gruppering.talRadar;
-    QMetaObject::invokeMethod(this, &TimeplanController::listeLastaOm, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rader.sett(m_celler, m_multiCeller, m_skjulte);
+            emit listeLastaOm();
+        },
+        Qt::QueuedConnection);
     PPAvsendar::konfigurerVert(Innstillingar::konsollAdresse());
 }
 

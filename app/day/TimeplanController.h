@@ -1,12 +1,17 @@
 #pragma once
 
+#include "FagradModell.h"
+#include "edit/NyttFagController.h"
 #include "model/FagCelleData.h"
 
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 class Lager;
+
 class SkjulteFagMirror;
 
 // The screen of one weekday: loads the day's lessons from the group store, leaves out
@@ -14,6 +19,14 @@ class SkjulteFagMirror;
 // lessons share a start time, and writes the whole list back (hidden ones included).
 class TimeplanController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the root screen")
+    Q_PROPERTY(QString dag READ dag NOTIFY tittelEndra)
+    Q_PROPERTY(QString tittel READ tittel NOTIFY tittelEndra)
+    Q_PROPERTY(FagradModell *rader READ rader CONSTANT)
+    Q_PROPERTY(bool erTom READ erTom NOTIFY listeLastaOm)
+    Q_PROPERTY(bool skalTeikneStrek READ skalTeikneStrek CONSTANT)
+    Q_PROPERTY(QObject *addKnapp READ addKnapp WRITE setAddKnapp NOTIFY addKnappEndra)
 public:
     // For each shown lesson: the size of its start-time group and whether it is the last one.
     using MultiCeller = QList<QPair<int, bool>>;
@@ -27,7 +40,16 @@ public:
                        QObject *parent = nullptr);
 
     QString dag() const { return m_dag; }
-    void setDag(const QString &dag) { m_dag = dag; }
+    void setDag(const QString &dag);
+    // The weekday's name in the interface language.
+    QString tittel() const;
+    FagradModell *rader() { return &m_rader; }
+    bool erTom() const { return m_celler.isEmpty(); }
+    bool skalTeikneStrek() const { return m_skalTeikneStrek; }
+    void setSkalTeikneStrek(bool teikn) { m_skalTeikneStrek = teikn; }
+    bool skalSyneAddKnapp() const { return m_skalSyneAddKnapp; }
+    QObject *addKnapp() const { return m_addKnapp; }
+    void setAddKnapp(QObject *knapp);
 
     const QList<FagCelleData> &celler() const { return m_celler; }
     // Replaces the lessons and runs the refresh step.
@@ -41,6 +63,18 @@ public:
     bool lagre();
     void lastInn();
     void leggTilFag(const FagCelleData &fag);
+    // Sets the title to the weekday's name and loads the day again.
+    Q_INVOKABLE void oppdaterTittel();
+
+    // The screen's life cycle, reported by its view.
+    Q_INVOKABLE void vilVise();
+    Q_INVOKABLE void harVist();
+    Q_INVOKABLE void forsvann();
+    // The add button: opens the new-lesson form, unless a WebUntis class is linked, which
+    // hides the button for good.
+    Q_INVOKABLE void trykktePaAdd();
+    // Hides the add button for good (a WebUntis class is linked), unless it is hidden already.
+    void skjulAddKnapp();
 
     QList<FagCelleData> sorterOgFiltrer(const QList<FagCelleData> &liste);
     // Whether `a` starts strictly earlier than `b`; a start that does not read as a time
@@ -51,12 +85,22 @@ public:
 signals:
     // The shown list changed and the view should redraw it.
     void listeLastaOm();
+    void tittelEndra();
+    void addKnappEndra();
+    // The view presents the new-lesson form for this day; it owns the form from then on.
+    void opneNyttFag(NyttFagController *skjema);
+    // Swiping between days is allowed only while the day itself is on top.
+    void tillatSveiping(bool tillat);
 
 private:
     Lager &m_gruppe;
     Lager &m_standard;
     SkjulteFagMirror &m_skjulte;
     QString m_dag;
+    FagradModell m_rader;
+    bool m_skalTeikneStrek = false;
+    bool m_skalSyneAddKnapp = true;
+    QPointer<QObject> m_addKnapp;
     QList<FagCelleData> m_celler;
     MultiCeller m_multiCeller;
     int m_talRadar = 0;

@@ -1,5 +1,36 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en">
+<context>
+    <name>Dag</name>
+    <message>
+        <source>man</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>tys</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>ons</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>tor</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>fre</source>
+        <translation>Friday</translation>
+    </message>
+</context>
+<context>
+    <name>DagSide</name>
+    <message>
+        <source>Ingen timar denne dagen.</source>
+        <translation>No lessons this day.</translation>
+    </message>
+</context>
 <context>
     <name>Kommandolinje</name>
     <message>
@@ -9,34 +40,6 @@
     <message>
         <source>Ukjend kommando: %1</source>
         <translation>Unknown command: %1</translation>
-    </message>
-    <message>
-        <source>Bruk: durmo KOMMANDO
-
-Kommandoar:
-  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut
-  importer FIL      byt ut den lagra veka med veka i fila
-  nullstill         tøm alle fem vekedagane
-  neste [--json]    kva er neste fag?
-  slutt [--json]    når er timen ferdig?
-  --help            vis denne hjelpa
-  --version         vis versjonen
-
-Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
-</source>
-        <translation>Usage: durmo COMMAND
-
-Commands:
-  eksporter [FILE]  write the timetable file to FILE, or to standard output
-  importer FILE     replace the stored week with the week in the file
-  nullstill         empty all five weekdays
-  neste [--json]    what is the next subject?
-  slutt [--json]    when is this class finished?
-  --help            show this help
-  --version         show the version
-
-Settings are kept in $XDG_CONFIG_HOME/durmo (usually ~/.config/durmo).
-</translation>
     </message>
     <message>
         <source>Skriv «durmo --help» for hjelp.</source>
@@ -56,7 +59,7 @@ Settings are kept in $XDG_CONFIG_HOME/durmo (usually ~/.config/durmo).
     </message>
     <message>
         <source>Denne fila kan ikkje importerast.</source>
-        <translation>This file can't be imported.</translation>
+        <translation>This file can&apos;t be imported.</translation>
     </message>
     <message>
         <source>Ukjend argument: %1</source>
@@ -78,6 +81,107 @@ Settings are kept in $XDG_CONFIG_HOME/durmo (usually ~/.config/durmo).
         <source>Ingen time har byrja i dag.</source>
         <translation>No class has started today.</translation>
     </message>
+    <message>
+        <source>%1 treng ei adresse, til dømes https://mese.webuntis.com.</source>
+        <translation>%1 needs an address, for example https://mese.webuntis.com.</translation>
+    </message>
+    <message>
+        <source>«%1» er inga WebUntis-adresse. Skriv ho som https://mese.webuntis.com.</source>
+        <translation>“%1” is not a WebUntis address. Write it like https://mese.webuntis.com.</translation>
+    </message>
+    <message>
+        <source>Bruk: durmo KOMMANDO
+
+Kommandoar:
+  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut
+  importer FIL      byt ut den lagra veka med veka i fila
+  nullstill         tøm alle fem vekedagane
+  neste [--json]    kva er neste fag?
+  slutt [--json]    når er timen ferdig?
+  untis skule NAMN  logg inn på skulen og skriv ut id-en hennar
+  untis klassar NAMN
+                    list klassane ved skulen: id, namn og fullt namn
+  untis kople NAMN KLASSE
+                    kople til klassen KLASSE ved skulen og hent veka
+  untis oppdater    hent veka til den kopla klassen på nytt
+  untis fjern       fjern koplinga og tøm veka
+  --help            vis denne hjelpa
+  --version         vis versjonen
+
+Val:
+  --untis-adresse URL
+                    WebUntis-tenaren for denne køyringa
+
+Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
+</source>
+        <translation>Usage: durmo COMMAND
+
+Commands:
+  eksporter [FILE]  write the timetable file to FILE, or to standard output
+  importer FILE     replace the stored week with the week in the file
+  nullstill         empty all five weekdays
+  neste [--json]    what is the next subject?
+  slutt [--json]    when is this class finished?
+  untis skule NAME  log in to the school and print its id
+  untis klassar NAME
+                    list the school&apos;s classes: id, name and full name
+  untis kople NAME CLASS
+                    link the class CLASS at the school and fetch the week
+  untis oppdater    fetch the linked class&apos;s week again
+  untis fjern       remove the link and empty the week
+  --help            show this help
+  --version         show the version
+
+Options:
+  --untis-adresse URL
+                    the WebUntis server for this run
+
+Settings are kept in $XDG_CONFIG_HOME/durmo (usually ~/.config/durmo).
+</translation>
+    </message>
+    <message>
+        <source>Kva untis-kommando? Det er skule, klassar, kople, oppdater og fjern.</source>
+        <translation>Which untis command? They are skule, klassar, kople, oppdater and fjern.</translation>
+    </message>
+    <message>
+        <source>Kva skule? Skriv namnet på skulen.</source>
+        <translation>Which school? Give the name of the school.</translation>
+    </message>
+    <message>
+        <source>Skriv namnet på skulen og klassen.</source>
+        <translation>Give the names of the school and the class.</translation>
+    </message>
+    <message>
+        <source>Skulen har ingen klasse som heiter «%1». Skriv «durmo untis klassar &quot;%2&quot;» for å sjå klassane.</source>
+        <translation>The school has no class called “%1”. Run “durmo untis klassar &quot;%2&quot;” to see its classes.</translation>
+    </message>
+    <message>
+        <source>Klassen er kopla til likevel. Prøv att seinare med «durmo untis oppdater».</source>
+        <translation>The class is linked all the same. Try again later with “durmo untis oppdater”.</translation>
+    </message>
+    <message>
+        <source>Ingen WebUntis-klasse er kopla til. Kople til ein med «durmo untis kople NAMN KLASSE».</source>
+        <translation>No WebUntis class is linked. Link one with “durmo untis kople NAME CLASS”.</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje hente timeplanen for veka, så ingen fag er lagra</source>
+        <translation>Could not fetch the timetable for the week, so no lessons were stored</translation>
+    </message>
+    <message>
+        <source>Veka har ingen timar, så ingenting er lagra.</source>
+        <translation>The week has no lessons, so nothing was stored.</translation>
+    </message>
+    <message>
+        <source>%1: ingen timar denne veka, den lagra lista er uendra</source>
+        <translation>%1: no lessons this week, the stored list is unchanged</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n fag lagra</source>
+        <translation>
+            <numerusform>%1: %n lesson stored</numerusform>
+            <numerusform>%1: %n lessons stored</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LanguageManager</name>
@@ -92,6 +196,67 @@ Settings are kept in $XDG_CONFIG_HOME/durmo (usually ~/.config/durmo).
     <message>
         <source>Norsk (NN)</source>
         <translation>Norwegian (Nynorsk)</translation>
+    </message>
+</context>
+<context>
+    <name>NyttFag</name>
+    <message>
+        <source>Nytt fag</source>
+        <translation>New subject</translation>
+    </message>
+    <message>
+        <source>avbryt</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>Startar</source>
+        <translation>Starts</translation>
+    </message>
+    <message>
+        <source>Sluttar</source>
+        <translation>Ends</translation>
+    </message>
+    <message>
+        <source>Fagnamn</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Lærarkode</source>
+        <translation>Teacher code</translation>
+    </message>
+    <message>
+        <source>Romnummer</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Legg til</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>UntisFeilmeldingar</name>
+    <message>
+        <source>Fann ingen skule med det navnet.</source>
+        <translation>Found no school with that name.</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje laste inn klassar</source>
+        <translation>Could not load the classes</translation>
+    </message>
+</context>
+<context>
+    <name>VelkommenSide</name>
+    <message>
+        <source>Velkommen til Durmo</source>
+        <translation>Welcome to Durmo</translation>
+    </message>
+    <message>
+        <source>Timeplanen din for skuleveka, éin dag om gongen.</source>
+        <translation>Your timetable for the school week, one day at a time.</translation>
+    </message>
+    <message>
+        <source>Kom i gang</source>
+        <translation>Get started</translation>
     </message>
 </context>
 </TS>

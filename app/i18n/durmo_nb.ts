@@ -1,5 +1,36 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
+<context>
+    <name>Dag</name>
+    <message>
+        <source>man</source>
+        <translation>Mandag</translation>
+    </message>
+    <message>
+        <source>tys</source>
+        <translation>Tirsdag</translation>
+    </message>
+    <message>
+        <source>ons</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>tor</source>
+        <translation>Torsdag</translation>
+    </message>
+    <message>
+        <source>fre</source>
+        <translation>Fredag</translation>
+    </message>
+</context>
+<context>
+    <name>DagSide</name>
+    <message>
+        <source>Ingen timar denne dagen.</source>
+        <translation>Ingen timer denne dagen.</translation>
+    </message>
+</context>
 <context>
     <name>Kommandolinje</name>
     <message>
@@ -9,34 +40,6 @@
     <message>
         <source>Ukjend kommando: %1</source>
         <translation>Ukjent kommando: %1</translation>
-    </message>
-    <message>
-        <source>Bruk: durmo KOMMANDO
-
-Kommandoar:
-  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut
-  importer FIL      byt ut den lagra veka med veka i fila
-  nullstill         tøm alle fem vekedagane
-  neste [--json]    kva er neste fag?
-  slutt [--json]    når er timen ferdig?
-  --help            vis denne hjelpa
-  --version         vis versjonen
-
-Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
-</source>
-        <translation>Bruk: durmo KOMMANDO
-
-Kommandoer:
-  eksporter [FIL]   skriv timeplanfilen til FIL, eller til standard ut
-  importer FIL      bytt ut den lagrede uken med uken i filen
-  nullstill         tøm alle fem ukedagene
-  neste [--json]    hva er neste fag?
-  slutt [--json]    når er timen ferdig?
-  --help            vis denne hjelpen
-  --version         vis versjonen
-
-Innstillingene ligger i $XDG_CONFIG_HOME/durmo (vanligvis ~/.config/durmo).
-</translation>
     </message>
     <message>
         <source>Skriv «durmo --help» for hjelp.</source>
@@ -78,6 +81,107 @@ Innstillingene ligger i $XDG_CONFIG_HOME/durmo (vanligvis ~/.config/durmo).
         <source>Ingen time har byrja i dag.</source>
         <translation>Ingen time har begynt i dag.</translation>
     </message>
+    <message>
+        <source>%1 treng ei adresse, til dømes https://mese.webuntis.com.</source>
+        <translation>%1 trenger en adresse, for eksempel https://mese.webuntis.com.</translation>
+    </message>
+    <message>
+        <source>«%1» er inga WebUntis-adresse. Skriv ho som https://mese.webuntis.com.</source>
+        <translation>«%1» er ingen WebUntis-adresse. Skriv den som https://mese.webuntis.com.</translation>
+    </message>
+    <message>
+        <source>Bruk: durmo KOMMANDO
+
+Kommandoar:
+  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut
+  importer FIL      byt ut den lagra veka med veka i fila
+  nullstill         tøm alle fem vekedagane
+  neste [--json]    kva er neste fag?
+  slutt [--json]    når er timen ferdig?
+  untis skule NAMN  logg inn på skulen og skriv ut id-en hennar
+  untis klassar NAMN
+                    list klassane ved skulen: id, namn og fullt namn
+  untis kople NAMN KLASSE
+                    kople til klassen KLASSE ved skulen og hent veka
+  untis oppdater    hent veka til den kopla klassen på nytt
+  untis fjern       fjern koplinga og tøm veka
+  --help            vis denne hjelpa
+  --version         vis versjonen
+
+Val:
+  --untis-adresse URL
+                    WebUntis-tenaren for denne køyringa
+
+Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
+</source>
+        <translation>Bruk: durmo KOMMANDO
+
+Kommandoer:
+  eksporter [FIL]   skriv timeplanfilen til FIL, eller til standard ut
+  importer FIL      bytt ut den lagrede uken med uken i filen
+  nullstill         tøm alle fem ukedagene
+  neste [--json]    hva er neste fag?
+  slutt [--json]    når er timen ferdig?
+  untis skule NAVN  logg inn på skolen og skriv ut id-en dens
+  untis klassar NAVN
+                    list klassene ved skolen: id, navn og fullt navn
+  untis kople NAVN KLASSE
+                    koble til klassen KLASSE ved skolen og hent uken
+  untis oppdater    hent uken til den tilkoblede klassen på nytt
+  untis fjern       fjern koblingen og tøm uken
+  --help            vis denne hjelpen
+  --version         vis versjonen
+
+Valg:
+  --untis-adresse URL
+                    WebUntis-tjeneren for denne kjøringen
+
+Innstillingene ligger i $XDG_CONFIG_HOME/durmo (vanligvis ~/.config/durmo).
+</translation>
+    </message>
+    <message>
+        <source>Kva untis-kommando? Det er skule, klassar, kople, oppdater og fjern.</source>
+        <translation>Hvilken untis-kommando? De er skule, klassar, kople, oppdater og fjern.</translation>
+    </message>
+    <message>
+        <source>Kva skule? Skriv namnet på skulen.</source>
+        <translation>Hvilken skole? Skriv navnet på skolen.</translation>
+    </message>
+    <message>
+        <source>Skriv namnet på skulen og klassen.</source>
+        <translation>Skriv navnet på skolen og klassen.</translation>
+    </message>
+    <message>
+        <source>Skulen har ingen klasse som heiter «%1». Skriv «durmo untis klassar &quot;%2&quot;» for å sjå klassane.</source>
+        <translation>Skolen har ingen klasse som heter «%1». Skriv «durmo untis klassar &quot;%2&quot;» for å se klassene.</translation>
+    </message>
+    <message>
+        <source>Klassen er kopla til likevel. Prøv att seinare med «durmo untis oppdater».</source>
+        <translation>Klassen er koblet til likevel. Prøv igjen senere med «durmo untis oppdater».</translation>
+    </message>
+    <message>
+        <source>Ingen WebUntis-klasse er kopla til. Kople til ein med «durmo untis kople NAMN KLASSE».</source>
+        <translation>Ingen WebUntis-klasse er koblet til. Koble til en med «durmo untis kople NAVN KLASSE».</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje hente timeplanen for veka, så ingen fag er lagra</source>
+        <translation>Kunne ikke hente timeplanen for uken, så ingen fag er lagret</translation>
+    </message>
+    <message>
+        <source>Veka har ingen timar, så ingenting er lagra.</source>
+        <translation>Uken har ingen timer, så ingenting er lagret.</translation>
+    </message>
+    <message>
+        <source>%1: ingen timar denne veka, den lagra lista er uendra</source>
+        <translation>%1: ingen timer denne uken, den lagrede listen er uendret</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n fag lagra</source>
+        <translation>
+            <numerusform>%1: %n fag lagret</numerusform>
+            <numerusform>%1: %n fag lagret</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LanguageManager</name>
@@ -92,6 +196,67 @@ Innstillingene ligger i $XDG_CONFIG_HOME/durmo (vanligvis ~/.config/durmo).
     <message>
         <source>Norsk (NN)</source>
         <translation>Norsk (NN)</translation>
+    </message>
+</context>
+<context>
+    <name>NyttFag</name>
+    <message>
+        <source>Nytt fag</source>
+        <translation>Nytt fag</translation>
+    </message>
+    <message>
+        <source>avbryt</source>
+        <translation>avbryt</translation>
+    </message>
+    <message>
+        <source>Startar</source>
+        <translation>Starter</translation>
+    </message>
+    <message>
+        <source>Sluttar</source>
+        <translation>Slutter</translation>
+    </message>
+    <message>
+        <source>Fagnamn</source>
+        <translation>Fagnavn</translation>
+    </message>
+    <message>
+        <source>Lærarkode</source>
+        <translation>Lærerkode</translation>
+    </message>
+    <message>
+        <source>Romnummer</source>
+        <translation>Romnummer</translation>
+    </message>
+    <message>
+        <source>Legg til</source>
+        <translation>Legg til</translation>
+    </message>
+</context>
+<context>
+    <name>UntisFeilmeldingar</name>
+    <message>
+        <source>Fann ingen skule med det navnet.</source>
+        <translation>Fant ingen skole med det navnet.</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje laste inn klassar</source>
+        <translation>Kunne ikke laste inn klasser</translation>
+    </message>
+</context>
+<context>
+    <name>VelkommenSide</name>
+    <message>
+        <source>Velkommen til Durmo</source>
+        <translation>Velkommen til Durmo</translation>
+    </message>
+    <message>
+        <source>Timeplanen din for skuleveka, éin dag om gongen.</source>
+        <translation>Timeplanen din for skoleuken, én dag om gangen.</translation>
+    </message>
+    <message>
+        <source>Kom i gang</source>
+        <translation>Kom i gang</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,36 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nn_NO">
+<context>
+    <name>Dag</name>
+    <message>
+        <source>man</source>
+        <translation>Måndag</translation>
+    </message>
+    <message>
+        <source>tys</source>
+        <translation>Tysdag</translation>
+    </message>
+    <message>
+        <source>ons</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>tor</source>
+        <translation>Torsdag</translation>
+    </message>
+    <message>
+        <source>fre</source>
+        <translation>Fredag</translation>
+    </message>
+</context>
+<context>
+    <name>DagSide</name>
+    <message>
+        <source>Ingen timar denne dagen.</source>
+        <translation>Ingen timar denne dagen.</translation>
+    </message>
+</context>
 <context>
     <name>Kommandolinje</name>
     <message>
@@ -9,34 +40,6 @@
     <message>
         <source>Ukjend kommando: %1</source>
         <translation>Ukjend kommando: %1</translation>
-    </message>
-    <message>
-        <source>Bruk: durmo KOMMANDO
-
-Kommandoar:
-  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut
-  importer FIL      byt ut den lagra veka med veka i fila
-  nullstill         tøm alle fem vekedagane
-  neste [--json]    kva er neste fag?
-  slutt [--json]    når er timen ferdig?
-  --help            vis denne hjelpa
-  --version         vis versjonen
-
-Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
-</source>
-        <translation>Bruk: durmo KOMMANDO
-
-Kommandoar:
-  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut
-  importer FIL      byt ut den lagra veka med veka i fila
-  nullstill         tøm alle fem vekedagane
-  neste [--json]    kva er neste fag?
-  slutt [--json]    når er timen ferdig?
-  --help            vis denne hjelpa
-  --version         vis versjonen
-
-Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
-</translation>
     </message>
     <message>
         <source>Skriv «durmo --help» for hjelp.</source>
@@ -78,6 +81,107 @@ Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
         <source>Ingen time har byrja i dag.</source>
         <translation>Ingen time har byrja i dag.</translation>
     </message>
+    <message>
+        <source>%1 treng ei adresse, til dømes https://mese.webuntis.com.</source>
+        <translation>%1 treng ei adresse, til dømes https://mese.webuntis.com.</translation>
+    </message>
+    <message>
+        <source>«%1» er inga WebUntis-adresse. Skriv ho som https://mese.webuntis.com.</source>
+        <translation>«%1» er inga WebUntis-adresse. Skriv ho som https://mese.webuntis.com.</translation>
+    </message>
+    <message>
+        <source>Bruk: durmo KOMMANDO
+
+Kommandoar:
+  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut
+  importer FIL      byt ut den lagra veka med veka i fila
+  nullstill         tøm alle fem vekedagane
+  neste [--json]    kva er neste fag?
+  slutt [--json]    når er timen ferdig?
+  untis skule NAMN  logg inn på skulen og skriv ut id-en hennar
+  untis klassar NAMN
+                    list klassane ved skulen: id, namn og fullt namn
+  untis kople NAMN KLASSE
+                    kople til klassen KLASSE ved skulen og hent veka
+  untis oppdater    hent veka til den kopla klassen på nytt
+  untis fjern       fjern koplinga og tøm veka
+  --help            vis denne hjelpa
+  --version         vis versjonen
+
+Val:
+  --untis-adresse URL
+                    WebUntis-tenaren for denne køyringa
+
+Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
+</source>
+        <translation>Bruk: durmo KOMMANDO
+
+Kommandoar:
+  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut
+  importer FIL      byt ut den lagra veka med veka i fila
+  nullstill         tøm alle fem vekedagane
+  neste [--json]    kva er neste fag?
+  slutt [--json]    når er timen ferdig?
+  untis skule NAMN  logg inn på skulen og skriv ut id-en hennar
+  untis klassar NAMN
+                    list klassane ved skulen: id, namn og fullt namn
+  untis kople NAMN KLASSE
+                    kople til klassen KLASSE ved skulen og hent veka
+  untis oppdater    hent veka til den kopla klassen på nytt
+  untis fjern       fjern koplinga og tøm veka
+  --help            vis denne hjelpa
+  --version         vis versjonen
+
+Val:
+  --untis-adresse URL
+                    WebUntis-tenaren for denne køyringa
+
+Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
+</translation>
+    </message>
+    <message>
+        <source>Kva untis-kommando? Det er skule, klassar, kople, oppdater og fjern.</source>
+        <translation>Kva untis-kommando? Det er skule, klassar, kople, oppdater og fjern.</translation>
+    </message>
+    <message>
+        <source>Kva skule? Skriv namnet på skulen.</source>
+        <translation>Kva skule? Skriv namnet på skulen.</translation>
+    </message>
+    <message>
+        <source>Skriv namnet på skulen og klassen.</source>
+        <translation>Skriv namnet på skulen og klassen.</translation>
+    </message>
+    <message>
+        <source>Skulen har ingen klasse som heiter «%1». Skriv «durmo untis klassar &quot;%2&quot;» for å sjå klassane.</source>
+        <translation>Skulen har ingen klasse som heiter «%1». Skriv «durmo untis klassar &quot;%2&quot;» for å sjå klassane.</translation>
+    </message>
+    <message>
+        <source>Klassen er kopla til likevel. Prøv att seinare med «durmo untis oppdater».</source>
+        <translation>Klassen er kopla til likevel. Prøv att seinare med «durmo untis oppdater».</translation>
+    </message>
+    <message>
+        <source>Ingen WebUntis-klasse er kopla til. Kople til ein med «durmo untis kople NAMN KLASSE».</source>
+        <translation>Ingen WebUntis-klasse er kopla til. Kople til ein med «durmo untis kople NAMN KLASSE».</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje hente timeplanen for veka, så ingen fag er lagra</source>
+        <translation>Kunne ikkje hente timeplanen for veka, så ingen fag er lagra</translation>
+    </message>
+    <message>
+        <source>Veka har ingen timar, så ingenting er lagra.</source>
+        <translation>Veka har ingen timar, så ingenting er lagra.</translation>
+    </message>
+    <message>
+        <source>%1: ingen timar denne veka, den lagra lista er uendra</source>
+        <translation>%1: ingen timar denne veka, den lagra lista er uendra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n fag lagra</source>
+        <translation>
+            <numerusform>%1: %n fag lagra</numerusform>
+            <numerusform>%1: %n fag lagra</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LanguageManager</name>
@@ -92,6 +196,67 @@ Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
     <message>
         <source>Norsk (NN)</source>
         <translation>Norsk (NN)</translation>
+    </message>
+</context>
+<context>
+    <name>NyttFag</name>
+    <message>
+        <source>Nytt fag</source>
+        <translation>Nytt fag</translation>
+    </message>
+    <message>
+        <source>avbryt</source>
+        <translation>avbryt</translation>
+    </message>
+    <message>
+        <source>Startar</source>
+        <translation>Startar</translation>
+    </message>
+    <message>
+        <source>Sluttar</source>
+        <translation>Sluttar</translation>
+    </message>
+    <message>
+        <source>Fagnamn</source>
+        <translation>Fagnamn</translation>
+    </message>
+    <message>
+        <source>Lærarkode</source>
+        <translation>Lærarkode</translation>
+    </message>
+    <message>
+        <source>Romnummer</source>
+        <translation>Romnummer</translation>
+    </message>
+    <message>
+        <source>Legg til</source>
+        <translation>Legg til</translation>
+    </message>
+</context>
+<context>
+    <name>UntisFeilmeldingar</name>
+    <message>
+        <source>Fann ingen skule med det navnet.</source>
+        <translation>Fann ingen skule med det navnet.</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje laste inn klassar</source>
+        <translation>Kunne ikkje laste inn klassar</translation>
+    </message>
+</context>
+<context>
+    <name>VelkommenSide</name>
+    <message>
+        <source>Velkommen til Durmo</source>
+        <translation>Velkommen til Durmo</translation>
+    </message>
+    <message>
+        <source>Timeplanen din for skuleveka, éin dag om gongen.</source>
+        <translation>Timeplanen din for skuleveka, éin dag om gongen.</translation>
+    </message>
+    <message>
+        <source>Kom i gang</source>
+        <translation>Kom i gang</translation>
     </message>
 </context>
 </TS>

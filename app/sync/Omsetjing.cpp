@@ -27,10 +27,11 @@ void Omsetjing::bruk(const std::optional<QString> &kode) {
         omsetjar = nullptr;
     }
     auto ny = new QTranslator;
+    // Keys such as the weekday keys need a table even in Nynorsk, the language of last resort.
     const bool lasta =
-        kode && harTabell(*kode)
-            ? ny->load(prefiks + *kode, mappe)
-            : ny->load(QLocale::system(), QStringLiteral("durmo"), QStringLiteral("_"), mappe);
+        (kode && harTabell(*kode) && ny->load(prefiks + *kode, mappe)) ||
+        ny->load(QLocale::system(), QStringLiteral("durmo"), QStringLiteral("_"), mappe) ||
+        ny->load(prefiks + QStringLiteral("nn"), mappe);
     if (!lasta) {
         delete ny;
         return;

@@ -6,7 +6,7 @@
 
 // Attaches the translation table of an interface language ("en", "nb", "nn") to the running
 // program. Without a code, or for a code that has no table, texts follow the system's
-// languages; where none of those has a table either, the Nynorsk source texts show.
+// languages; where none of those has a table either, they are Nynorsk.
 class Omsetjing {
 public:
     // The chosen language's code in the standard store.

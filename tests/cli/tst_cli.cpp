@@ -64,7 +64,6 @@ private slots:
     void bruk_data() {
         QTest::addColumn<QStringList>("argument");
         QTest::addColumn<int>("status");
-        QTest::newRow("utan kommando") << QStringList() << 0;
         QTest::newRow("--help") << QStringList{"--help"} << 0;
         QTest::newRow("--version") << QStringList{"--version"} << 0;
         QTest::newRow("ukjend kommando") << QStringList{"vis"} << 2;

@@ -49,13 +49,8 @@ struct Dagoppsett {
 class TstTimeplanController : public QObject {
     Q_OBJECT
     std::unique_ptr<TestMiljo> m_miljø;
-    int m_teljar = 0;
 
-    std::unique_ptr<Dagoppsett> nyDag() {
-        const QString mappe = m_miljø->konfigMappe() + QStringLiteral("/dag%1").arg(++m_teljar);
-        QDir().mkpath(mappe);
-        return std::make_unique<Dagoppsett>(mappe);
-    }
+    std::unique_ptr<Dagoppsett> nyDag() { return std::make_unique<Dagoppsett>(m_miljø->nyMappe()); }
 
 private slots:
     void initTestCase() {
@@ -184,8 +179,35 @@ private slots:
         QCOMPARE(Lager(d->gruppe.filsti()).nøklar(), QStringList{"tys-Fagceller"});
     }
 
+    void addKnappenOpnarSkjemaUtanWebUntis() {
+        auto d = nyDag();
+        QObject knapp;
+        knapp.setProperty("visible", true);
+        d->dag.setAddKnapp(&knapp);
+        QSignalSpy opne(&d->dag, &TimeplanController::opneNyttFag);
+        d->dag.trykktePaAdd();
+        QCOMPARE(opne.count(), 1);
+        QVERIFY(knapp.property("visible").toBool());
+
+        QVERIFY(Timeplanlager::settUntiskonto(d->standard, WebUntisKonto{"s", 1, "skule", "1A"}));
+        d->dag.trykktePaAdd();
+        QCOMPARE(opne.count(), 1);
+        QVERIFY(!knapp.property("visible").toBool());
+        d->dag.vilVise();
+        QVERIFY(!knapp.property("visible").toBool());
+    }
+
+    void tomDagVisarDagensNokkel() {
+        Klokke::set(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+        auto d = nyDag();
+        d->dag.setDag(QString());
+        d->dag.vilVise();
+        QCOMPARE(d->dag.dag(), QStringLiteral("fre"));
+        Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+    }
+
     void gruppelagerSomIkkjeKanOpnast() {
-        const QString mappe = m_miljø->konfigMappe() + QStringLiteral("/stengd");
+        const QString mappe = m_miljø->nyMappe();
         QDir().mkpath(mappe + "/gruppe.ini");
         Dagoppsett d(mappe);
         d.dag.setCeller({fag("A", "08:00")});

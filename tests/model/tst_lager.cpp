@@ -24,11 +24,8 @@ FagCelleData fagMedId(const QString &id) {
 class TstLager : public QObject {
     Q_OBJECT
     std::unique_ptr<TestMiljo> m_miljø;
-    int m_teljar = 0;
 
-    QString nyFil() {
-        return m_miljø->konfigMappe() + QStringLiteral("/lager%1.ini").arg(++m_teljar);
-    }
+    QString nyFil() { return m_miljø->nyMappe() + QStringLiteral("/lager.ini"); }
 
     QJsonObject lesIAnnaProsess(const QString &fil) {
         QProcess p;

@@ -22,3 +22,9 @@ QString TestMiljo::konfigMappe() const {
 QString TestMiljo::sti(const QString &namn) const {
     return m_mappe.path() + QLatin1Char('/') + namn;
 }
+
+QString TestMiljo::nyMappe() {
+    const QString mappe = konfigMappe() + QStringLiteral("/tilfelle%1").arg(++m_talMapper);
+    QDir().mkpath(mappe);
+    return mappe;
+}

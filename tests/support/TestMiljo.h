@@ -9,7 +9,10 @@ public:
     TestMiljo();
     QString konfigMappe() const;
     QString sti(const QString &namn) const;
+    // A new empty folder under the config folder, for one test case's store files.
+    QString nyMappe();
 
 private:
     QTemporaryDir m_mappe;
+    int m_talMapper = 0;
 };

@@ -16,14 +16,12 @@ QString importfeil() {
 class TstLanguageManager : public QObject {
     Q_OBJECT
     std::unique_ptr<TestMiljo> m_miljø;
-    int m_teljar = 0;
     std::unique_ptr<Lager> m_standard;
 
 private slots:
     void initTestCase() { m_miljø = std::make_unique<TestMiljo>(); }
     void init() {
-        m_standard = std::make_unique<Lager>(m_miljø->konfigMappe() +
-                                             QStringLiteral("/s%1.ini").arg(++m_teljar));
+        m_standard = std::make_unique<Lager>(m_miljø->nyMappe() + QStringLiteral("/standard.ini"));
     }
 
     void regionalSystemkodeVertLagra() {

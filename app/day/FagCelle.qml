@@ -1,0 +1,82 @@
+import QtQuick
+import Durmo
+
+// One lesson card: time, teacher, subject and room on a rounded card in the lesson's
+// colour family. `kort` is one entry of FagradModell's rows.
+Item {
+    id: celle
+
+    required property var kort
+    required property FagradModell modell
+    readonly property color c: kort.farge
+    readonly property color labelHolderFarge: Stil.mork ? Fargar.djupare(c) : c
+
+    implicitHeight: 100
+
+    Rectangle {
+        id: cellemembran
+        anchors.fill: parent
+        radius: 12
+        color: Stil.mork ? Fargar.mettare(celle.c) : Fargar.lysare(celle.c, 1)
+
+        Rectangle {
+            id: labelHolder
+            anchors { fill: parent; margins: 6 }
+            radius: 9
+            color: celle.labelHolderFarge
+
+            Text {
+                id: klokkeslettLabel
+                anchors { left: parent.left; top: parent.top; leftMargin: 12; topMargin: 8 }
+                text: celle.kort.tid
+                font { family: Stil.skrift; pixelSize: 15; weight: Font.DemiBold }
+                color: "white"
+            }
+            Text {
+                id: romLabel
+                anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 8 }
+                text: celle.kort.romnummer
+                opacity: celle.modell.romFaarPlass(klokkeslettLabel.implicitWidth + 36,
+                                                   implicitWidth, cellemembran.width) ? 1 : 0
+                font { family: Stil.skrift; pixelSize: 15; weight: Font.DemiBold }
+                color: "white"
+            }
+            Text {
+                id: fagLabel
+                anchors {
+                    left: parent.left; right: badgeSymbol.visible ? badgeSymbol.left : parent.right
+                    verticalCenter: parent.verticalCenter; verticalCenterOffset: 6
+                    leftMargin: 12; rightMargin: 8
+                }
+                text: celle.kort.fagnavn
+                elide: Text.ElideRight
+                font { family: Stil.skrift; pixelSize: 26; weight: Font.Bold }
+                color: Stil.mork ? Fargar.lysare(celle.labelHolderFarge, 3)
+                                 : Fargar.mettare(Fargar.mettare(celle.labelHolderFarge))
+            }
+            Text {
+                id: lererLabel
+                anchors { left: parent.left; bottom: parent.bottom; leftMargin: 12; bottomMargin: 6 }
+                text: celle.kort.lerarkode
+                font { family: Stil.skrift; pixelSize: 14; weight: Font.Medium }
+                color: "white"
+                opacity: 0.9
+            }
+            Rectangle {
+                id: badgeSymbol
+                visible: celle.kort.skjult
+                anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+                width: 26
+                height: 26
+                radius: 13
+                color: "white"
+                Text {
+                    anchors.centerIn: parent
+                    text: "⊘"
+                    font { family: Stil.skrift; pixelSize: 18; weight: Font.Bold }
+                    color: Stil.mork ? celle.labelHolderFarge : celle.c
+                }
+            }
+        }
+    }
+}

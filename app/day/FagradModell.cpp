@@ -1,0 +1,76 @@
+#include "FagradModell.h"
+
+#include "model/SkjulteFagMirror.h"
+#include "views/Fargar.h"
+
+#include <QVariantMap>
+
+#include <cmath>
+
+FagradModell::FagradModell(QObject *parent)
+    : QAbstractListModel(parent) {}
+
+int FagradModell::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_rader.size());
+}
+
+QVariant FagradModell::data(const QModelIndex &index, int role) const {
+    if (role != KortRolle || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    QVariantList kort;
+    for (const Kort &k : m_rader.at(index.row())) {
+        const QColor farge = k.fag.aksentfarge ? k.fag.aksentfarge->tilFarge() : QColor();
+        kort.append(QVariantMap{
+            {QStringLiteral("indeks"), k.indeks},
+            {QStringLiteral("gruppeStorleik"), k.gruppeStorleik},
+            {QStringLiteral("tid"), k.fag.timestart + QStringLiteral(" - ") + k.fag.timeslutt},
+            {QStringLiteral("lerarkode"), k.fag.lerarkode},
+            {QStringLiteral("fagnavn"), k.fag.fagnavn},
+            {QStringLiteral("romnummer"), k.fag.romnummer},
+            {QStringLiteral("farge"), farge},
+            {QStringLiteral("skjult"), k.skjult}});
+    }
+    return kort;
+}
+
+QHash<int, QByteArray> FagradModell::roleNames() const {
+    return {{KortRolle, "kort"}};
+}
+
+FagCelleData FagradModell::visingskopi(const FagCelleData &fag) {
+    FagCelleData kopi = fag;
+    kopi.aksentfarge = Farge::fraFarge(Fargar::fagfarge(fag.fagnavn));
+    return kopi;
+}
+
+void FagradModell::sett(const QList<FagCelleData> &celler,
+                        const QList<QPair<int, bool>> &multiCeller,
+                        const SkjulteFagMirror &skjulte) {
+    const QStringList skjulteId = skjulte.hentSkjulte();
+    QList<QList<Kort>> rader;
+    double fylt = 0;
+    for (qsizetype i = 0; i < celler.size(); ++i) {
+        const int n = std::max(1, multiCeller.value(i, qMakePair(1, true)).first);
+        const double del = 1.0 / n;
+        if (rader.isEmpty() || fylt + del > 1.0 + 1e-9) {
+            rader.append(QList<Kort>());
+            fylt = 0;
+        }
+        fylt += del;
+        const FagCelleData &fag = celler.at(i);
+        rader.last().append(
+            Kort{int(i), n, visingskopi(fag), fag.id && skjulteId.contains(*fag.id)});
+    }
+    beginResetModel();
+    m_rader = std::move(rader);
+    endResetModel();
+}
+
+int FagradModell::kortbreidde(qreal breidde, int n) const {
+    n = std::max(1, n);
+    return int(std::floor(breidde / n)) - std::min(6 * (n - 1), 6);
+}
+
+bool FagradModell::romFaarPlass(qreal tidBreidde, qreal romBreidde, qreal kortBreidde) const {
+    return tidBreidde + romBreidde < kortBreidde;
+}

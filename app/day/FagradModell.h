@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/FagCelleData.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+class SkjulteFagMirror;
+
+// The rows of a day's card list. Cards are laid out in display order like words on a line:
+// a card takes 1/n of the width when its start-time group has n members, and a card that
+// does not fit beside the previous ones starts a new row. So each group fills one row.
+class FagradModell : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the day screen")
+public:
+    enum Rolle { KortRolle = Qt::UserRole + 1 };
+
+    // One card: its index in the day's list and what it shows.
+    struct Kort {
+        int indeks = 0;
+        int gruppeStorleik = 1;
+        FagCelleData fag;
+        bool skjult = false;
+    };
+
+    explicit FagradModell(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Rebuilds the rows from the shown lessons and their group sizes.
+    void sett(const QList<FagCelleData> &celler, const QList<QPair<int, bool>> &multiCeller,
+              const SkjulteFagMirror &skjulte);
+    const QList<QList<Kort>> &rader() const { return m_rader; }
+
+    // The display copy of a lesson: its colour is derived from the subject name.
+    static FagCelleData visingskopi(const FagCelleData &fag);
+    // Width of a card in a list `breidde` wide when its group has `n` members.
+    Q_INVOKABLE int kortbreidde(qreal breidde, int n) const;
+    // The room is left out when it does not fit beside the time.
+    Q_INVOKABLE bool romFaarPlass(qreal tidBreidde, qreal romBreidde, qreal kortBreidde) const;
+
+private:
+    QList<QList<Kort>> m_rader;
+};

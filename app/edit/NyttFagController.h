@@ -1,0 +1,51 @@
+#pragma once
+
+#include "TextFelt.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class TimeplanController;
+
+// The new-lesson form: start and end time (shaped by the time filter), subject, teacher code
+// and room. Confirming hands a new lesson with fresh identities to the day that opened it.
+class NyttFagController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the day screen")
+    Q_PROPERTY(TextFelt *startTidInput READ startTidInput CONSTANT)
+    Q_PROPERTY(TextFelt *sluttTidInput READ sluttTidInput CONSTANT)
+    Q_PROPERTY(QString lerarKodeInput MEMBER m_lerarKode NOTIFY felteEndra)
+    Q_PROPERTY(QString fagnavnInput MEMBER m_fagnavn NOTIFY felteEndra)
+    Q_PROPERTY(QString romnummerInput MEMBER m_romnummer NOTIFY felteEndra)
+public:
+    // The fields in the order the keyboard rule looks at them.
+    enum Felt { Start, Slutt, Fagnavn, Lerarkode, Romnummer };
+    Q_ENUM(Felt)
+
+    explicit NyttFagController(TimeplanController *dag, QObject *parent = nullptr);
+
+    TextFelt *startTidInput() { return &m_start; }
+    TextFelt *sluttTidInput() { return &m_slutt; }
+
+    Q_INVOKABLE void tidInputEndra(TextFelt *sender);
+    Q_INVOKABLE void trykkteFerdig();
+    Q_INVOKABLE void avbryt();
+    // How far the form moves up while the keyboard shows: only the lower fields (teacher
+    // code, room) move it, by the keyboard's height.
+    Q_INVOKABLE qreal forskyving(Felt redigert, qreal tastaturHogd) const;
+
+signals:
+    void felteEndra();
+    // The form is done and the view closes it.
+    void lukk();
+
+private:
+    QPointer<TimeplanController> m_dag;
+    TextFelt m_start;
+    TextFelt m_slutt;
+    QString m_lerarKode;
+    QString m_fagnavn;
+    QString m_romnummer;
+};

@@ -1,0 +1,20 @@
+import QtQuick
+import Durmo
+
+// A time field: what the user types goes through the time filter, which shapes it into
+// "HH:mm" as it is typed.
+IconifisertTextField {
+    id: felt
+
+    required property TextFelt tilstand
+    required property NyttFagController kontroller
+
+    inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText
+    text: tilstand.tekst
+    onTextEdited: {
+        tilstand.tekst = text
+        kontroller.tidInputEndra(tilstand)
+        if (text !== tilstand.tekst)
+            text = tilstand.tekst
+    }
+}

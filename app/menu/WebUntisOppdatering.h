@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Fagcellelagring.h"
+
+#include "grimbrekk/Elements.h"
+#include "grimbrekk/Resultat.h"
+#include "grimbrekk/Timetable.h"
+
+#include "model/WebUntisKonto.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class Lager;
+
+// Why an import stored no week.
+struct Importfeil {
+    enum Kasus {
+        ingenKopling, // no class is linked (any more)
+        hentingFeila, // the weekly timetable did not come
+        lagringFeila, // a store file could not be written
+    };
+    Kasus kasus;
+    // hentingFeila: the client's failure as text, when it reported one. lagringFeila: the path
+    // of the store file.
+    std::optional<QString> detalj;
+};
+
+// The weekdays that were stored, each with its new lessons (days not in it kept their lists),
+// or why nothing was stored.
+using Importutfall = Resultat<Vekeplan, Importfeil>;
+
+// Keeps the stored week in step with the linked WebUntis class: links a class and imports its
+// week, fetches the week again (at launch, after a class change), changes the linked class and
+// removes the link. One per process, used on the user-interface thread only; completions run
+// there too, each exactly once.
+//
+// Only one weekly fetch runs at a time (Oppdateringsflagg::hentarTimeplan). A request that comes
+// while one runs waits for it and finishes with its outcome. If the link changed while the
+// fetch ran, its answer is dropped and the current link's week is fetched for everyone waiting;
+// if the link was removed, nothing is stored.
+class WebUntisOppdatering {
+public:
+    using Fullføring = std::function<void(const Importutfall &)>;
+    // The loading overlay of a refresh: `vis` puts it up when the refresh starts, `lukk` takes
+    // it down when the refresh has finished and runs its argument once it is gone.
+    struct Lasting {
+        std::function<void()> vis;
+        std::function<void(std::function<void()> etterpå)> lukk;
+    };
+
+    // On the group and standard stores of the process.
+    static WebUntisOppdatering &delt();
+
+    // Fetches the linked class's week around today and stores it, showing `lasting` meanwhile
+    // when given, then runs `fullføring`; marks the refresh finished (oppdateringFerdig)
+    // either way. Without a stored link it only marks the refresh finished, runs nothing and
+    // gives false.
+    bool oppdaterTimeplan(std::optional<Lasting> lasting, Fullføring fullføring);
+    // Stores the link to the class (the school name in lower case), replacing any earlier
+    // one, then fetches and stores the class's week.
+    void velKlasse(qint64 klasseId, const QString &skuleId, const QString &skulenavn,
+                   const QString &klassenavn, Fullføring fullføring);
+    // Links `klasse` of the linked school instead and refreshes. Without a stored link nothing
+    // happens and it gives false.
+    bool endreKlasseForWebUntis(const Elements::Klasse &klasse, std::optional<Lasting> lasting,
+                                Fullføring fullføring);
+    // Removes the link and empties the five weekdays; false when a store could not be written.
+    bool fjernWebUntis();
+
+private:
+    WebUntisOppdatering(Lager &gruppe, Lager &standard);
+
+    void hent(Fullføring fullføring);
+    void start(const WebUntisKonto &konto);
+    void henta(const WebUntisKonto &konto, const std::optional<Timetable> &timeplan,
+               const std::optional<QString> &detalj);
+    void fullfør(const Importutfall &utfall);
+
+    Lager &m_gruppe;
+    Lager &m_standard;
+    QList<Fullføring> m_ventande;
+};

@@ -1,0 +1,149 @@
+#include "AppKontroller.h"
+
+#include "day/TimeplanController.h"
+#include "menu/Oppdateringsflagg.h"
+#include "menu/WebUntisOppdatering.h"
+#include "model/Dag.h"
+#include "model/Klokke.h"
+#include "model/Lager.h"
+#include "model/Timeplanlager.h"
+#include "sync/LanguageManager.h"
+
+#include <QPointer>
+
+namespace {
+QPointer<AppKontroller> rotreferanse;
+constexpr int tikkMs = 1000;
+} // namespace
+
+AppKontroller::AppKontroller(QObject *parent)
+    : QObject(parent)
+    , m_språk(new LanguageManager(Lager::standard(), this)) {
+    rotreferanse = this;
+}
+
+AppKontroller::~AppKontroller() = default;
+
+AppKontroller *AppKontroller::gjeldande() {
+    return rotreferanse;
+}
+
+QList<QObject *> AppKontroller::timeplanarForQml() const {
+    return {m_timeplanar.cbegin(), m_timeplanar.cend()};
+}
+
+int AppKontroller::startside() const {
+    const int vekedag = Klokke::no().date().dayOfWeek(); // Monday 1 .. Sunday 7
+    return vekedag >= 6 ? 4 : vekedag - 1;
+}
+
+void AppKontroller::lastaView() {
+    m_språk->setupCurrentLanguage();
+    for (Dag dag : alleDagar) {
+        auto side = new TimeplanController(this);
+        side->setDag(dagTekst(dag));
+        side->oppdaterTittel();
+        side->setSkalTeikneStrek(dag != Dag::man);
+        connect(m_språk, &LanguageManager::spraakEndra, side, &TimeplanController::tittelEndra);
+        m_timeplanar.append(side);
+    }
+    emit timeplanarEndra();
+    // The launch refresh: without a linked class it is finished at once.
+    QPointer<AppKontroller> meg = this;
+    WebUntisOppdatering::delt().oppdaterTimeplan(std::nullopt, [meg](const Importutfall &) {
+        if (meg)
+            meg->oppdateringFerdig();
+    });
+}
+
+void AppKontroller::harVist() {
+    if (!Lager::standard().boolVerdi(Timeplanlager::harSettOppsett)) {
+        emit visVelkommen();
+        return;
+    }
+    m_mekkarDet = true;
+    emit mekkarDetEndra();
+    emit lagAddKnappar(Timeplanlager::untiskonto(Lager::standard()).has_value());
+    m_detQueue = int(m_timeplanar.size());
+    emit pushVarmOpp();
+    // The first step is not left to the stacks' notifications, so the warm-up always ends.
+    ++m_ventandeTikk;
+    QTimer::singleShot(tikkMs, this, &AppKontroller::tikk);
+}
+
+void AppKontroller::navigasjonVilVise(bool dagEllerSider, bool interaktiv) {
+    if (m_mekkarDet || interaktiv)
+        return;
+    settMenyKnappAlpha(dagEllerSider ? 1.0 : 0.0);
+}
+
+void AppKontroller::interaksjonSlutt(bool avbroten, bool dagEllerSider) {
+    if (m_mekkarDet)
+        return;
+    if (avbroten)
+        settMenyKnappAlpha(0.0);
+    else if (dagEllerSider)
+        settMenyKnappAlpha(1.0);
+}
+
+void AppKontroller::navigasjonHarVist(int stabel) {
+    if (!m_mekkarDet)
+        return;
+    emit poppUtanAnimasjon(stabel);
+    ++m_ventandeTikk;
+    QTimer::singleShot(tikkMs, this, &AppKontroller::tikk);
+}
+
+// One warm-up step: consume a queued entry. When no other step is pending this one
+// schedules the next, so the warm-up ends however few notifications the stacks deliver.
+void AppKontroller::tikk() {
+    --m_ventandeTikk;
+    if (m_detQueue == 0) {
+        if (m_ventandeTikk == 0)
+            QTimer::singleShot(tikkMs, this, &AppKontroller::sluttVarmOpp);
+        return;
+    }
+    --m_detQueue;
+    if (m_ventandeTikk == 0) {
+        ++m_ventandeTikk;
+        QTimer::singleShot(tikkMs, this, &AppKontroller::tikk);
+    }
+}
+
+void AppKontroller::sluttVarmOpp() {
+    if (!m_mekkarDet || m_detQueue > 0 || m_ventandeTikk > 0)
+        return;
+    m_mekkarDet = false;
+    emit mekkarDetEndra();
+    proevLoftCover();
+}
+
+void AppKontroller::oppdateringFerdig() {
+    proevLoftCover();
+}
+
+void AppKontroller::proevLoftCover() {
+    if (m_coverSynleg && !m_mekkarDet && Oppdateringsflagg::oppdateringFerdig)
+        QMetaObject::invokeMethod(this, &AppKontroller::loftCover, Qt::QueuedConnection);
+}
+
+void AppKontroller::coverLofta() {
+    m_coverSynleg = false;
+    m_menyKnappSynleg = true;
+    emit coverSynlegEndra();
+    emit menyKnappSynlegEndra();
+}
+
+int AppKontroller::opneDetalj(int side, bool regular) {
+    if (!regular)
+        return side;
+    QTimer::singleShot(100, this, [this] { settMenyKnappAlpha(0.0); });
+    return -1;
+}
+
+void AppKontroller::settMenyKnappAlpha(qreal alpha) {
+    if (qFuzzyCompare(m_menyKnappAlpha, alpha))
+        return;
+    m_menyKnappAlpha = alpha;
+    emit menyKnappAlphaEndra();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+class LanguageManager;
+class TimeplanController;
+
+// The root screen: the five weekday pages in the pager, the menu button, and the launch
+// cover that hides the pages until both the warm-up of the navigation stacks and the launch
+// refresh have finished. The view (AppVindauge.qml) reports what happens on screen and
+// carries out what this decides.
+class AppKontroller : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QList<QObject *> timeplanar READ timeplanarForQml NOTIFY timeplanarEndra)
+    Q_PROPERTY(int startside READ startside CONSTANT)
+    Q_PROPERTY(bool mekkarDet READ mekkarDet NOTIFY mekkarDetEndra)
+    Q_PROPERTY(bool coverSynleg READ coverSynleg NOTIFY coverSynlegEndra)
+    Q_PROPERTY(bool menyKnappSynleg READ menyKnappSynleg NOTIFY menyKnappSynlegEndra)
+    Q_PROPERTY(qreal menyKnappAlpha READ menyKnappAlpha NOTIFY menyKnappAlphaEndra)
+public:
+    explicit AppKontroller(QObject *parent = nullptr);
+    ~AppKontroller() override;
+
+    // The current root screen, through which other screens reach the pages and the pager.
+    static AppKontroller *gjeldande();
+
+    const QList<TimeplanController *> &timeplanar() const { return m_timeplanar; }
+    QList<QObject *> timeplanarForQml() const;
+    // Today's page: Monday 0 to Friday 4; Saturday and Sunday open on Friday.
+    int startside() const;
+    bool mekkarDet() const { return m_mekkarDet; }
+    bool coverSynleg() const { return m_coverSynleg; }
+    bool menyKnappSynleg() const { return m_menyKnappSynleg; }
+    qreal menyKnappAlpha() const { return m_menyKnappAlpha; }
+
+    // The view has been built: apply the language, make the pages, start the launch refresh.
+    Q_INVOKABLE void lastaView();
+    // The root has appeared (also run again when the welcome page is passed).
+    Q_INVOKABLE void harVist();
+    // Navigation notifications of the page stacks; `dagEllerSider` tells whether the screen
+    // is a day page or the pager itself.
+    Q_INVOKABLE void navigasjonVilVise(bool dagEllerSider, bool interaktiv);
+    Q_INVOKABLE void navigasjonHarVist(int stabel);
+    Q_INVOKABLE void interaksjonSlutt(bool avbroten, bool dagEllerSider);
+    // Where a detail screen asked for by page `side` goes: -1 over the whole pager (regular
+    // width), else onto the page's own stack.
+    Q_INVOKABLE int opneDetalj(int side, bool regular);
+    // The cover's fade has ended.
+    Q_INVOKABLE void coverLofta();
+    // The launch refresh has finished.
+    void oppdateringFerdig();
+
+signals:
+    void timeplanarEndra();
+    void mekkarDetEndra();
+    void coverSynlegEndra();
+    void menyKnappSynlegEndra();
+    void menyKnappAlphaEndra();
+    void visVelkommen();
+    // Warm-up: create the add buttons (hidden for good when `skalSkjule`) and push a detail
+    // screen onto the first stack.
+    void lagAddKnappar(bool skalSkjule);
+    void pushVarmOpp();
+    void poppUtanAnimasjon(int stabel);
+    void loftCover();
+
+private:
+    void tikk();
+    void sluttVarmOpp();
+    void proevLoftCover();
+    void settMenyKnappAlpha(qreal alpha);
+
+    LanguageManager *m_språk;
+    QList<TimeplanController *> m_timeplanar;
+    bool m_mekkarDet = true;
+    bool m_coverSynleg = true;
+    bool m_menyKnappSynleg = false;
+    qreal m_menyKnappAlpha = 1.0;
+    int m_detQueue = 0;
+    int m_ventandeTikk = 0;
+};

@@ -1,0 +1,138 @@
+import QtQuick
+import Arkvend
+import Durmo
+
+// The root screen: five weekday stacks in the pager, the menu button, and the launch cover.
+Item {
+    id: app
+
+    readonly property AppKontroller kontroller: AppKontroller {}
+
+    // One weekday's navigation stack with its day page at the root.
+    component Dagstabel: NavigasjonsStabel {
+        id: stabel
+        required property int indeks
+        readonly property TimeplanController timeplan: app.kontroller.timeplanar[indeks]
+        rot: DagSide { kontroller: stabel.timeplan }
+        onVilVise: (skjerm, interaktiv) => {
+            if (skjerm === stabel.rot)
+                stabel.timeplan.vilVise()
+            app.kontroller.navigasjonVilVise(skjerm.erDagsside === true, interaktiv)
+        }
+        onHarVist: (skjerm) => {
+            if (skjerm === stabel.rot)
+                stabel.timeplan.harVist()
+            else
+                stabel.timeplan.forsvann()
+            app.kontroller.navigasjonHarVist(stabel.indeks)
+        }
+        onInteraksjonSlutt: (avbroten, skjerm) => app.kontroller.interaksjonSlutt(avbroten, skjerm.erDagsside === true)
+        Connections {
+            target: stabel.timeplan
+            function onTillatSveiping(tillat) {
+                app.pager.kontroller.tillatSveiping(tillat)
+            }
+        }
+    }
+
+    Component {
+        id: varmOppSkjerm
+        Item {}
+    }
+
+    readonly property SideView pager: pagerLaster.item
+    readonly property var stablar: pager ? pager.sider : []
+
+    // The pager is made once the pages exist.
+    Loader {
+        id: pagerLaster
+        anchors.fill: parent
+        active: false
+        sourceComponent: SideView {
+            sider: [Dagstabel { indeks: 0 }, Dagstabel { indeks: 1 }, Dagstabel { indeks: 2 },
+                    Dagstabel { indeks: 3 }, Dagstabel { indeks: 4 }]
+            focus: true
+        }
+        onLoaded: {
+            item.kontroller.bakgrunnsFarge = Qt.binding(() => Stil.grupperaBakgrunn)
+            item.kontroller.tillatSveiping(true)
+            item.kontroller.setSide(app.kontroller.startside)
+            item.forceActiveFocus()
+        }
+    }
+
+    Component.onCompleted: {
+        kontroller.lastaView()
+        pagerLaster.active = true
+        Qt.callLater(kontroller.harVist)
+    }
+
+    Connections {
+        target: app.kontroller
+        function onVisVelkommen() {
+            const velkommen = Qt.createComponent("VelkommenSide.qml")
+                .createObject(null, { "presentasjonar": presentasjonar })
+            presentasjonar.presenter(velkommen, "fullskjerm", false, false)
+        }
+        function onLagAddKnappar(skalSkjule) {
+            for (let i = 0; i < app.stablar.length; ++i) {
+                const stabel = app.stablar[i]
+                const timeplan = app.kontroller.timeplanar[i]
+                NavBar.stilNavBar(stabel)
+                const knapp = NavBar.lagNavigationKnapp(stabel, "round_add_black_48pt",
+                                                        { "target": timeplan, "selector": "trykktePaAdd" },
+                                                        [stabel.rot])
+                if (skalSkjule) {
+                    knapp.skalSkjule = true
+                    knapp.visible = false
+                }
+                timeplan.addKnapp = knapp
+            }
+        }
+        function onPushVarmOpp() {
+            app.stablar[0].push(varmOppSkjerm.createObject(null), true)
+        }
+        function onPoppUtanAnimasjon(stabel) {
+            const ut = app.stablar[stabel].pop(false)
+            if (ut)
+                ut.destroy()
+        }
+        function onLoftCover() {
+            coverUt.start()
+        }
+    }
+
+    IconKnapp {
+        id: menyKnapp
+        visible: app.kontroller.menyKnappSynleg
+        opacity: app.kontroller.menyKnappAlpha
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+        x: 8
+        y: 4
+        icon: "round_menu_black_48pt"
+        farge: "transparent"
+        tint: Stil.tekst
+    }
+
+    Rectangle {
+        id: cover
+        anchors.fill: parent
+        visible: app.kontroller.coverSynleg
+        color: Stil.grupperaBakgrunn
+        MouseArea { anchors.fill: parent }
+        NumberAnimation {
+            id: coverUt
+            target: cover
+            property: "opacity"
+            to: 0
+            duration: 300
+            onFinished: app.kontroller.coverLofta()
+        }
+    }
+
+    Presentasjonar {
+        id: presentasjonar
+        objectName: "presentasjonar"
+        Component.onCompleted: Plattform.presentasjonar = presentasjonar
+    }
+}

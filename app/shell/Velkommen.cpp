@@ -1,0 +1,117 @@
+#include "Velkommen.h"
+
+#include "model/Lager.h"
+#include "model/Logg.h"
+#include "model/Timeplanlager.h"
+#include "shell/AppKontroller.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+const QString sidefil = QStringLiteral("WelcomeQuillo.html");
+
+// Query key and image file, in the order they appear in the address.
+const std::pair<QLatin1String, QLatin1String> bilete[] = {
+    {QLatin1String("iconUrl"), QLatin1String("QuilloDrawanim.png")},
+    {QLatin1String("geo"), QLatin1String("GeoCell.png")},
+    {QLatin1String("chem"), QLatin1String("ChemCell.png")},
+    {QLatin1String("ss"), QLatin1String("SSCell.png")},
+};
+
+std::optional<QString> fil(const QString &mappe, const QString &namn) {
+    const QFileInfo info(mappe + QLatin1Char('/') + namn);
+    if (!info.isFile()) {
+        Logg::linje(QStringLiteral("Velkomstsida manglar fila %1.").arg(info.absoluteFilePath()));
+        return std::nullopt;
+    }
+    return info.absoluteFilePath();
+}
+
+} // namespace
+
+Velkommen::Velkommen(QObject *parent)
+    : QObject(parent)
+    , m_adresse(lagAdresse(ressursMappe())) {}
+
+QString Velkommen::ressursMappe() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/velkommen");
+}
+
+QByteArray Velkommen::kodaSti(const QString &sti) {
+    return sti.toUtf8().toBase64();
+}
+
+QUrl Velkommen::lagAdresse(const QString &mappe) {
+    const std::optional<QString> side = fil(mappe, sidefil);
+    if (!side)
+        return {};
+    // Base64 uses only characters a query may hold, so the values go in as they are.
+    QByteArray tekst = QUrl::fromLocalFile(*side).toEncoded();
+    char skiljeteikn = '?';
+    for (const auto &[nøkkel, namn] : bilete) {
+        const std::optional<QString> sti = fil(mappe, namn);
+        if (!sti)
+            return {};
+        tekst += skiljeteikn + QByteArray(nøkkel.data(), nøkkel.size()) + '=' + kodaSti(*sti);
+        skiljeteikn = '&';
+    }
+    return QUrl::fromEncoded(tekst, QUrl::StrictMode);
+}
+
+Velkommen::Merke Velkommen::merke(const QString &adresse) {
+    if (adresse.contains(QLatin1String("@next")))
+        return Merke::neste;
+    if (adresse.contains(QLatin1String("@untis")))
+        return Merke::untis;
+    return Merke::ingen;
+}
+
+QString Velkommen::brukarskript() const {
+    return QStringLiteral(
+        "var meta = document.createElement('meta');meta.name = 'viewport';meta.content = "
+        "'width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no';var head "
+        "= document.getElementsByTagName('head')[0];head.appendChild(meta);");
+}
+
+void Velkommen::brukFargeskjema(bool mork) {
+    static const QByteArray mørkt("--force-dark-mode");
+    const QByteArray flagg = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!mork || flagg.split(' ').contains(mørkt))
+        return;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flagg + ' ' + mørkt).trimmed());
+}
+
+bool Velkommen::navigasjonStartar(const QUrl &url) {
+    switch (merke(url.toString())) {
+    case Merke::ingen:
+        return false;
+    case Merke::neste:
+    // The WebUntis linking screen is not in the program yet; until it is, "@untis" goes on
+    // to the timetable as "@next" does.
+    case Merke::untis:
+        gaaVidare();
+        return true;
+    }
+    return false;
+}
+
+void Velkommen::gaaVidare() {
+    // A second marker (a double click) while the page closes changes nothing.
+    if (m_vidare)
+        return;
+    m_vidare = true;
+    if (!Lager::standard().set(Timeplanlager::harSettOppsett, true))
+        Logg::linje(QStringLiteral("Harsettoppsett kunne ikkje lagrast."));
+    // Closed from the event loop, not from inside the web view's navigation handler.
+    QMetaObject::invokeMethod(this, &Velkommen::lukk, Qt::QueuedConnection);
+}
+
+void Velkommen::lukka() {
+    if (AppKontroller *rot = AppKontroller::gjeldande())
+        rot->harVist();
+}

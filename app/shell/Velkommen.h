@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+// The first-run screen: forms the address of the local welcome page with its four images,
+// and acts on the markers the page navigates to when the user moves on. Either marker stores
+// "Harsettoppsett" before anything else, so the page shows only until it has been passed once.
+// The view (VelkommenSide.qml) shows the page in a web view and closes when told to.
+class Velkommen : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl adresse READ adresse CONSTANT)
+    Q_PROPERTY(QString brukarskript READ brukarskript CONSTANT)
+public:
+    // What a navigation address asks for: "@next" goes on to the timetable, "@untis" links
+    // a WebUntis class first.
+    enum class Merke { ingen, neste, untis };
+
+    explicit Velkommen(QObject *parent = nullptr);
+
+    // The folder beside the program that holds the page and its images.
+    static QString ressursMappe();
+    // Standard Base64, padded, of the path's UTF-8 bytes.
+    static QByteArray kodaSti(const QString &sti);
+    // The page in `mappe` with the absolute paths of its four images as query values. Invalid,
+    // with a diagnostic line naming the file, when the page or an image is missing.
+    static QUrl lagAdresse(const QString &mappe);
+    // "@next" is looked for first, so an address holding both goes on to the timetable.
+    static Merke merke(const QString &adresse);
+
+    QUrl adresse() const { return m_adresse; }
+    // Run at document end in the main frame: fixes the page's viewport to the view's width.
+    QString brukarskript() const;
+
+    // Before the web view is made: the web engine of Qt 6.4 does not follow the application's
+    // palette, so a dark window asks it for the dark colour scheme. The engine reads this when
+    // it starts, which is when the first web view is made.
+    Q_INVOKABLE void brukFargeskjema(bool mork);
+    // A navigation to `url` is starting. True when it carried a marker, which has then been
+    // acted on: the view cancels that navigation.
+    Q_INVOKABLE bool navigasjonStartar(const QUrl &url);
+    // Passes the welcome page: stores "Harsettoppsett", then asks the view to close.
+    Q_INVOKABLE void gaaVidare();
+    // The view has closed: the root runs its appearance step again.
+    Q_INVOKABLE void lukka();
+
+signals:
+    // Close the welcome page without animation, then call lukka().
+    void lukk();
+
+private:
+    QUrl m_adresse;
+    bool m_vidare = false;
+};

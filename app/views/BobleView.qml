@@ -1,0 +1,8 @@
+import QtQuick
+import Durmo
+
+// A bubble: a rounded rectangle whose gradient runs from farge1 (top left) to farge2
+// (bottom right).
+Gradientflate {
+    cornerRadius: 12
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// Runs an Action from QML: the operation named `selector` on `target`.
+class Handling : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // False when there is no target or it has no invokable of that name.
+    Q_INVOKABLE static bool utfor(QObject *target, const QString &selector);
+};

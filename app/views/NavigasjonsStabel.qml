@@ -1,0 +1,239 @@
+import QtQuick
+
+// A navigation stack: screens pushed on top of each other under a bar with a large title,
+// a back button and room for trailing buttons. It announces every change before it shows
+// (vilVise) and after (harVist), and lets the user swipe back from the left edge; a swipe
+// that is let go early is cancelled (interaksjonSlutt with avbroten true).
+//
+// A screen is any Item; it may have `tittel` (string), `restaurasjonsId` (string) and
+// a function `tittelTrykt()`, called when its large title is tapped.
+Item {
+    id: stabel
+
+    property Item rot
+    property var skjermar: []
+    readonly property int djupn: skjermar.length
+    readonly property Item topp: skjermar.length > 0 ? skjermar[skjermar.length - 1] : null
+    property color barFarge: Stil.celle
+    property color tint: Stil.aksent
+    property bool storeTitlar: true
+    property int tittelStorleik: 34
+    readonly property alias barKnappOmraade: trailing
+    readonly property real barHogd: bar.height
+    readonly property bool opptatt: overgang.running || sveip.active
+
+    signal vilVise(Item skjerm, bool interaktiv)
+    signal harVist(Item skjerm)
+    signal interaksjonSlutt(bool avbroten, Item skjerm)
+
+    clip: true
+
+    function tittelAv(skjerm) {
+        return skjerm && skjerm.tittel !== undefined ? skjerm.tittel : ""
+    }
+
+    function push(skjerm, animert) {
+        const under = topp
+        skjerm.parent = innhald
+        skjerm.width = Qt.binding(() => innhald.width)
+        skjerm.height = Qt.binding(() => innhald.height)
+        skjerm.visible = true
+        skjermar = skjermar.concat([skjerm])
+        vilVise(skjerm, false)
+        flytt(skjerm, under, innhald.width, 0, animert, () => {
+            if (under)
+                under.visible = false
+            harVist(skjerm)
+        })
+    }
+
+    function pop(animert) {
+        if (skjermar.length < 2)
+            return null
+        const ut = topp
+        const under = skjermar[skjermar.length - 2]
+        skjermar = skjermar.slice(0, skjermar.length - 1)
+        under.visible = true
+        vilVise(under, false)
+        flytt(ut, under, ut.x, innhald.width, animert, () => {
+            ut.visible = false
+            ut.parent = null
+            harVist(under)
+        })
+        return ut
+    }
+
+    // Slides `over` from `fraa` to `til`; `under` follows at a third of the distance.
+    function flytt(over, under, fraa, til, animert, ferdig) {
+        overgang.stop()
+        overgang.over = over
+        overgang.under = under
+        overgang.ferdig = ferdig
+        if (!animert) {
+            over.x = til
+            if (under)
+                under.x = til === 0 ? -innhald.width / 3 : 0
+            overgang.fullfor()
+            return
+        }
+        overgang.fraa = fraa
+        overgang.til = til
+        overgang.start()
+    }
+
+    NumberAnimation {
+        id: overgang
+        property Item over
+        property Item under
+        property var ferdig
+        property real fraa
+        property real til
+        target: over
+        property: "x"
+        from: fraa
+        to: til
+        duration: 300
+        easing.type: Easing.OutCubic
+        function fullfor() {
+            const f = ferdig
+            ferdig = null
+            if (f)
+                f()
+        }
+        onFinished: fullfor()
+    }
+
+    Binding {
+        when: overgang.running || sveip.active
+        target: overgang.under
+        property: "x"
+        value: overgang.over ? (overgang.over.x - innhald.width) / 3 : 0
+        restoreMode: Binding.RestoreNone
+    }
+
+    Rectangle {
+        id: bar
+        z: 2
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 44 + (stabel.storeTitlar ? 52 : 0)
+        color: stabel.barFarge
+
+        Item {
+            id: tilbake
+            visible: stabel.djupn > 1
+            anchors { left: parent.left; top: parent.top; leftMargin: 4 }
+            width: tilbakeTekst.implicitWidth + 28
+            height: 44
+            Text {
+                id: tilbakeTekst
+                anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 20 }
+                text: stabel.djupn > 1 ? stabel.tittelAv(stabel.skjermar[stabel.djupn - 2]) : ""
+                font { family: Stil.skrift; pixelSize: 18; weight: Font.DemiBold }
+                color: stabel.tint
+            }
+            Text {
+                anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 4 }
+                text: "‹"
+                font { family: Stil.skrift; pixelSize: 30; weight: Font.DemiBold }
+                color: stabel.tint
+            }
+            TapHandler {
+                onTapped: stabel.pop(true)
+            }
+        }
+
+        Text {
+            visible: !stabel.storeTitlar
+            anchors.centerIn: parent
+            text: stabel.tittelAv(stabel.topp)
+            font { family: Stil.skrift; pixelSize: 20; weight: Font.Bold }
+            color: Stil.tekst
+        }
+
+        Text {
+            id: storTittel
+            visible: stabel.storeTitlar
+            anchors { left: parent.left; bottom: parent.bottom; leftMargin: 16; bottomMargin: 4 }
+            text: stabel.tittelAv(stabel.topp)
+            font { family: Stil.skrift; pixelSize: stabel.tittelStorleik; weight: Font.Bold }
+            color: Stil.tekst
+            TapHandler {
+                onTapped: {
+                    if (stabel.topp && typeof stabel.topp.tittelTrykt === "function")
+                        stabel.topp.tittelTrykt()
+                }
+            }
+        }
+
+        Row {
+            id: trailing
+            anchors {
+                right: parent.right
+                rightMargin: 8
+                bottom: parent.bottom
+                bottomMargin: stabel.storeTitlar ? 8 : (bar.height - height) / 2
+            }
+            spacing: 8
+        }
+    }
+
+    Item {
+        id: innhald
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+    }
+
+    // Swipe back, started on the left edge.
+    Item {
+        z: 3
+        anchors { left: parent.left; top: bar.bottom; bottom: parent.bottom }
+        width: 24
+        DragHandler {
+            id: sveip
+            enabled: stabel.djupn > 1 && !overgang.running
+            target: null
+            yAxis.enabled: false
+            property Item fraa
+            onActiveChanged: {
+                if (active) {
+                    fraa = stabel.topp
+                    overgang.over = fraa
+                    overgang.under = stabel.skjermar[stabel.djupn - 2]
+                    overgang.under.visible = true
+                    stabel.vilVise(overgang.under, true)
+                    return
+                }
+                const skjerm = fraa
+                const under = overgang.under
+                fraa = null
+                if (skjerm.x > innhald.width / 3 || centroid.velocity.x > 600) {
+                    stabel.interaksjonSlutt(false, under)
+                    stabel.skjermar = stabel.skjermar.slice(0, stabel.djupn - 1)
+                    stabel.flytt(skjerm, under, skjerm.x, innhald.width, true, () => {
+                        skjerm.visible = false
+                        skjerm.parent = null
+                        stabel.harVist(under)
+                    })
+                } else {
+                    stabel.interaksjonSlutt(true, skjerm)
+                    stabel.flytt(skjerm, under, skjerm.x, 0, true, () => {
+                        under.visible = false
+                        stabel.harVist(skjerm)
+                    })
+                }
+            }
+            onTranslationChanged: {
+                if (fraa)
+                    fraa.x = Math.max(0, translation.x)
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        if (rot) {
+            rot.parent = innhald
+            rot.width = Qt.binding(() => innhald.width)
+            rot.height = Qt.binding(() => innhald.height)
+            skjermar = [rot]
+        }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import Durmo
+
+// An IconKnapp in the bar of a navigation stack (`navBar`) that shows itself only on the
+// screens listed in `synlegeKontrollerar`, fading in and out over 0.1 s as the stack
+// changes screens. After fading out it is hidden and `erSkjult` is true. With `skalSkjule`
+// it stays hidden on its screens too. NavBar.lagNavigationKnapp makes one; a button
+// declared by hand needs `navBar` set at creation and the bar's barKnappOmraade as parent.
+IconKnapp {
+    id: knapp
+
+    property alias synlegeKontrollerar: synlegheit.synlegeKontrollerar
+    property Item navBar
+    property NavBarKnappDelegateController delegatKontroller
+    property alias skalSkjule: synlegheit.skalSkjule
+    readonly property alias erSkjult: synlegheit.erSkjult
+
+    // Lists the given screens under their restaurasjonsId, else tittel, else "--".
+    function settSynlegeSkjermar(skjermar) {
+        synlegheit.settSynlegeSkjermar(skjermar)
+    }
+
+    // The stack's will-show notification, passed on by delegatKontroller.
+    function vilVise(skjerm, interaktiv) {
+        synlegheit.vilVise(skjerm, interaktiv)
+    }
+
+    // Each move into a parent signs the button up with the stack once more.
+    onParentChanged: {
+        if (parent && delegatKontroller)
+            delegatKontroller.leggTil(knapp)
+    }
+    Component.onCompleted: {
+        if (!navBar)
+            return
+        delegatKontroller = kontrollerKomponent.createObject(knapp, { "navBarController": navBar })
+        if (parent)
+            delegatKontroller.leggTil(knapp)
+    }
+
+    Component {
+        id: kontrollerKomponent
+        NavBarKnappDelegateController {}
+    }
+
+    NavigationKnappSynlegheit {
+        id: synlegheit
+        onSkalVisast: (skjult) => {
+            ut.stop()
+            knapp.visible = !skjult
+            inn.restart()
+        }
+        onSkalFadast: {
+            inn.stop()
+            ut.restart()
+        }
+    }
+
+    Connections {
+        target: knapp.navBar
+        function onInteraksjonSlutt(avbroten, skjerm) {
+            synlegheit.interaksjonSlutt(avbroten, skjerm)
+        }
+    }
+
+    NumberAnimation {
+        id: inn
+        target: knapp
+        property: "opacity"
+        to: 1
+        duration: 100
+    }
+    NumberAnimation {
+        id: ut
+        target: knapp
+        property: "opacity"
+        to: 0
+        duration: 100
+        onFinished: {
+            knapp.visible = false
+            synlegheit.harFadaUt()
+        }
+    }
+}

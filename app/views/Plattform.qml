@@ -1,0 +1,14 @@
+pragma Singleton
+import QtQuick
+
+// What screens need to know about the window they live in: the width class and the
+// on-screen keyboard. The main window keeps `breidde` up to date.
+QtObject {
+    property real breidde: 0
+    // Regular from 800 logical pixels, compact below.
+    readonly property bool regular: breidde >= 800
+    readonly property rect tastatur: Qt.inputMethod.keyboardRectangle
+    readonly property bool tastaturSynleg: Qt.inputMethod.visible
+    // Where modal screens are presented; the root screen sets it.
+    property Presentasjonar presentasjonar
+}

@@ -1,0 +1,9 @@
+import QtQuick
+
+// A card with rounded corners, in the "Cell" colour unless told otherwise.
+Rectangle {
+    property real cornerRadius: 12
+
+    radius: cornerRadius
+    color: Stil.celle
+}

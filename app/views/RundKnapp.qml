@@ -1,0 +1,70 @@
+import QtQuick
+import Durmo
+import QtQuick.Templates as T
+
+// A button with rounded corners: text, and an optional leading icon (see Ikonar), on the
+// accent colour. It turns a shade deeper while held and reacts to a tap, Space or Enter.
+T.AbstractButton {
+    id: knapp
+
+    property real cornerRadius: 12
+    property string ikon
+    property color farge: Stil.aksent
+    property color tekstFarge: "white"
+
+    implicitWidth: Math.max(88, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(44, implicitContentHeight + topPadding + bottomPadding)
+    topPadding: 10
+    bottomPadding: 10
+    leftPadding: 20
+    rightPadding: 20
+    spacing: 8
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    font { family: Stil.skrift; pixelSize: 18; weight: Font.DemiBold }
+
+    Accessible.name: text
+
+    contentItem: Item {
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
+        Row {
+            anchors.centerIn: parent
+            spacing: knapp.spacing
+            Ikon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 22
+                height: 22
+                namn: knapp.ikon
+                farge: knapp.tekstFarge
+                visible: knapp.ikon !== ""
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: knapp.text
+                font: knapp.font
+                color: knapp.tekstFarge
+            }
+        }
+    }
+
+    background: Rectangle {
+        radius: knapp.cornerRadius
+        color: knapp.down ? Fargar.djupare(knapp.farge)
+                          : knapp.hovered ? Fargar.lysare(knapp.farge, 1) : knapp.farge
+        Rectangle {
+            anchors { fill: parent; margins: -3 }
+            radius: knapp.cornerRadius + 3
+            color: "transparent"
+            border { width: 2; color: Fargar.djupare(Stil.aksent) }
+            visible: knapp.visualFocus
+        }
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Durmo
+
+// A small gradient shape like BobleView (corner radius 4), turned by `vinkel` degrees
+// about its centre.
+Gradientflate {
+    property real vinkel: 120
+
+    cornerRadius: 4
+    rotation: vinkel
+}

@@ -1,0 +1,99 @@
+// Times the import of a recorded 160-period week (decode the answer, convert it into lessons,
+// store them) next to a bare JSON parse of the same bytes. The store is an INI file in a
+// temporary folder, written to disk on every store as the program's own is.
+#include "Uke160.h"
+
+#include "menu/Fagcelleimport.h"
+#include "menu/Timeplanimport.h"
+#include "model/Lager.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int rundar = 41;
+
+// The time of one call in microseconds; negative if it failed.
+double tid(const std::function<bool()> &steg) {
+    QElapsedTimer klokke;
+    klokke.start();
+    const bool ok = steg();
+    return ok ? double(klokke.nsecsElapsed()) / 1000.0 : -1.0;
+}
+
+double median(std::vector<double> tider) {
+    std::sort(tider.begin(), tider.end());
+    return tider[tider.size() / 2];
+}
+
+std::optional<Vekeplan> konverter(const QByteArray &svar) {
+    const Dekoda<Timetable> veke = Uke160::dekod(svar);
+    if (!veke)
+        return std::nullopt;
+    const Timetable::TimetableResult::TimetableData &data = veke.verdi().result.data;
+    return Timeplanimport::timeplanTilFagceller(data.elementPeriods, data.elements);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const QByteArray svar = Uke160::les();
+    QTemporaryDir mappe;
+    if (svar.isEmpty() || !mappe.isValid()) {
+        std::fprintf(stderr, "Kunne ikkje lese %s eller lage ei mellombels mappe\n",
+                     qPrintable(Uke160::sti()));
+        return 1;
+    }
+    Lager gruppe(mappe.path() + QStringLiteral("/gruppe.ini"));
+    Lager standard(mappe.path() + QStringLiteral("/standard.ini"));
+    const std::optional<Vekeplan> prøve = konverter(svar);
+    if (!prøve) {
+        std::fprintf(stderr, "Veka vart ikkje dekoda\n");
+        return 1;
+    }
+    qsizetype fag = 0;
+    for (const auto &[dag, liste] : *prøve)
+        fag += liste.size();
+
+    // The steps take turns, so that a change in the machine's load falls on all alike.
+    std::vector<double> tolking, dekoding, omforming, lagring, heile;
+    for (int r = 0; r < rundar; ++r) {
+        tolking.push_back(tid([&] { return !QJsonDocument::fromJson(svar).isNull(); }));
+        dekoding.push_back(tid([&] { return Uke160::dekod(svar).harVerdi(); }));
+        omforming.push_back(tid([&] { return !konverter(svar)->empty(); }));
+        lagring.push_back(
+            tid([&] { return Fagcelleimport::lagreFagceller(gruppe, standard, *prøve); }));
+        heile.push_back(tid([&] {
+            const std::optional<Vekeplan> plan = konverter(svar);
+            return plan && Fagcelleimport::lagreFagceller(gruppe, standard, *plan);
+        }));
+    }
+    for (const auto *tider : {&tolking, &dekoding, &omforming, &lagring, &heile}) {
+        if (std::any_of(tider->cbegin(), tider->cend(), [](double t) { return t < 0; })) {
+            std::fprintf(stderr, "Eit steg feila\n");
+            return 1;
+        }
+    }
+    const double berr = median(tolking);
+    const double import = median(heile);
+
+    std::printf("Veke med %lld fag, %lld byte (median av %d rundar)\n", static_cast<long long>(fag),
+                static_cast<long long>(svar.size()), rundar);
+    std::printf("  QJsonDocument::fromJson             %9.1f µs\n", berr);
+    std::printf("    Timetable::dekod                  %9.1f µs\n", median(dekoding));
+    std::printf("    dekod + timeplanTilFagceller      %9.1f µs\n", median(omforming));
+    std::printf("    lagreFagceller                    %9.1f µs\n", median(lagring));
+    std::printf("  dekod + omforming + lagring         %9.1f µs\n", import);
+    std::printf("  forhold                             %9.2fx\n", import / berr);
+    return 0;
+}

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Start-up of durmo against a minimal Qt Quick window (one Text), offscreen, in the same run.
+# durmo starts over a full week (40 lessons, imported with `durmo importer`) with the welcome
+# page already passed. For both it prints the time from start to the first frame and the peak
+# RSS (VmHWM of the process a few seconds after its first frame), medians of several runs, and
+# their ratios; the aim is within 3x on the first frame and 2x on memory. It then shows that no
+# library of QtWebEngine is mapped in durmo once the welcome page has been passed, and, for
+# contrast, that it is while the welcome page shows.
+#
+# Usage: bench/oppstart/oppstart.sh [BUILD_DIR [RUNS]]   (build the `bench` target first)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+bygg=$(cd "${1:-$root/build}" && pwd)
+runs=${2:-5}
+durmo=$bygg/app/durmo
+minimal=$bygg/bench/bench_oppstart_minimal
+roe=2 # seconds a program runs after its first frame before its peak RSS is read
+
+for program in "$durmo" "$minimal"; do
+  if [ ! -x "$program" ]; then
+    echo "$program is missing: build the bench target first." >&2
+    exit 1
+  fi
+done
+
+tmp=$(mktemp -d)
+pidar=()
+rydd() {
+  for pid in "${pidar[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$tmp"
+}
+trap rydd EXIT
+
+# A fresh home for the settings, the cache and the runtime files of one configuration.
+heim() {
+  local mappe=$tmp/$1
+  mkdir -p "$mappe/config" "$mappe/cache" "$mappe/data" "$mappe/runtime"
+  chmod 700 "$mappe/runtime"
+  export XDG_CONFIG_HOME=$mappe/config XDG_CACHE_HOME=$mappe/cache
+  export XDG_DATA_HOME=$mappe/data XDG_RUNTIME_DIR=$mappe/runtime
+}
+
+# The week: eight lessons a day, Monday to Friday.
+veke() {
+  local fag=(Matematikk Norsk Engelsk Naturfag Samfunnsfag Kroppsøving Kjemi Geografi)
+  local start=(08:15 09:05 10:00 10:50 12:10 13:00 13:50 14:40)
+  local slutt=(09:00 09:50 10:45 11:35 12:55 13:45 14:35 15:25)
+  local dagar=(man tys ons tor fre) d i skilje=""
+  printf '{'
+  for d in "${!dagar[@]}"; do
+    printf '%s"%s":[' "$skilje" "${dagar[$d]}"
+    skilje=","
+    for i in "${!fag[@]}"; do
+      [ "$i" -gt 0 ] && printf ','
+      printf '{"timestart":"%s","timeslutt":"%s","lerarkode":"L%d","romnummer":"R%d%d","fagnavn":"%s"}' \
+        "${start[$i]}" "${slutt[$i]}" "$i" "$d" "$i" "${fag[$(((i + d) % 8))]}"
+    done
+    printf ']'
+  done
+  printf '}\n'
+}
+
+# Runs a program until its first frame plus $roe seconds. Prints "<ms to first frame>
+# <peak RSS in kB> <QtWebEngine libraries mapped, or none>" and stops it.
+maal() {
+  local ut=$tmp/ut.$RANDOM
+  local start
+  start=$(date +%s%N)
+  "$@" >"$ut" 2>/dev/null &
+  local pid=$!
+  pidar+=("$pid")
+  for _ in $(seq 1 1000); do
+    grep -q '^fyrste-bilete' "$ut" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.01
+  done
+  local bilete
+  bilete=$(awk '/^fyrste-bilete/ { print $2; exit }' "$ut")
+  if [ -z "$bilete" ]; then
+    echo "$* drew no frame." >&2
+    exit 1
+  fi
+  sleep "$roe"
+  local hwm webengine
+  hwm=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
+  webengine=$(grep -o '[^/]*libQt6WebEngine[^ ]*' "/proc/$pid/maps" | sort -u | tr '\n' ' ' || true)
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  awk -v b="$bilete" -v s="$start" -v h="$hwm" -v w="${webengine:-none}" \
+    'BEGIN { printf "%.1f %d %s\n", (b * 1000 - s) / 1e6, h, w }'
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+export QT_QPA_PLATFORM=offscreen
+export DURMO_FYRSTE_BILETE=1
+
+heim veke
+veke >"$tmp/veke.json"
+"$durmo" importer "$tmp/veke.json" >/dev/null
+printf '[General]\nHarsettoppsett=true\n' >>"$XDG_CONFIG_HOME/durmo/durmo.ini"
+
+echo "Start-up, offscreen, median of $runs runs (first frame: ms from exec; memory: peak RSS)"
+: >"$tmp/durmo" && : >"$tmp/minimal"
+for _ in $(seq 1 "$runs"); do
+  maal "$durmo" >>"$tmp/durmo"
+  maal "$minimal" >>"$tmp/minimal"
+done
+
+d_tid=$(cut -d' ' -f1 "$tmp/durmo" | median)
+d_rss=$(cut -d' ' -f2 "$tmp/durmo" | median)
+m_tid=$(cut -d' ' -f1 "$tmp/minimal" | median)
+m_rss=$(cut -d' ' -f2 "$tmp/minimal" | median)
+awk -v dt="$d_tid" -v dr="$d_rss" -v mt="$m_tid" -v mr="$m_rss" 'BEGIN {
+  printf "  %-34s %8.1f ms %8.1f MB\n", "durmo (40 lessons, welcome passed)", dt, dr / 1024
+  printf "  %-34s %8.1f ms %8.1f MB\n", "minimal Qt Quick window", mt, mr / 1024
+  printf "  %-34s %8.2f x  %8.2f x    (aim: 3 x, 2 x)\n", "ratio", dt / mt, dr / mr
+}'
+
+echo
+echo "QtWebEngine libraries mapped in durmo"
+sort -u <(cut -d' ' -f3- "$tmp/durmo") | sed 's/^/  welcome page passed: /'
+
+heim velkommen
+"$durmo" importer "$tmp/veke.json" >/dev/null
+maal "$durmo" | awk '{ printf "  welcome page showing: %s(first frame %.1f ms, peak RSS %.1f MB)\n",
+                        substr($0, index($0, $3)), $1, $2 / 1024 }'

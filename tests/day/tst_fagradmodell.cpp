@@ -1,0 +1,106 @@
+#include "TestMiljo.h"
+#include "day/FagradModell.h"
+#include "model/Lager.h"
+#include "model/SkjulteFagMirror.h"
+#include "views/Fargar.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+namespace {
+FagCelleData fag(const QString &namn, const QString &start) {
+    return FagCelleData::ny(start, "09:00", "K", "R", namn);
+}
+
+QList<QStringList> radnamn(const FagradModell &modell) {
+    QList<QStringList> rader;
+    for (const auto &rad : modell.rader()) {
+        QStringList namn;
+        for (const auto &kort : rad)
+            namn.append(kort.fag.fagnavn);
+        rader.append(namn);
+    }
+    return rader;
+}
+} // namespace
+
+class TstFagradModell : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestMiljo> m_miljø;
+
+private slots:
+    void initTestCase() { m_miljø = std::make_unique<TestMiljo>(); }
+
+    void eiGruppeFyllerEiRad() {
+        Lager gruppe(m_miljø->nyMappe() + "/g.ini");
+        SkjulteFagMirror skjulte(gruppe);
+        FagradModell modell;
+        QAbstractItemModelTester testar(&modell,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+        modell.sett({fag("A", "08:00"), fag("B", "09:00"), fag("C", "09:00"), fag("D", "10:00")},
+                    {{1, true}, {2, false}, {2, true}, {1, true}}, skjulte);
+        QCOMPARE(radnamn(modell), (QList<QStringList>{{"A"}, {"B", "C"}, {"D"}}));
+        QCOMPARE(modell.rowCount(), 3);
+        QCOMPARE(modell.data(modell.index(1), FagradModell::KortRolle).toList().size(), 2);
+
+        // Groups whose members are not next to each other still get a row per card width.
+        modell.sett({fag("C", "08:15"), fag("B", "8:15"), fag("A", "08:15")},
+                    {{2, false}, {1, true}, {2, true}}, skjulte);
+        QCOMPARE(radnamn(modell), (QList<QStringList>{{"C"}, {"B"}, {"A"}}));
+
+        modell.sett({}, {}, skjulte);
+        QCOMPARE(modell.rowCount(), 0);
+    }
+
+    void kortbreidde_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("breidde");
+        QTest::newRow("eitt") << 1 << 600;
+        QTest::newRow("to") << 2 << 294;
+        QTest::newRow("tre") << 3 << 194;
+    }
+    void kortbreidde() {
+        QFETCH(int, n);
+        QFETCH(int, breidde);
+        QCOMPARE(FagradModell().kortbreidde(600, n), breidde);
+    }
+
+    void fargaKjemFraFagnamnet() {
+        FagCelleData a = fag("Matte", "08:00");
+        a.aksentfarge = Farge{1, 0, 0, 1};
+        const FagCelleData b = fag("Matte", "12:00");
+        QCOMPARE(FagradModell::visingskopi(a).aksentfarge,
+                 FagradModell::visingskopi(b).aksentfarge);
+        // The hash must stay the same in every run and version: a card keeps its colour.
+        QCOMPARE(Fargar::stabilHash("Matte"), 0x3f6121eau);
+        QCOMPARE(Fargar::fagfarge("Matte").hue(), int(0x3f6121eau % 360));
+        QCOMPARE(qRound(Fargar::fagfarge("Matte").hsvSaturationF() * 100), 30);
+    }
+
+    void fargehjelparar() {
+        const QColor c = QColor::fromHsvF(0.5f, 0.3f, 0.7f);
+        QCOMPARE(qRound(Fargar::djupare(c).hsvSaturationF() * 100), 40);
+        QCOMPARE(qRound(Fargar::djupare(c).valueF() * 100), 50);
+        QCOMPARE(qRound(Fargar::mettare(c).hsvSaturationF() * 100), 45);
+        QCOMPARE(qRound(Fargar::lysare(c, 3).valueF() * 100), 100);
+        QCOMPARE(qRound(Fargar::lysare(c, 3).hsvSaturationF() * 100), 15);
+        QCOMPARE(Fargar::lysare(QColor(10, 20, 30, 40), 1).alpha(), 255);
+    }
+
+    void skjulteFagFaarMerke() {
+        Lager gruppe(m_miljø->nyMappe() + "/g.ini");
+        SkjulteFagMirror skjulte(gruppe);
+        const FagCelleData skjult = fag("S", "08:00");
+        FagCelleData utanId = fag("U", "09:00");
+        utanId.id.reset();
+        skjulte.leggTil(skjult);
+        FagradModell modell;
+        modell.sett({skjult, utanId}, {{1, true}, {1, true}}, skjulte);
+        QVERIFY(modell.rader()[0][0].skjult);
+        QVERIFY(!modell.rader()[1][0].skjult);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstFagradModell)
+#include "tst_fagradmodell.moc"

@@ -1,0 +1,135 @@
+// Loads the whole interface offscreen over a stored week, waits until the launch cover has
+// lifted, and fails on any QML warning. With DURMO_SKJERMBILETE set to a folder it also saves
+// screenshots of a compact and a regular window there.
+#include "TestMiljo.h"
+#include "day/TimeplanController.h"
+#include "model/Lager.h"
+#include "model/Timeplanlager.h"
+#include "shell/AppKontroller.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(DurmoPlugin)
+
+namespace {
+
+QStringList åtvaringar;
+QtMessageHandler førre = nullptr;
+
+void fangMelding(QtMsgType type, const QMessageLogContext &kontekst, const QString &melding) {
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        åtvaringar.append(melding);
+    førre(type, kontekst, melding);
+}
+
+QList<FagCelleData> dag(std::initializer_list<std::array<const char *, 5>> fag) {
+    QList<FagCelleData> liste;
+    for (const auto &f : fag)
+        liste.append(FagCelleData::ny(f[0], f[1], f[2], f[3], f[4]));
+    return liste;
+}
+
+} // namespace
+
+class TstGrensesnitt : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestMiljo> m_miljø;
+
+    void lagreVeke() {
+        Lager gruppe(Lager::gruppeSti());
+        const QList<FagCelleData> måndag = dag({{"08:15", "09:00", "KN", "A101", "Matematikk"},
+                                                {"09:15", "10:00", "OH", "B12", "Norsk"},
+                                                {"09:15", "10:00", "LS", "B14", "Tysk"},
+                                                {"10:15", "11:45", "PE", "Gymsal", "Kroppsøving"},
+                                                {"12:30", "13:15", "KN", "A101", "Naturfag"},
+                                                {"13:30", "14:15", "MA", "C3", "Engelsk"},
+                                                {"14:30", "15:15", "OH", "B12", "Samfunnsfag"},
+                                                {"15:30", "16:15", "TR", "Lab 2", "Kjemi"}});
+        for (const char *d : {"man", "tys", "ons", "tor", "fre"})
+            QVERIFY(Timeplanlager::skrivDag(
+                gruppe, d,
+                QLatin1String(d) == QLatin1String("ons") ? QList<FagCelleData>() : måndag));
+        Lager standard(Lager::standardSti());
+        QVERIFY(standard.set(Timeplanlager::harSettOppsett, true));
+        QVERIFY(standard.set(QStringLiteral("currentLanguageKey"), QStringLiteral("nn")));
+    }
+
+private slots:
+    void initTestCase() {
+        m_miljø = std::make_unique<TestMiljo>();
+        lagreVeke();
+        førre = qInstallMessageHandler(fangMelding);
+    }
+
+    void heileGrensesnittetLastarUtanAatvaringar_data() {
+        QTest::addColumn<QSize>("storleik");
+        QTest::addColumn<bool>("mork");
+        QTest::newRow("kompakt") << QSize(430, 900) << false;
+        QTest::newRow("regular") << QSize(1280, 800) << false;
+        QTest::newRow("kompakt-mork") << QSize(430, 900) << true;
+        QTest::newRow("regular-mork") << QSize(1280, 800) << true;
+    }
+    void heileGrensesnittetLastarUtanAatvaringar() {
+        QFETCH(QSize, storleik);
+        QFETCH(bool, mork);
+        // The system's dark palette, as a dark desktop gives it.
+        QPalette palett;
+        if (mork) {
+            palett.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
+            palett.setColor(QPalette::WindowText, Qt::white);
+        }
+        QGuiApplication::setPalette(palett);
+        åtvaringar.clear();
+        QQmlApplicationEngine motor;
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
+        QCOMPARE(motor.rootObjects().size(), 1);
+        auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().first());
+        QVERIFY(vindauge);
+        vindauge->resize(storleik);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            AppKontroller::gjeldande() && !AppKontroller::gjeldande()->coverSynleg(), 15000);
+        QTest::qWait(400);
+        const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
+        if (!mappe.isEmpty())
+            vindauge->grabWindow().save(
+                mappe + QStringLiteral("/durmo-%1.png").arg(QTest::currentDataTag()));
+        QCOMPARE(åtvaringar, QStringList());
+    }
+
+    void addKnappenOpnarSkjemaet() {
+        QGuiApplication::setPalette(QPalette());
+        åtvaringar.clear();
+        QQmlApplicationEngine motor;
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
+        auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().first());
+        vindauge->resize(1280, 800);
+        QTRY_VERIFY_WITH_TIMEOUT(!AppKontroller::gjeldande()->coverSynleg(), 15000);
+        TimeplanController *tysdag = AppKontroller::gjeldande()->timeplanar().at(1);
+        auto *presentasjonar = vindauge->findChild<QQuickItem *>(QStringLiteral("presentasjonar"));
+        QVERIFY(presentasjonar);
+        tysdag->trykktePaAdd();
+        QTRY_COMPARE(presentasjonar->childItems().size(), 1);
+        QTest::qWait(400);
+        const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
+        if (!mappe.isEmpty())
+            vindauge->grabWindow().save(mappe + QStringLiteral("/durmo-nytt-fag.png"));
+        QCOMPARE(åtvaringar, QStringList());
+    }
+};
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    TstGrensesnitt test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_grensesnitt.moc"

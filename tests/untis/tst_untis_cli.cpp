@@ -1,0 +1,310 @@
+#include "TestMiljo.h"
+#include "UntisTestTenar.h"
+#include "Vekesvar.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+using Endepunkt = UntisTestTenar::Endepunkt;
+using Svarmaate = UntisTestTenar::Svarmåte;
+
+namespace {
+
+const QByteArray skuleId = QByteArrayLiteral("\"w4VsIHZpZGFyZWfDpWFuZGU=\"");
+const QString skule = QStringLiteral("Ål Vidaregåande");
+
+struct Resultat {
+    int status = -1;
+    QByteArray ut;
+    QByteArray feil;
+};
+
+QByteArray les(const QString &sti) {
+    QFile fil(sti);
+    return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray();
+}
+
+// A week typed by hand: Monday and Friday.
+const QByteArray handlaga = R"({
+ "man":[{"unik":"H1","id":"H1","timestart":"07:00","timeslutt":"07:45","lerarkode":"XX","romnummer":"R1","fagnavn":"Handlaga"}],
+ "fre":[{"unik":"H2","id":"H2","timestart":"12:00","timeslutt":"12:45","lerarkode":"YY","romnummer":"R2","fagnavn":"Fredagsfag"}]})";
+
+QStringList fagnamn(const QJsonObject &veke, const QString &dag) {
+    QStringList namn;
+    for (const QJsonValue &fag : veke.value(dag).toArray())
+        namn.append(fag.toObject().value("fagnavn").toString());
+    return namn;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Endepunkt)
+Q_DECLARE_METATYPE(Svarmaate)
+
+// `durmo untis ...` in processes of their own against a WebUntis test server on 127.0.0.1.
+class TstUntisCli : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestMiljo> m_miljø;
+    std::unique_ptr<UntisTestTenar> m_tenar;
+
+    Resultat køyr(const QStringList &argument) {
+        QProcess p;
+        QProcessEnvironment miljø = QProcessEnvironment::systemEnvironment();
+        miljø.insert("XDG_CONFIG_HOME", m_miljø->konfigMappe());
+        miljø.insert("LANG", "C.UTF-8");
+        miljø.remove("LANGUAGE");
+        miljø.remove("LC_ALL");
+        miljø.insert("DURMO_KLOKKE", "2020-01-29T10:00:00");
+        p.setProcessEnvironment(miljø);
+        p.start(QStringLiteral(DURMO), argument);
+        p.waitForFinished(90000);
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                p.readAllStandardOutput(), p.readAllStandardError()};
+    }
+    // The command with the test server's address before it.
+    Resultat untis(const QStringList &argument) {
+        return køyr(QStringList{"--untis-adresse", m_tenar->basisadresse().toString(), "untis"} +
+                    argument);
+    }
+    QString gruppeFil() const { return m_miljø->konfigMappe() + "/durmo/group.durmo.ini"; }
+    QString standardFil() const { return m_miljø->konfigMappe() + "/durmo/durmo.ini"; }
+    QJsonObject eksporter() {
+        const Resultat r = køyr({"eksporter"});
+        return r.status == 0 ? QJsonDocument::fromJson(r.ut).object() : QJsonObject();
+    }
+    bool harKopling() const {
+        return QSettings(standardFil(), QSettings::IniFormat).contains("Untiskonto");
+    }
+    void importerHandlaga() {
+        const QString fil = m_miljø->sti("handlaga.json");
+        QFile ut(fil);
+        QVERIFY(ut.open(QIODevice::WriteOnly));
+        ut.write(handlaga);
+        ut.close();
+        QCOMPARE(køyr({"importer", fil}).status, 0);
+    }
+    int talVekespurnader() const {
+        int tal = 0;
+        for (const MottekenFørespurnad &f : m_tenar->førespurnader())
+            tal += f.kropp.startsWith("ajaxCommand=getWeeklyTimetable") ? 1 : 0;
+        return tal;
+    }
+
+private slots:
+    void init() {
+        m_miljø = std::make_unique<TestMiljo>();
+        m_tenar = std::make_unique<UntisTestTenar>();
+        QVERIFY2(m_tenar->erKlar(), qPrintable(m_tenar->feil()));
+        m_tenar->leggTilSkule(skule, skuleId);
+        m_tenar->setKlasseliste(Vekesvar::klassar());
+        m_tenar->setTimeplan(31, Vekesvar::veke31());
+        m_tenar->setTimeplan(32, Vekesvar::veke32());
+    }
+    void cleanup() {
+        QVERIFY2(m_tenar->avvik().isEmpty(), qPrintable(m_tenar->avvik().join('\n')));
+        m_tenar.reset();
+        m_miljø.reset();
+    }
+
+    void kopleHentarVekaOgEksporterViserHo() {
+        importerHandlaga();
+        const Resultat r = untis({"kople", skule, "2STA"});
+        QCOMPARE(r.feil, QByteArray());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.ut, QByteArray("man: 2 fag lagra\n"
+                                  "tys: 1 fag lagra\n"
+                                  "ons: 1 fag lagra\n"
+                                  "tor: 1 fag lagra\n"
+                                  "fre: ingen timar denne veka, den lagra lista er uendra\n"));
+
+        const QJsonObject veke = eksporter();
+        QCOMPARE(fagnamn(veke, "man"), (QStringList{"Matematikk", "Norsk"}));
+        QCOMPARE(fagnamn(veke, "tys"), QStringList{"Matematikk"});
+        QCOMPARE(fagnamn(veke, "fre"), QStringList{"Fredagsfag"});
+        const QJsonObject fyrste = veke.value("man").toArray().first().toObject();
+        QCOMPARE(fyrste.value("id").toString(), QStringLiteral("3101"));
+        QCOMPARE(fyrste.value("timestart").toString(), QStringLiteral("08:15"));
+        QCOMPARE(fyrste.value("timeslutt").toString(), QStringLiteral("09:00"));
+        QCOMPARE(fyrste.value("lerarkode").toString(), QStringLiteral("KN"));
+        QCOMPARE(fyrste.value("romnummer").toString(), QStringLiteral("A101"));
+
+        // The link as the linking screen stores it: the school name in lower case.
+        const QJsonObject konto =
+            QJsonDocument::fromJson(
+                QSettings(standardFil(), QSettings::IniFormat).value("Untiskonto").toByteArray())
+                .object();
+        QCOMPARE(konto.value("skule").toString(), QString::fromLatin1(skuleId));
+        QCOMPARE(konto.value("klasse").toInteger(), 31);
+        QCOMPARE(konto.value("skulenavn").toString(), skule.toLower());
+        QCOMPARE(konto.value("klassenavn").toString(), QStringLiteral("2STA"));
+
+        // The week around "now".
+        QVERIFY(m_tenar->førespurnader().last().kropp.contains("&date=20200129&"));
+    }
+
+    void skuleSkrivIdEn() {
+        const Resultat r = untis({"skule", skule});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.ut, skuleId + '\n');
+        QCOMPARE(r.feil, QByteArray());
+    }
+
+    void klassarIServerrekkjefylgje() {
+        const Resultat r = untis({"klassar", skule});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.ut, QByteArray("31\t2STA\t2STA Vg2\n32\t2STB\t2STB Vg2 studiespesialisering\n"));
+    }
+
+    void feil_data() {
+        QTest::addColumn<QStringList>("argument");
+        QTest::addColumn<Endepunkt>("endepunkt");
+        QTest::addColumn<Svarmaate>("maate");
+        QTest::addColumn<QByteArray>("klasseliste");
+        QTest::addColumn<QByteArray>("melding");
+        const QByteArray liste = Vekesvar::klassar();
+        QTest::newRow("ukjend skule")
+            << QStringList{"skule", "Ukjend skule"} << Endepunkt::Innlogging << Svarmaate::Normalt
+            << liste << QByteArray("Fann ingen skule med det navnet.\n");
+        QTest::newRow("innlogging 404")
+            << QStringList{"klassar", skule} << Endepunkt::Innlogging << Svarmaate::IkkjeFunne
+            << liste << QByteArray("Fann ingen skule med det navnet.; TjenarFeil\n");
+        QTest::newRow("innlogging utan svar")
+            << QStringList{"skule", skule} << Endepunkt::Innlogging << Svarmaate::LukkUtanSvar
+            << liste << QByteArray("Fann ingen skule med det navnet.; ");
+        QTest::newRow("tom klasseliste")
+            << QStringList{"klassar", skule} << Endepunkt::Klasseliste << Svarmaate::Normalt
+            << QByteArray(R"({"elements":[]})") << QByteArray("Kunne ikkje laste inn klassar\n");
+        QTest::newRow("klasseliste som html")
+            << QStringList{"kople", skule, "2STA"} << Endepunkt::Klasseliste << Svarmaate::Html
+            << liste << QByteArray("Kunne ikkje laste inn klassar; DekodingsFeil\n");
+        QTest::newRow("ukjend klasse")
+            << QStringList{"kople", skule, "9Z"} << Endepunkt::Klasseliste << Svarmaate::Normalt
+            << liste << QByteArray("Skulen har ingen klasse som heiter «9Z».");
+        QTest::newRow("oppdater utan kopling")
+            << QStringList{"oppdater"} << Endepunkt::Timeplan << Svarmaate::Normalt << liste
+            << QByteArray("Ingen WebUntis-klasse er kopla til.");
+        QTest::newRow("fjern utan kopling")
+            << QStringList{"fjern"} << Endepunkt::Timeplan << Svarmaate::Normalt << liste
+            << QByteArray("Ingen WebUntis-klasse er kopla til.");
+    }
+    void feil() {
+        QFETCH(QStringList, argument);
+        QFETCH(Endepunkt, endepunkt);
+        QFETCH(Svarmaate, maate);
+        QFETCH(QByteArray, klasseliste);
+        QFETCH(QByteArray, melding);
+        m_tenar->setSvarmåte(endepunkt, maate);
+        m_tenar->setKlasseliste(klasseliste);
+        importerHandlaga();
+        const QByteArray gruppeFør = les(gruppeFil());
+
+        const Resultat r = untis(argument);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.feil.startsWith(melding), r.feil.constData());
+        QCOMPARE(les(gruppeFil()), gruppeFør);
+        QVERIFY(!harKopling());
+        // Log lines name the failure and the address, never a cookie or session id.
+        QVERIFY(!r.ut.contains(m_tenar->øktId()));
+        QVERIFY(!r.ut.contains(skuleId));
+        if (maate == Svarmaate::IkkjeFunne)
+            QVERIFY2(r.ut.startsWith("Handter svar, TjenarFeil: 404 "), r.ut.constData());
+    }
+
+    void mislukkaVekeLagrarIngenting() {
+        importerHandlaga();
+        const QByteArray gruppeFør = les(gruppeFil());
+        m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::IkkjeFunne);
+
+        Resultat r = untis({"kople", skule, "2STA"});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.feil.contains("ingen fag er lagra; TjenarFeil\n"), r.feil.constData());
+        QVERIFY(r.feil.contains("durmo untis oppdater"));
+        QCOMPARE(les(gruppeFil()), gruppeFør);
+        QVERIFY(harKopling());
+
+        r = untis({"oppdater"});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.feil.contains("ingen fag er lagra; TjenarFeil\n"), r.feil.constData());
+        QCOMPARE(les(gruppeFil()), gruppeFør);
+        QVERIFY(!r.ut.contains(skuleId));
+    }
+
+    void oppdaterHentarVekaPaaNytt() {
+        QCOMPARE(untis({"kople", skule, "2STA"}).status, 0);
+        m_tenar->setTimeplan(31, Vekesvar::veke(31, {{20200131, 3199, 1400, 1445, 62}}));
+
+        const Resultat r = untis({"oppdater"});
+        QCOMPARE(r.feil, QByteArray());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.ut.split('\n').at(4), QByteArray("fre: 1 fag lagra"));
+        QCOMPARE(talVekespurnader(), 2);
+        const QJsonObject veke = eksporter();
+        QCOMPARE(fagnamn(veke, "fre"), QStringList{"Norsk"});
+        QCOMPARE(fagnamn(veke, "man"), (QStringList{"Matematikk", "Norsk"}));
+    }
+
+    void oppdaterMedTomVeke() {
+        QCOMPARE(untis({"kople", skule, "2STA"}).status, 0);
+        const QByteArray gruppeFør = les(gruppeFil());
+        m_tenar->setTimeplan(31, Vekesvar::veke(31, {}));
+        const Resultat r = untis({"oppdater"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.ut, QByteArray("Veka har ingen timar, så ingenting er lagra.\n"));
+        QCOMPARE(les(gruppeFil()), gruppeFør);
+    }
+
+    void fjernTomVekaOgKoplinga() {
+        importerHandlaga();
+        QCOMPARE(untis({"kople", skule, "2STA"}).status, 0);
+        const Resultat r = untis({"fjern"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(!harKopling());
+        const QJsonObject veke = eksporter();
+        QCOMPARE(veke.keys(), (QStringList{"fre", "man", "ons", "tor", "tys"}));
+        for (const QJsonValue &dag : veke)
+            QCOMPARE(dag.toArray().size(), 0);
+    }
+
+    void adressaKanStaaSist() {
+        const Resultat r = køyr(
+            {"untis", "skule", skule, "--untis-adresse=" + m_tenar->basisadresse().toString()});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.ut, skuleId + '\n');
+    }
+
+    void feilBruk_data() {
+        QTest::addColumn<QStringList>("argument");
+        QTest::newRow("untis åleine") << QStringList{"untis"};
+        QTest::newRow("ukjend untis-kommando") << QStringList{"untis", "hopp"};
+        QTest::newRow("skule utan namn") << QStringList{"untis", "skule"};
+        QTest::newRow("skule med tomt namn") << QStringList{"untis", "skule", ""};
+        QTest::newRow("kople med tom klasse") << QStringList{"untis", "kople", "a", ""};
+        QTest::newRow("klassar med to namn") << QStringList{"untis", "klassar", "a", "b"};
+        QTest::newRow("kople utan klasse") << QStringList{"untis", "kople", "a"};
+        QTest::newRow("oppdater med argument") << QStringList{"untis", "oppdater", "no"};
+        QTest::newRow("fjern med argument") << QStringList{"untis", "fjern", "no"};
+        QTest::newRow("adresse manglar") << QStringList{"untis", "skule", "a", "--untis-adresse"};
+        QTest::newRow("adresse utan http")
+            << QStringList{"--untis-adresse", "ftp://127.0.0.1", "untis", "skule", "a"};
+        QTest::newRow("adresse med spørjing")
+            << QStringList{"--untis-adresse", "https://x.no/?a=1", "untis", "skule", "a"};
+    }
+    void feilBruk() {
+        QFETCH(QStringList, argument);
+        const Resultat r = køyr(argument);
+        QCOMPARE(r.status, 2);
+        QVERIFY(r.ut.isEmpty());
+        QVERIFY(r.feil.contains("durmo --help"));
+        QVERIFY(m_tenar->førespurnader().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstUntisCli)
+#include "tst_untis_cli.moc"
