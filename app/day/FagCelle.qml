@@ -44,9 +44,9 @@ Item {
             Text {
                 id: fagLabel
                 anchors {
-                    left: parent.left; right: badgeSymbol.visible ? badgeSymbol.left : parent.right
+                    left: parent.left; right: parent.right
                     verticalCenter: parent.verticalCenter; verticalCenterOffset: 6
-                    leftMargin: 12; rightMargin: 8
+                    leftMargin: 12; rightMargin: celle.kort.skjult ? 40 : 8
                 }
                 text: celle.kort.fagnavn
                 elide: Text.ElideRight
@@ -63,18 +63,19 @@ Item {
                 opacity: 0.9
             }
             Rectangle {
-                id: badgeSymbol
                 visible: celle.kort.skjult
-                anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
-                width: 26
-                height: 26
-                radius: 13
+                anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+                width: 28
+                height: 28
+                radius: 14
                 color: "white"
-                Text {
+                Ikon {
+                    id: badgeSymbol
                     anchors.centerIn: parent
-                    text: "⊘"
-                    font { family: Stil.skrift; pixelSize: 18; weight: Font.Bold }
-                    color: Stil.mork ? celle.labelHolderFarge : celle.c
+                    width: 20
+                    height: 20
+                    namn: "round_visibility_off_black_36pt"
+                    farge: Stil.mork ? celle.labelHolderFarge : celle.c
                 }
             }
         }

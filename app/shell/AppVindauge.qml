@@ -43,22 +43,41 @@ Item {
     readonly property SideView pager: pagerLaster.item
     readonly property var stablar: pager ? pager.sider : []
 
-    // The pager is made once the pages exist.
-    Loader {
-        id: pagerLaster
+    // Shows a detail screen for page `side`: over the whole pager in the regular width
+    // class, else inside the page's own stack.
+    function opneDetalj(skjerm, side) {
+        const stabel = kontroller.opneDetalj(side, Plattform.regular)
+        if (stabel < 0)
+            sideNav.push(skjerm, true)
+        else
+            stablar[stabel].push(skjerm, true)
+    }
+
+    // The outer stack: the pager is its root; detail screens of a regular window go on top.
+    NavigasjonsStabel {
+        id: sideNav
         anchors.fill: parent
-        active: false
-        sourceComponent: SideView {
-            sider: [Dagstabel { indeks: 0 }, Dagstabel { indeks: 1 }, Dagstabel { indeks: 2 },
-                    Dagstabel { indeks: 3 }, Dagstabel { indeks: 4 }]
+        barSynleg: false
+        tint: Stil.aksent
+        rot: Loader {
+            id: pagerLaster
+            readonly property bool erDagsside: true
+            active: false
             focus: true
+            sourceComponent: SideView {
+                sider: [Dagstabel { indeks: 0 }, Dagstabel { indeks: 1 }, Dagstabel { indeks: 2 },
+                        Dagstabel { indeks: 3 }, Dagstabel { indeks: 4 }]
+                focus: true
+            }
+            onLoaded: {
+                item.kontroller.bakgrunnsFarge = Qt.binding(() => Stil.grupperaBakgrunn)
+                item.kontroller.tillatSveiping(true)
+                item.kontroller.setSide(app.kontroller.startside)
+                item.forceActiveFocus()
+            }
         }
-        onLoaded: {
-            item.kontroller.bakgrunnsFarge = Qt.binding(() => Stil.grupperaBakgrunn)
-            item.kontroller.tillatSveiping(true)
-            item.kontroller.setSide(app.kontroller.startside)
-            item.forceActiveFocus()
-        }
+        onVilVise: (skjerm, interaktiv) => app.kontroller.navigasjonVilVise(skjerm.erDagsside === true, interaktiv)
+        onInteraksjonSlutt: (avbroten, skjerm) => app.kontroller.interaksjonSlutt(avbroten, skjerm.erDagsside === true)
     }
 
     Component.onCompleted: {

@@ -17,6 +17,8 @@ Item {
     property color barFarge: Stil.celle
     property color tint: Stil.aksent
     property bool storeTitlar: true
+    // A stack whose screens bring their own bars hides its own.
+    property bool barSynleg: true
     property int tittelStorleik: 34
     readonly property alias barKnappOmraade: trailing
     readonly property real barHogd: bar.height
@@ -115,7 +117,8 @@ Item {
         id: bar
         z: 2
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 44 + (stabel.storeTitlar ? 52 : 0)
+        visible: stabel.barSynleg
+        height: stabel.barSynleg ? 44 + (stabel.storeTitlar ? 52 : 0) : 0
         color: stabel.barFarge
 
         Item {
@@ -228,12 +231,23 @@ Item {
         }
     }
 
+    // The root screen joins the stack as soon as it is given, so it is in the window before
+    // anything else is set up.
+    onRotChanged: {
+        if (!rot)
+            return
+        rot.parent = innhald
+        rot.width = Qt.binding(() => innhald.width)
+        rot.height = Qt.binding(() => innhald.height)
+        skjermar = [rot]
+    }
+
+    // The root screen is shown once the stack is: announce it like any other.
     Component.onCompleted: {
-        if (rot) {
-            rot.parent = innhald
-            rot.width = Qt.binding(() => innhald.width)
-            rot.height = Qt.binding(() => innhald.height)
-            skjermar = [rot]
-        }
+        if (rot)
+            Qt.callLater(() => {
+                stabel.vilVise(rot, false)
+                stabel.harVist(rot)
+            })
     }
 }

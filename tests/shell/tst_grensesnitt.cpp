@@ -55,7 +55,10 @@ class TstGrensesnitt : public QObject {
             QVERIFY(Timeplanlager::skrivDag(
                 gruppe, d,
                 QLatin1String(d) == QLatin1String("ons") ? QList<FagCelleData>() : måndag));
+        // One hidden lesson, shown because hidden lessons are to be shown: it carries the badge.
+        QVERIFY(gruppe.set(Timeplanlager::skjulteFag, QStringList{*måndag.last().id}));
         Lager standard(Lager::standardSti());
+        QVERIFY(standard.set(Timeplanlager::skalViseSkjulteFagNøkkel, true));
         QVERIFY(standard.set(Timeplanlager::harSettOppsett, true));
         QVERIFY(standard.set(QStringLiteral("currentLanguageKey"), QStringLiteral("nn")));
     }
