@@ -1,3 +1,4 @@
+#include "DurmoKoyring.h"
 #include "TestMiljo.h"
 
 #include <QDir>
@@ -8,17 +9,6 @@
 #include <QTest>
 
 namespace {
-
-struct Resultat {
-    int status = -1;
-    QByteArray ut;
-    QByteArray feil;
-};
-
-QByteArray les(const QString &sti) {
-    QFile fil(sti);
-    return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray();
-}
 
 void skriv(const QString &sti, const QByteArray &innhald) {
     QFile fil(sti);
@@ -40,20 +30,8 @@ class TstCli : public QObject {
     Q_OBJECT
     std::unique_ptr<TestMiljo> m_miljø;
 
-    Resultat køyr(const QStringList &argument, const QByteArray &klokke = {}) {
-        QProcess p;
-        QProcessEnvironment miljø = QProcessEnvironment::systemEnvironment();
-        miljø.insert("XDG_CONFIG_HOME", m_miljø->konfigMappe());
-        miljø.insert("LANG", "C.UTF-8");
-        miljø.remove("LANGUAGE");
-        miljø.remove("LC_ALL");
-        if (!klokke.isEmpty())
-            miljø.insert("DURMO_KLOKKE", QString::fromLatin1(klokke));
-        p.setProcessEnvironment(miljø);
-        p.start(QStringLiteral(DURMO), argument);
-        p.waitForFinished(30000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                p.readAllStandardOutput(), p.readAllStandardError()};
+    Koyringsresultat køyr(const QStringList &argument, const QByteArray &klokke = {}) {
+        return koyrDurmo(QStringLiteral(DURMO), *m_miljø, argument, klokke);
     }
     QString gruppeFil() const { return m_miljø->konfigMappe() + "/durmo/group.durmo.ini"; }
     QString standardFil() const { return m_miljø->konfigMappe() + "/durmo/durmo.ini"; }
@@ -76,7 +54,7 @@ private slots:
     void bruk() {
         QFETCH(QStringList, argument);
         QFETCH(int, status);
-        const Resultat r = køyr(argument);
+        const Koyringsresultat r = køyr(argument);
         QCOMPARE(r.status, status);
         if (status == 2) {
             QVERIFY(r.ut.isEmpty());
@@ -90,13 +68,13 @@ private slots:
         const QString fil = m_miljø->sti("veke.json");
         skriv(fil, veke);
         QCOMPARE(køyr({"importer", fil}).status, 0);
-        const Resultat r = køyr({"eksporter"});
+        const Koyringsresultat r = køyr({"eksporter"});
         QCOMPARE(r.status, 0);
         QCOMPARE(QJsonDocument::fromJson(r.ut).object(), QJsonDocument::fromJson(veke).object());
 
         const QString ut = m_miljø->sti("ut.json");
         QCOMPARE(køyr({"eksporter", ut}).status, 0);
-        QCOMPARE(les(ut) + '\n', r.ut);
+        QCOMPARE(lesFil(ut) + '\n', r.ut);
     }
 
     void ugyldigFilEndrarIngenting_data() {
@@ -111,22 +89,22 @@ private slots:
         const QString fil = m_miljø->sti("veke.json");
         skriv(fil, veke);
         QCOMPARE(køyr({"importer", fil}).status, 0);
-        const QByteArray gruppeFør = les(gruppeFil());
-        const QByteArray standardFør = les(standardFil());
+        const QByteArray gruppeFør = lesFil(gruppeFil());
+        const QByteArray standardFør = lesFil(standardFil());
 
         skriv(fil, innhald);
-        const Resultat r = køyr({"importer", fil});
+        const Koyringsresultat r = køyr({"importer", fil});
         QCOMPARE(r.status, 1);
         QCOMPARE(r.feil, QByteArray("Denne fila kan ikkje importerast.\n"));
-        QCOMPARE(les(gruppeFil()), gruppeFør);
-        QCOMPARE(les(standardFil()), standardFør);
+        QCOMPARE(lesFil(gruppeFil()), gruppeFør);
+        QCOMPARE(lesFil(standardFil()), standardFør);
         QCOMPARE(køyr({"importer", m_miljø->sti("finst-ikkje.json")}).status, 1);
     }
 
     void meldingarFolgjerSpraaket() {
         QDir().mkpath(m_miljø->konfigMappe() + "/durmo");
         skriv(standardFil(), "[General]\ncurrentLanguageKey=en\n");
-        const Resultat r = køyr({"importer", m_miljø->sti("finst-ikkje.json")});
+        const Koyringsresultat r = køyr({"importer", m_miljø->sti("finst-ikkje.json")});
         QCOMPARE(r.status, 1);
         QCOMPARE(r.feil, QByteArray("This file can't be imported.\n"));
         skriv(standardFil(), "[General]\ncurrentLanguageKey=nb\n");
@@ -166,7 +144,7 @@ private slots:
         const QString fil = m_miljø->sti("veke.json");
         skriv(fil, veke);
         QCOMPARE(køyr({"importer", fil}).status, 0);
-        const Resultat r = køyr(argument, klokke);
+        const Koyringsresultat r = køyr(argument, klokke);
         QCOMPARE(r.status, status);
         QCOMPARE(r.ut, ut);
     }
@@ -187,7 +165,7 @@ private slots:
         skriv(fil, veke);
         for (const QStringList &argument :
              {QStringList{"importer", fil}, QStringList{"eksporter"}, QStringList{"nullstill"}}) {
-            const Resultat r = køyr(argument);
+            const Koyringsresultat r = køyr(argument);
             QCOMPARE(r.status, 1);
             QVERIFY(r.feil.contains("group.durmo.ini"));
         }

@@ -1,3 +1,4 @@
+#include "DurmoKoyring.h"
 #include "TestMiljo.h"
 #include "UntisTestTenar.h"
 #include "Vekesvar.h"
@@ -19,17 +20,6 @@ namespace {
 
 const QByteArray skuleId = QByteArrayLiteral("\"w4VsIHZpZGFyZWfDpWFuZGU=\"");
 const QString skule = QStringLiteral("Ål Vidaregåande");
-
-struct Resultat {
-    int status = -1;
-    QByteArray ut;
-    QByteArray feil;
-};
-
-QByteArray les(const QString &sti) {
-    QFile fil(sti);
-    return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray();
-}
 
 // A week typed by hand: Monday and Friday.
 const QByteArray handlaga = R"({
@@ -54,29 +44,18 @@ class TstUntisCli : public QObject {
     std::unique_ptr<TestMiljo> m_miljø;
     std::unique_ptr<UntisTestTenar> m_tenar;
 
-    Resultat køyr(const QStringList &argument) {
-        QProcess p;
-        QProcessEnvironment miljø = QProcessEnvironment::systemEnvironment();
-        miljø.insert("XDG_CONFIG_HOME", m_miljø->konfigMappe());
-        miljø.insert("LANG", "C.UTF-8");
-        miljø.remove("LANGUAGE");
-        miljø.remove("LC_ALL");
-        miljø.insert("DURMO_KLOKKE", "2020-01-29T10:00:00");
-        p.setProcessEnvironment(miljø);
-        p.start(QStringLiteral(DURMO), argument);
-        p.waitForFinished(90000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                p.readAllStandardOutput(), p.readAllStandardError()};
+    Koyringsresultat køyr(const QStringList &argument) {
+        return koyrDurmo(QStringLiteral(DURMO), *m_miljø, argument, "2020-01-29T10:00:00");
     }
     // The command with the test server's address before it.
-    Resultat untis(const QStringList &argument) {
+    Koyringsresultat untis(const QStringList &argument) {
         return køyr(QStringList{"--untis-adresse", m_tenar->basisadresse().toString(), "untis"} +
                     argument);
     }
     QString gruppeFil() const { return m_miljø->konfigMappe() + "/durmo/group.durmo.ini"; }
     QString standardFil() const { return m_miljø->konfigMappe() + "/durmo/durmo.ini"; }
     QJsonObject eksporter() {
-        const Resultat r = køyr({"eksporter"});
+        const Koyringsresultat r = køyr({"eksporter"});
         return r.status == 0 ? QJsonDocument::fromJson(r.ut).object() : QJsonObject();
     }
     bool harKopling() const {
@@ -89,12 +68,6 @@ class TstUntisCli : public QObject {
         ut.write(handlaga);
         ut.close();
         QCOMPARE(køyr({"importer", fil}).status, 0);
-    }
-    int talVekespurnader() const {
-        int tal = 0;
-        for (const MottekenFørespurnad &f : m_tenar->førespurnader())
-            tal += f.kropp.startsWith("ajaxCommand=getWeeklyTimetable") ? 1 : 0;
-        return tal;
     }
 
 private slots:
@@ -115,7 +88,7 @@ private slots:
 
     void kopleHentarVekaOgEksporterViserHo() {
         importerHandlaga();
-        const Resultat r = untis({"kople", skule, "2STA"});
+        const Koyringsresultat r = untis({"kople", skule, "2STA"});
         QCOMPARE(r.feil, QByteArray());
         QCOMPARE(r.status, 0);
         QCOMPARE(r.ut, QByteArray("man: 2 fag lagra\n"
@@ -150,14 +123,14 @@ private slots:
     }
 
     void skuleSkrivIdEn() {
-        const Resultat r = untis({"skule", skule});
+        const Koyringsresultat r = untis({"skule", skule});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.ut, skuleId + '\n');
         QCOMPARE(r.feil, QByteArray());
     }
 
     void klassarIServerrekkjefylgje() {
-        const Resultat r = untis({"klassar", skule});
+        const Koyringsresultat r = untis({"klassar", skule});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.ut, QByteArray("31\t2STA\t2STA Vg2\n32\t2STB\t2STB Vg2 studiespesialisering\n"));
     }
@@ -203,12 +176,12 @@ private slots:
         m_tenar->setSvarmåte(endepunkt, maate);
         m_tenar->setKlasseliste(klasseliste);
         importerHandlaga();
-        const QByteArray gruppeFør = les(gruppeFil());
+        const QByteArray gruppeFør = lesFil(gruppeFil());
 
-        const Resultat r = untis(argument);
+        const Koyringsresultat r = untis(argument);
         QCOMPARE(r.status, 1);
         QVERIFY2(r.feil.startsWith(melding), r.feil.constData());
-        QCOMPARE(les(gruppeFil()), gruppeFør);
+        QCOMPARE(lesFil(gruppeFil()), gruppeFør);
         QVERIFY(!harKopling());
         // Log lines name the failure and the address, never a cookie or session id.
         QVERIFY(!r.ut.contains(m_tenar->øktId()));
@@ -219,20 +192,20 @@ private slots:
 
     void mislukkaVekeLagrarIngenting() {
         importerHandlaga();
-        const QByteArray gruppeFør = les(gruppeFil());
+        const QByteArray gruppeFør = lesFil(gruppeFil());
         m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::IkkjeFunne);
 
-        Resultat r = untis({"kople", skule, "2STA"});
+        Koyringsresultat r = untis({"kople", skule, "2STA"});
         QCOMPARE(r.status, 1);
         QVERIFY2(r.feil.contains("ingen fag er lagra; TjenarFeil\n"), r.feil.constData());
         QVERIFY(r.feil.contains("durmo untis oppdater"));
-        QCOMPARE(les(gruppeFil()), gruppeFør);
+        QCOMPARE(lesFil(gruppeFil()), gruppeFør);
         QVERIFY(harKopling());
 
         r = untis({"oppdater"});
         QCOMPARE(r.status, 1);
         QVERIFY2(r.feil.contains("ingen fag er lagra; TjenarFeil\n"), r.feil.constData());
-        QCOMPARE(les(gruppeFil()), gruppeFør);
+        QCOMPARE(lesFil(gruppeFil()), gruppeFør);
         QVERIFY(!r.ut.contains(skuleId));
     }
 
@@ -240,11 +213,11 @@ private slots:
         QCOMPARE(untis({"kople", skule, "2STA"}).status, 0);
         m_tenar->setTimeplan(31, Vekesvar::veke(31, {{20200131, 3199, 1400, 1445, 62}}));
 
-        const Resultat r = untis({"oppdater"});
+        const Koyringsresultat r = untis({"oppdater"});
         QCOMPARE(r.feil, QByteArray());
         QCOMPARE(r.status, 0);
         QCOMPARE(r.ut.split('\n').at(4), QByteArray("fre: 1 fag lagra"));
-        QCOMPARE(talVekespurnader(), 2);
+        QCOMPARE(m_tenar->talVekespurnader(), 2);
         const QJsonObject veke = eksporter();
         QCOMPARE(fagnamn(veke, "fre"), QStringList{"Norsk"});
         QCOMPARE(fagnamn(veke, "man"), (QStringList{"Matematikk", "Norsk"}));
@@ -252,18 +225,18 @@ private slots:
 
     void oppdaterMedTomVeke() {
         QCOMPARE(untis({"kople", skule, "2STA"}).status, 0);
-        const QByteArray gruppeFør = les(gruppeFil());
+        const QByteArray gruppeFør = lesFil(gruppeFil());
         m_tenar->setTimeplan(31, Vekesvar::veke(31, {}));
-        const Resultat r = untis({"oppdater"});
+        const Koyringsresultat r = untis({"oppdater"});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.ut, QByteArray("Veka har ingen timar, så ingenting er lagra.\n"));
-        QCOMPARE(les(gruppeFil()), gruppeFør);
+        QCOMPARE(lesFil(gruppeFil()), gruppeFør);
     }
 
     void fjernTomVekaOgKoplinga() {
         importerHandlaga();
         QCOMPARE(untis({"kople", skule, "2STA"}).status, 0);
-        const Resultat r = untis({"fjern"});
+        const Koyringsresultat r = untis({"fjern"});
         QCOMPARE(r.status, 0);
         QVERIFY(!harKopling());
         const QJsonObject veke = eksporter();
@@ -273,7 +246,7 @@ private slots:
     }
 
     void adressaKanStaaSist() {
-        const Resultat r = køyr(
+        const Koyringsresultat r = køyr(
             {"untis", "skule", skule, "--untis-adresse=" + m_tenar->basisadresse().toString()});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.ut, skuleId + '\n');
@@ -298,7 +271,7 @@ private slots:
     }
     void feilBruk() {
         QFETCH(QStringList, argument);
-        const Resultat r = køyr(argument);
+        const Koyringsresultat r = køyr(argument);
         QCOMPARE(r.status, 2);
         QVERIFY(r.ut.isEmpty());
         QVERIFY(r.feil.contains("durmo --help"));

@@ -77,13 +77,6 @@ class TstWebUntisOppdatering : public QObject {
 
     WebUntisOppdatering &oppdatering() { return WebUntisOppdatering::delt(); }
 
-    int talVekespurnader() const {
-        int tal = 0;
-        for (const MottekenFørespurnad &f : m_tenar->førespurnader())
-            tal += f.kropp.startsWith("ajaxCommand=getWeeklyTimetable") ? 1 : 0;
-        return tal;
-    }
-
 private slots:
     void initTestCase() {
         m_miljø = std::make_unique<TestMiljo>();
@@ -185,7 +178,7 @@ private slots:
     // A second request while a fetch runs starts none of its own: it waits and ends with it.
     void andreOppdateringVentarPaaDenFyrste() {
         QVERIFY(Timeplanlager::settUntiskonto(Lager::standard(), konto(31, "2STA")));
-        const int før = talVekespurnader();
+        const int før = m_tenar->talVekespurnader();
         Fangar utan, med, vald;
         int vist = 0;
         std::function<void()> lukka;
@@ -208,7 +201,7 @@ private slots:
         lukka();
         QCOMPARE(med.tal, 1);
         QVERIFY(*utan.utfall && *med.utfall && *vald.utfall);
-        QCOMPARE(talVekespurnader(), før + 1);
+        QCOMPARE(m_tenar->talVekespurnader(), før + 1);
 
         // One more round trip: nothing of the first arrives twice.
         Fangar neste;
@@ -216,21 +209,21 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(neste.tal, 1, ventetid);
         QCOMPARE(utan.tal + med.tal + vald.tal, 3);
         QCOMPARE(vist, 1);
-        QCOMPARE(talVekespurnader(), før + 2);
+        QCOMPARE(m_tenar->talVekespurnader(), før + 2);
     }
 
     // An answer for a class that is no longer linked is dropped; the linked class's week is
     // fetched for everyone waiting.
     void koplingEndraUnderHenting() {
         QVERIFY(Timeplanlager::settUntiskonto(Lager::standard(), konto(31, "2STA")));
-        const int før = talVekespurnader();
+        const int før = m_tenar->talVekespurnader();
         Fangar launch, endra;
         QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, launch.fullføring()));
         QVERIFY(oppdatering().endreKlasseForWebUntis({32, "2STB", "2STB Vg2"}, std::nullopt,
                                                      endra.fullføring()));
         QTRY_COMPARE_WITH_TIMEOUT(endra.tal, 1, ventetid);
         QCOMPARE(launch.tal, 1);
-        QCOMPARE(talVekespurnader(), før + 2);
+        QCOMPARE(m_tenar->talVekespurnader(), før + 2);
         QVERIFY(*launch.utfall);
         QCOMPARE(fagnamn("man"), QStringList{"Norsk"});
         QCOMPARE(fagnamn("fre"), QStringList{"Matematikk"});
@@ -306,12 +299,12 @@ private slots:
 
     void endreKlasseUtanKoplingGjerIngenting() {
         Fangar f;
-        const int før = talVekespurnader();
+        const int før = m_tenar->talVekespurnader();
         QVERIFY(!oppdatering().endreKlasseForWebUntis({32, "2STB", "2STB Vg2"}, std::nullopt,
                                                       f.fullføring()));
         QVERIFY(!Timeplanlager::untiskonto(Lager::standard()));
         QCOMPARE(f.tal, 0);
-        QCOMPARE(talVekespurnader(), før);
+        QCOMPARE(m_tenar->talVekespurnader(), før);
     }
 
     void fjernTomVekaOgKoplinga() {

@@ -415,3 +415,10 @@ int UntisTestTenar::talSvar() const {
     QMutexLocker låst(&d->lås);
     return d->talSvar;
 }
+
+int UntisTestTenar::talVekespurnader() const {
+    int tal = 0;
+    for (const MottekenFørespurnad &f : førespurnader())
+        tal += f.kropp.startsWith("ajaxCommand=getWeeklyTimetable") ? 1 : 0;
+    return tal;
+}

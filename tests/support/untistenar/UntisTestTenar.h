@@ -62,6 +62,8 @@ public:
     QByteArray øktId() const;
     // Every request so far, in order of arrival.
     QList<MottekenFørespurnad> førespurnader() const;
+    // How many of them asked for a weekly timetable.
+    int talVekespurnader() const;
     // Every way a request differed from what the client must send.
     QStringList avvik() const;
     // How many answers it has written, late ones included.

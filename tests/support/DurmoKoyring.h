@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+class TestMiljo;
+
+// What one run of the program gave.
+struct Koyringsresultat {
+    int status = -1; // -1 when it crashed or did not finish
+    QByteArray ut;
+    QByteArray feil;
+};
+
+// Runs the program at `program` in a process of its own over the XDG config folder of
+// `miljø`, in the C locale (so messages are in the stored interface language or Nynorsk).
+// A non-empty `klokke` (ISO date and time) fixes its "now".
+Koyringsresultat koyrDurmo(const QString &program, const TestMiljo &miljø,
+                           const QStringList &argument, const QByteArray &klokke = {});
+
+QByteArray lesFil(const QString &sti);
