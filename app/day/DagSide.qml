@@ -64,6 +64,7 @@ Item {
     }
 
     Text {
+        objectName: "tomDag"
         anchors.centerIn: parent
         width: parent.width - 48
         visible: side.kontroller.erTom

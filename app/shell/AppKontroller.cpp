@@ -10,6 +10,7 @@
 #include "sync/LanguageManager.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 
 namespace {
 QPointer<AppKontroller> rotreferanse;
@@ -39,6 +40,10 @@ int AppKontroller::startside() const {
 
 void AppKontroller::lastaView() {
     m_språk->setupCurrentLanguage();
+    connect(m_språk, &LanguageManager::spraakEndra, this, [this] {
+        if (QQmlEngine *motor = qmlEngine(this))
+            motor->retranslate();
+    });
     for (Dag dag : alleDagar) {
         auto side = new TimeplanController(this);
         side->setDag(dagTekst(dag));

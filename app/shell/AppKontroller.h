@@ -1,11 +1,12 @@
 #pragma once
 
+#include "sync/LanguageManager.h"
+
 #include <QList>
 #include <QObject>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-class LanguageManager;
 class TimeplanController;
 
 // The root screen: the five weekday pages in the pager, the menu button, and the launch
@@ -21,6 +22,7 @@ class AppKontroller : public QObject {
     Q_PROPERTY(bool coverSynleg READ coverSynleg NOTIFY coverSynlegEndra)
     Q_PROPERTY(bool menyKnappSynleg READ menyKnappSynleg NOTIFY menyKnappSynlegEndra)
     Q_PROPERTY(qreal menyKnappAlpha READ menyKnappAlpha NOTIFY menyKnappAlphaEndra)
+    Q_PROPERTY(LanguageManager *spraak READ spraak CONSTANT)
 public:
     explicit AppKontroller(QObject *parent = nullptr);
     ~AppKontroller() override;
@@ -36,6 +38,8 @@ public:
     bool coverSynleg() const { return m_coverSynleg; }
     bool menyKnappSynleg() const { return m_menyKnappSynleg; }
     qreal menyKnappAlpha() const { return m_menyKnappAlpha; }
+    // The interface language; a new choice shows at once in every text.
+    LanguageManager *spraak() const { return m_språk; }
 
     // The view has been built: apply the language, make the pages, start the launch refresh.
     Q_INVOKABLE void lastaView();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -11,6 +12,7 @@ class Lager;
 // store and applied at once, without a restart.
 class LanguageManager : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
 public:
     static inline const QStringList koder{QStringLiteral("en"), QStringLiteral("nb"),
                                           QStringLiteral("nn")};

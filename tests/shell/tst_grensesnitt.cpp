@@ -106,6 +106,23 @@ private slots:
         QCOMPARE(åtvaringar, QStringList());
     }
 
+    void spraakvalVerkarMedEin() {
+        QGuiApplication::setPalette(QPalette());
+        QQmlApplicationEngine motor;
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
+        QVERIFY(!motor.rootObjects().isEmpty());
+        AppKontroller *rot = AppKontroller::gjeldande();
+        QCOMPARE(rot->timeplanar().first()->tittel(), QStringLiteral("Måndag"));
+        rot->spraak()->saveLanguageByIndex(0);
+        QCOMPARE(rot->timeplanar().first()->tittel(), QStringLiteral("Monday"));
+        auto *tom = motor.rootObjects().first()->findChild<QQuickItem *>(QStringLiteral("tomDag"));
+        QVERIFY(tom);
+        QTRY_COMPARE(tom->property("text").toString(), QStringLiteral("No lessons this day."));
+        rot->spraak()->saveLanguageByIndex(2);
+        QTRY_COMPARE(tom->property("text").toString(), QStringLiteral("Ingen timar denne dagen."));
+    }
+
     void addKnappenOpnarSkjemaet() {
         QGuiApplication::setPalette(QPalette());
         åtvaringar.clear();
