@@ -1,18 +1,14 @@
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
+#include "shell/FyrsteBilete.h"
 #include "shell/Kommandolinje.h"
 #include "sync/Omsetjing.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <atomic>
-#include <cstdio>
-#include <ctime>
-#include <memory>
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(DurmoPlugin)
@@ -37,29 +33,6 @@ void førebuVelkommen() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
-
-// For the start-up benchmark (DURMO_FYRSTE_BILETE set): one line on stdout with the wall
-// clock in microseconds when the window's first frame has been drawn.
-void meldFyrsteBilete(QQmlApplicationEngine &motor) {
-    QObject::connect(&motor, &QQmlApplicationEngine::objectCreated, [](QObject *objekt) {
-        auto *vindauge = qobject_cast<QQuickWindow *>(objekt);
-        if (!vindauge)
-            return;
-        auto meldt = std::make_shared<std::atomic_bool>(false);
-        QObject::connect(
-            vindauge, &QQuickWindow::frameSwapped, vindauge,
-            [meldt] {
-                if (meldt->exchange(true))
-                    return;
-                timespec no{};
-                clock_gettime(CLOCK_REALTIME, &no);
-                std::printf("fyrste-bilete %lld\n",
-                            (long long)no.tv_sec * 1000000 + no.tv_nsec / 1000);
-                std::fflush(stdout);
-            },
-            Qt::DirectConnection);
-    });
 }
 
 int vindauge(int argc, char *argv[]) {

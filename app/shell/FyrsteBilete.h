@@ -1,0 +1,7 @@
+#pragma once
+
+class QQmlApplicationEngine;
+
+// For the start-up benchmark: once the first window the engine creates has drawn its first
+// frame, writes "fyrste-bilete <wall clock in microseconds>" to stdout.
+void meldFyrsteBilete(QQmlApplicationEngine &motor);
