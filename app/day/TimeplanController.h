@@ -47,7 +47,6 @@ public:
     bool erTom() const { return m_celler.isEmpty(); }
     bool skalTeikneStrek() const { return m_skalTeikneStrek; }
     void setSkalTeikneStrek(bool teikn) { m_skalTeikneStrek = teikn; }
-    bool skalSyneAddKnapp() const { return m_skalSyneAddKnapp; }
     QObject *addKnapp() const { return m_addKnapp; }
     void setAddKnapp(QObject *knapp);
 

@@ -6,14 +6,10 @@ namespace {
 const QString alleSiffer = QStringLiteral("0,1,2,3,4,5,6,7,8,9");
 } // namespace
 
-std::array<QString, 5> &TidInput::tabell() {
+std::array<QString, 5> &TidInput::lovlegeTeikn() {
     static std::array<QString, 5> lovlege{QStringLiteral("0,1,2"), alleSiffer, QStringLiteral(":"),
                                           QStringLiteral("0,1,2,3,4,5"), alleSiffer};
     return lovlege;
-}
-
-const std::array<QString, 5> &TidInput::lovlegeTeikn() {
-    return tabell();
 }
 
 void TidInput::filtrer(TextFelt &felt) {
@@ -26,9 +22,9 @@ void TidInput::filtrer(TextFelt &felt) {
         tekst.truncate(5);
         felt.setVerdi(tekst);
     }
-    tabell()[1] = tekst.front() == u'2' ? QStringLiteral("0,1,2,3") : alleSiffer;
+    lovlegeTeikn()[1] = tekst.front() == u'2' ? QStringLiteral("0,1,2,3") : alleSiffer;
 
-    const QStringList lovlege = tabell()[tekst.size() - 1].split(u',', Qt::SkipEmptyParts);
+    const QStringList lovlege = lovlegeTeikn()[tekst.size() - 1].split(u',', Qt::SkipEmptyParts);
     if (!lovlege.contains(tekst.back())) {
         tekst.chop(1);
         felt.setVerdi(tekst);

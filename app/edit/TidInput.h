@@ -12,9 +12,9 @@ class TextFelt;
 class TidInput {
 public:
     static void filtrer(TextFelt &felt);
-    // The characters allowed at each of the five positions of "HH:mm".
-    static const std::array<QString, 5> &lovlegeTeikn();
 
 private:
-    static std::array<QString, 5> &tabell();
+    // The characters allowed at each of the five positions of "HH:mm"; the second entry
+    // depends on the first character typed.
+    static std::array<QString, 5> &lovlegeTeikn();
 };

@@ -18,7 +18,6 @@ public:
     static inline const QString skalViseSkjulteFagNøkkel = QStringLiteral("SkalViseSkjulteFag");
     static inline const QString untiskontoNøkkel = QStringLiteral("Untiskonto");
     static inline const QString harSettOppsett = QStringLiteral("Harsettoppsett");
-    static inline const QString altIkonNavn = QStringLiteral("altIkonNavn");
 
     // "<dag>-Fagceller"
     static QString fagcelleNøkkel(const QString &dag);
