@@ -83,9 +83,7 @@ void TimeplanController::forsvann() {
 
 void TimeplanController::trykktePaAdd() {
     if (Timeplanlager::untiskonto(m_standard)) {
-        m_skalSyneAddKnapp = false;
-        if (m_addKnapp)
-            m_addKnapp->setProperty("visible", false);
+        skjulAddKnapp();
         return;
     }
     emit opneNyttFag(new NyttFagController(this));
