@@ -2,6 +2,7 @@
 #include "model/Timeplanlager.h"
 #include "shell/FyrsteBilete.h"
 #include "shell/Kommandolinje.h"
+#include "shell/Tenester.h"
 #include "sync/Omsetjing.h"
 
 #include <QCoreApplication>
@@ -19,8 +20,9 @@ int kommandolinje(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("durmo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DURMO_VERSION));
-    Omsetjing::bruk(Lager::standard().tekst(Omsetjing::språkNøkkel));
-    return Kommandolinje().køyr(QCoreApplication::arguments().mid(1));
+    Tenester tenester;
+    Omsetjing::bruk(tenester.standard().tekst(Omsetjing::språkNøkkel));
+    return Kommandolinje(tenester).køyr(QCoreApplication::arguments().mid(1));
 }
 
 // The welcome page's web engine needs OpenGL contexts shared across the application, chosen
@@ -42,6 +44,9 @@ int vindauge(int argc, char *argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Durmo"));
     QGuiApplication::setApplicationVersion(QStringLiteral(DURMO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("durmo"));
+    Tenester tenester;
+    tenester.følgLagerfilene();
+    tenester.registrerForQml();
     QQmlApplicationEngine motor;
     motor.addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
     QObject::connect(

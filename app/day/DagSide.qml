@@ -18,17 +18,19 @@ Item {
 
     Component {
         id: nyttFagVising
-        NyttFag {}
+        NyttFag {
+            kontroller: NyttFagController {}
+        }
     }
 
+    // The new-lesson form hands its lesson to this page.
     Connections {
         target: side.kontroller
-        function onOpneNyttFag(skjema) {
-            const vising = nyttFagVising.createObject(null, { "kontroller": skjema })
-            skjema.lukk.connect(() => Plattform.presentasjonar.lukk(vising, true, () => {
-                vising.destroy()
-                skjema.deleteLater()
-            }))
+        function onOpneNyttFag() {
+            const vising = nyttFagVising.createObject(null)
+            const skjema = vising.kontroller
+            skjema.nyttFag.connect(side.kontroller.leggTilFag)
+            skjema.lukk.connect(() => Plattform.presentasjonar.lukk(vising, true, () => vising.destroy()))
             Plattform.presentasjonar.presenter(vising, "skjemaark", false, true)
             vising.forceActiveFocus()
         }
@@ -46,14 +48,14 @@ Item {
         delegate: Row {
             id: rad
             required property var kort
-            readonly property int n: kort.length > 0 ? kort[0].gruppeStorleik : 1
-            readonly property int kortbreidde: side.kontroller.rader.kortbreidde(liste.width, n)
+            required property int gruppeStorleik
+            readonly property int kortbreidde: side.kontroller.rader.kortbreidde(liste.width, gruppeStorleik)
             width: liste.width
             spacing: kort.length > 1 ? (liste.width - kort.length * kortbreidde) / (kort.length - 1) : 0
             Repeater {
                 model: rad.kort
                 FagCelle {
-                    required property var modelData
+                    required property fagKort modelData
                     kort: modelData
                     modell: side.kontroller.rader
                     width: rad.kortbreidde

@@ -6,7 +6,7 @@ import Durmo
 Item {
     id: celle
 
-    required property var kort
+    required property fagKort kort
     required property FagradModell modell
     readonly property color c: kort.farge
     readonly property color labelHolderFarge: Stil.mork ? Fargar.djupare(c) : c

@@ -3,8 +3,6 @@
 #include "model/SkjulteFagMirror.h"
 #include "views/Fargar.h"
 
-#include <QVariantMap>
-
 #include <cmath>
 
 FagradModell::FagradModell(QObject *parent)
@@ -15,26 +13,26 @@ int FagradModell::rowCount(const QModelIndex &parent) const {
 }
 
 QVariant FagradModell::data(const QModelIndex &index, int role) const {
-    if (role != KortRolle || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    QVariantList kort;
-    for (const Kort &k : m_rader.at(index.row())) {
-        const QColor farge = k.fag.aksentfarge ? k.fag.aksentfarge->tilFarge() : QColor();
-        kort.append(QVariantMap{
-            {QStringLiteral("indeks"), k.indeks},
-            {QStringLiteral("gruppeStorleik"), k.gruppeStorleik},
-            {QStringLiteral("tid"), k.fag.timestart + QStringLiteral(" - ") + k.fag.timeslutt},
-            {QStringLiteral("lerarkode"), k.fag.lerarkode},
-            {QStringLiteral("fagnavn"), k.fag.fagnavn},
-            {QStringLiteral("romnummer"), k.fag.romnummer},
-            {QStringLiteral("farge"), farge},
-            {QStringLiteral("skjult"), k.skjult}});
+    const QList<FagKort> &rad = m_rader.at(index.row());
+    switch (role) {
+    case KortRolle: {
+        QVariantList kort;
+        kort.reserve(rad.size());
+        for (const FagKort &k : rad)
+            kort.append(QVariant::fromValue(k));
+        return kort;
     }
-    return kort;
+    case GruppeStorleikRolle:
+        return rad.isEmpty() ? 1 : rad.first().gruppeStorleik;
+    default:
+        return {};
+    }
 }
 
 QHash<int, QByteArray> FagradModell::roleNames() const {
-    return {{KortRolle, "kort"}};
+    return {{KortRolle, "kort"}, {GruppeStorleikRolle, "gruppeStorleik"}};
 }
 
 FagCelleData FagradModell::visingskopi(const FagCelleData &fag) {
@@ -47,19 +45,19 @@ void FagradModell::sett(const QList<FagCelleData> &celler,
                         const QList<QPair<int, bool>> &multiCeller,
                         const SkjulteFagMirror &skjulte) {
     const QStringList skjulteId = skjulte.hentSkjulte();
-    QList<QList<Kort>> rader;
+    QList<QList<FagKort>> rader;
     double fylt = 0;
     for (qsizetype i = 0; i < celler.size(); ++i) {
         const int n = std::max(1, multiCeller.value(i, qMakePair(1, true)).first);
         const double del = 1.0 / n;
         if (rader.isEmpty() || fylt + del > 1.0 + 1e-9) {
-            rader.append(QList<Kort>());
+            rader.append(QList<FagKort>());
             fylt = 0;
         }
         fylt += del;
         const FagCelleData &fag = celler.at(i);
         rader.last().append(
-            Kort{int(i), n, visingskopi(fag), fag.id && skjulteId.contains(*fag.id)});
+            FagKort{int(i), n, visingskopi(fag), fag.id && skjulteId.contains(*fag.id)});
     }
     beginResetModel();
     m_rader = std::move(rader);

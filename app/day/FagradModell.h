@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FagKort.h"
 #include "model/FagCelleData.h"
 
 #include <QAbstractListModel>
@@ -15,15 +16,8 @@ class FagradModell : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the day screen")
 public:
-    enum Rolle { KortRolle = Qt::UserRole + 1 };
-
-    // One card: its index in the day's list and what it shows.
-    struct Kort {
-        int indeks = 0;
-        int gruppeStorleik = 1;
-        FagCelleData fag;
-        bool skjult = false;
-    };
+    // A row's cards (a list of FagKort) and the size of their start-time group.
+    enum Rolle { KortRolle = Qt::UserRole + 1, GruppeStorleikRolle };
 
     explicit FagradModell(QObject *parent = nullptr);
 
@@ -34,7 +28,7 @@ public:
     // Rebuilds the rows from the shown lessons and their group sizes.
     void sett(const QList<FagCelleData> &celler, const QList<QPair<int, bool>> &multiCeller,
               const SkjulteFagMirror &skjulte);
-    const QList<QList<Kort>> &rader() const { return m_rader; }
+    const QList<QList<FagKort>> &rader() const { return m_rader; }
 
     // The display copy of a lesson: its colour is derived from the subject name.
     static FagCelleData visingskopi(const FagCelleData &fag);
@@ -44,5 +38,5 @@ public:
     Q_INVOKABLE bool romFaarPlass(qreal tidBreidde, qreal romBreidde, qreal kortBreidde) const;
 
 private:
-    QList<QList<Kort>> m_rader;
+    QList<QList<FagKort>> m_rader;
 };

@@ -1,7 +1,6 @@
 #include "TimeplanController.h"
 
 #include "console/PPAvsendar.h"
-#include "edit/NyttFagController.h"
 #include "model/Dag.h"
 #include "model/Innstillingar.h"
 #include "model/Klokke.h"
@@ -30,15 +29,31 @@ int startMinutt(const FagCelleData &fag, int noMinutt) {
 
 } // namespace
 
-TimeplanController::TimeplanController(QObject *parent)
-    : TimeplanController(Lager::gruppe(), Lager::standard(), SkjulteFagMirror::delt(), parent) {}
-
 TimeplanController::TimeplanController(Lager &gruppe, Lager &standard, SkjulteFagMirror &skjulte,
                                        QObject *parent)
     : QObject(parent)
     , m_gruppe(gruppe)
     , m_standard(standard)
-    , m_skjulte(skjulte) {}
+    , m_skjulte(skjulte)
+    , m_addKnappSkjult(Timeplanlager::untiskonto(standard).has_value()) {
+    connect(&m_gruppe, &Lager::endra, this, &TimeplanController::gruppeEndra);
+    connect(&m_standard, &Lager::endra, this, &TimeplanController::standardEndra);
+}
+
+void TimeplanController::gruppeEndra(const QString &nøkkel) {
+    if (!m_dag.isEmpty() &&
+        (nøkkel == Timeplanlager::fagcelleNøkkel(m_dag) || nøkkel == Timeplanlager::skjulteFag))
+        oppdaterTittel();
+}
+
+void TimeplanController::standardEndra(const QString &nøkkel) {
+    if (nøkkel == Timeplanlager::untiskontoNøkkel) {
+        if (Timeplanlager::untiskonto(m_standard))
+            skjulAddKnapp();
+    } else if (nøkkel == Timeplanlager::skalViseSkjulteFagNøkkel && !m_dag.isEmpty()) {
+        oppdaterTittel();
+    }
+}
 
 void TimeplanController::setDag(const QString &dag) {
     m_dag = dag;
@@ -55,11 +70,6 @@ QString TimeplanController::tittel() const {
     return dag ? QCoreApplication::translate("Dag", titlar[int(*dag)]) : m_dag;
 }
 
-void TimeplanController::setAddKnapp(QObject *knapp) {
-    m_addKnapp = knapp;
-    emit addKnappEndra();
-}
-
 void TimeplanController::oppdaterTittel() {
     emit tittelEndra();
     lastInn();
@@ -69,8 +79,6 @@ void TimeplanController::vilVise() {
     if (m_dag.isEmpty())
         setDag(dagNøkkel(Klokke::no()));
     lastInn();
-    if (m_addKnapp && !m_skalSyneAddKnapp)
-        m_addKnapp->setProperty("visible", false);
 }
 
 void TimeplanController::harVist() {
@@ -86,13 +94,14 @@ void TimeplanController::trykktePaAdd() {
         skjulAddKnapp();
         return;
     }
-    emit opneNyttFag(new NyttFagController(this));
+    emit opneNyttFag();
 }
 
 void TimeplanController::skjulAddKnapp() {
-    m_skalSyneAddKnapp = false;
-    if (m_addKnapp && m_addKnapp->property("visible").toBool())
-        m_addKnapp->setProperty("visible", false);
+    if (m_addKnappSkjult)
+        return;
+    m_addKnappSkjult = true;
+    emit addKnappSkjultEndra();
 }
 
 void TimeplanController::setCeller(const QList<FagCelleData> &celler) {
@@ -187,7 +196,7 @@ void TimeplanController::oppfrisk() {
             emit listeLastaOm();
         },
         Qt::QueuedConnection);
-    PPAvsendar::konfigurerVert(Innstillingar::konsollAdresse());
+    PPAvsendar::konfigurerVert(Innstillingar::konsollAdresse(m_standard));
 }
 
 bool TimeplanController::lagre() {

@@ -1,22 +1,22 @@
 #pragma once
 
 #include "FagradModell.h"
-#include "edit/NyttFagController.h"
 #include "model/FagCelleData.h"
 
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 class Lager;
-
 class SkjulteFagMirror;
 
 // The screen of one weekday: loads the day's lessons from the group store, leaves out
 // hidden ones unless the user asked to see them, orders them by start time, works out which
 // lessons share a start time, and writes the whole list back (hidden ones included).
+//
+// It follows the stores: a change of its day's list, of the hidden lessons or of whether hidden
+// lessons are shown reloads it, whoever wrote it; a stored WebUntis link hides its add button.
 class TimeplanController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,7 +26,7 @@ class TimeplanController : public QObject {
     Q_PROPERTY(FagradModell *rader READ rader CONSTANT)
     Q_PROPERTY(bool erTom READ erTom NOTIFY listeLastaOm)
     Q_PROPERTY(bool skalTeikneStrek READ skalTeikneStrek CONSTANT)
-    Q_PROPERTY(QObject *addKnapp READ addKnapp WRITE setAddKnapp NOTIFY addKnappEndra)
+    Q_PROPERTY(bool addKnappSkjult READ addKnappSkjult NOTIFY addKnappSkjultEndra)
 public:
     // For each shown lesson: the size of its start-time group and whether it is the last one.
     using MultiCeller = QList<QPair<int, bool>>;
@@ -35,7 +35,6 @@ public:
         int talRadar = 0;
     };
 
-    explicit TimeplanController(QObject *parent = nullptr);
     TimeplanController(Lager &gruppe, Lager &standard, SkjulteFagMirror &skjulte,
                        QObject *parent = nullptr);
 
@@ -47,8 +46,8 @@ public:
     bool erTom() const { return m_celler.isEmpty(); }
     bool skalTeikneStrek() const { return m_skalTeikneStrek; }
     void setSkalTeikneStrek(bool teikn) { m_skalTeikneStrek = teikn; }
-    QObject *addKnapp() const { return m_addKnapp; }
-    void setAddKnapp(QObject *knapp);
+    // The add button is hidden for good once a WebUntis class has been linked.
+    bool addKnappSkjult() const { return m_addKnappSkjult; }
 
     const QList<FagCelleData> &celler() const { return m_celler; }
     // Replaces the lessons and runs the refresh step.
@@ -61,7 +60,7 @@ public:
     void oppfrisk();
     bool lagre();
     void lastInn();
-    void leggTilFag(const FagCelleData &fag);
+    Q_INVOKABLE void leggTilFag(const FagCelleData &fag);
     // Sets the title to the weekday's name and loads the day again.
     Q_INVOKABLE void oppdaterTittel();
 
@@ -72,7 +71,7 @@ public:
     // The add button: opens the new-lesson form, unless a WebUntis class is linked, which
     // hides the button for good.
     Q_INVOKABLE void trykktePaAdd();
-    // Hides the add button for good (a WebUntis class is linked), unless it is hidden already.
+    // Hides the add button for good (a WebUntis class is linked).
     void skjulAddKnapp();
 
     QList<FagCelleData> sorterOgFiltrer(const QList<FagCelleData> &liste);
@@ -85,21 +84,23 @@ signals:
     // The shown list changed and the view should redraw it.
     void listeLastaOm();
     void tittelEndra();
-    void addKnappEndra();
-    // The view presents the new-lesson form for this day; it owns the form from then on.
-    void opneNyttFag(NyttFagController *skjema);
+    void addKnappSkjultEndra();
+    // The view presents the new-lesson form for this day and hands its lesson to leggTilFag.
+    void opneNyttFag();
     // Swiping between days is allowed only while the day itself is on top.
     void tillatSveiping(bool tillat);
 
 private:
+    void gruppeEndra(const QString &nøkkel);
+    void standardEndra(const QString &nøkkel);
+
     Lager &m_gruppe;
     Lager &m_standard;
     SkjulteFagMirror &m_skjulte;
     QString m_dag;
     FagradModell m_rader;
     bool m_skalTeikneStrek = false;
-    bool m_skalSyneAddKnapp = true;
-    QPointer<QObject> m_addKnapp;
+    bool m_addKnappSkjult = false;
     QList<FagCelleData> m_celler;
     MultiCeller m_multiCeller;
     int m_talRadar = 0;

@@ -1,12 +1,9 @@
 #include "NyttFagController.h"
 
 #include "TidInput.h"
-#include "day/TimeplanController.h"
-#include "model/FagCelleData.h"
 
-NyttFagController::NyttFagController(TimeplanController *dag, QObject *parent)
-    : QObject(parent)
-    , m_dag(dag) {}
+NyttFagController::NyttFagController(QObject *parent)
+    : QObject(parent) {}
 
 void NyttFagController::tidInputEndra(TextFelt *sender) {
     if (sender)
@@ -14,10 +11,8 @@ void NyttFagController::tidInputEndra(TextFelt *sender) {
 }
 
 void NyttFagController::trykkteFerdig() {
-    const FagCelleData fag =
-        FagCelleData::ny(m_start.tekst(), m_slutt.tekst(), m_lerarKode, m_romnummer, m_fagnavn);
-    if (m_dag)
-        m_dag->leggTilFag(fag);
+    emit nyttFag(
+        FagCelleData::ny(m_start.tekst(), m_slutt.tekst(), m_lerarKode, m_romnummer, m_fagnavn));
     emit lukk();
 }
 

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "TextFelt.h"
+#include "model/FagCelleData.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class TimeplanController;
-
 // The new-lesson form: start and end time (shaped by the time filter), subject, teacher code
-// and room. Confirming hands a new lesson with fresh identities to the day that opened it.
+// and room. Confirming reports a new lesson with fresh identities through nyttFag; the page
+// that opened the form takes it from there.
 class NyttFagController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by the day screen")
     Q_PROPERTY(TextFelt *startTidInput READ startTidInput CONSTANT)
     Q_PROPERTY(TextFelt *sluttTidInput READ sluttTidInput CONSTANT)
     Q_PROPERTY(QString lerarKodeInput MEMBER m_lerarKode NOTIFY felteEndra)
@@ -24,7 +22,7 @@ public:
     enum Felt { Start, Slutt, Fagnavn, Lerarkode, Romnummer };
     Q_ENUM(Felt)
 
-    explicit NyttFagController(TimeplanController *dag, QObject *parent = nullptr);
+    explicit NyttFagController(QObject *parent = nullptr);
 
     TextFelt *startTidInput() { return &m_start; }
     TextFelt *sluttTidInput() { return &m_slutt; }
@@ -38,11 +36,12 @@ public:
 
 signals:
     void felteEndra();
+    // The user confirmed the form with this lesson.
+    void nyttFag(const FagCelleData &fag);
     // The form is done and the view closes it.
     void lukk();
 
 private:
-    QPointer<TimeplanController> m_dag;
     TextFelt m_start;
     TextFelt m_slutt;
     QString m_lerarKode;

@@ -3,7 +3,6 @@
 #include "Fagcellelagring.h"
 #include "model/Dag.h"
 #include "model/Lager.h"
-#include "model/SkjulteFagMirror.h"
 #include "model/Timeplanlager.h"
 
 #include <QFile>
@@ -64,20 +63,17 @@ std::optional<Timeplanfil::Innhald> Timeplanfil::lesFil(const QString &sti) {
     return tolk(json);
 }
 
-bool Timeplanfil::importer(Lager &gruppe, SkjulteFagMirror &skjulte, const Innhald &innhald) {
+bool Timeplanfil::importer(Lager &gruppe, const Innhald &innhald) {
     QVariantMap dagar;
     for (auto it = innhald.cbegin(); it != innhald.cend(); ++it)
         dagar.insert(Timeplanlager::fagcelleNøkkel(it.key()), Timeplanlager::kodaDag(it.value()));
-    return tømLagret(gruppe, skjulte, dagar);
+    return tømLagret(gruppe, dagar);
 }
 
-bool Timeplanfil::tømLagret(Lager &gruppe, SkjulteFagMirror &skjulte, const QVariantMap &nye) {
+bool Timeplanfil::tømLagret(Lager &gruppe, const QVariantMap &nye) {
     QVariantMap verdiar = nye;
     verdiar.insert(Timeplanlager::skalSyneTuut, true);
-    if (!gruppe.skrivFleire(verdiar, true))
-        return false;
-    skjulte.gløym();
-    return true;
+    return gruppe.skrivFleire(verdiar, true);
 }
 
 bool Timeplanfil::tømVeka(Lager &gruppe) {

@@ -10,7 +10,6 @@
 #include <optional>
 
 class Lager;
-class SkjulteFagMirror;
 
 // The timetable file: one JSON object from weekday key to that day's lessons in stored order.
 // Export writes the days that have a stored list; import replaces the whole group store.
@@ -31,10 +30,10 @@ public:
 
     // Removes every key of the group store, sets "skalSyneTuut" and stores the file's lists,
     // all in one write, so a failure leaves the store as it was.
-    static bool importer(Lager &gruppe, SkjulteFagMirror &skjulte, const Innhald &innhald);
+    static bool importer(Lager &gruppe, const Innhald &innhald);
     // Removes every key of the group store, then stores true under "skalSyneTuut" together
     // with `nye`.
-    static bool tømLagret(Lager &gruppe, SkjulteFagMirror &skjulte, const QVariantMap &nye = {});
+    static bool tømLagret(Lager &gruppe, const QVariantMap &nye = {});
     // Stores an empty list for each of the five weekdays; nothing else changes.
     static bool tømVeka(Lager &gruppe);
 };

@@ -5,8 +5,20 @@
 
 #include <QCoreApplication>
 
-std::shared_ptr<WebUntisAPI> UntisKlient::lag() {
-    return WebUntisAPI::lag(QUrl(Innstillingar::untisAdresse(), QUrl::StrictMode), &Klokke::no);
+UntisKlient::UntisKlient(const Lager &standard)
+    : m_standard(standard) {}
+
+QString UntisKlient::adresse() const {
+    return m_overstyrtAdresse.isEmpty() ? Innstillingar::untisAdresse(m_standard)
+                                        : m_overstyrtAdresse;
+}
+
+void UntisKlient::overstyrAdresse(const QString &adresse) {
+    m_overstyrtAdresse = adresse;
+}
+
+std::shared_ptr<WebUntisAPI> UntisKlient::lag() const {
+    return WebUntisAPI::lag(QUrl(adresse(), QUrl::StrictMode), &Klokke::no);
 }
 
 void UntisKlient::påUiTråden(std::function<void()> jobb) {

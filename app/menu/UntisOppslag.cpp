@@ -22,15 +22,17 @@ void loggInn(const std::shared_ptr<WebUntisAPI> &api, const QString &skule,
 
 } // namespace
 
-void UntisOppslag::finnSkule(const QString &skule, Fullføring<QString> fullføring) {
-    loggInn(UntisKlient::lag(), skule,
+void UntisOppslag::finnSkule(const UntisKlient &klient, const QString &skule,
+                             Fullføring<QString> fullføring) {
+    loggInn(klient.lag(), skule,
             [fullføring = std::move(fullføring)](Resultat<QString, Feil> svar) {
                 UntisKlient::påUiTråden([fullføring, svar = std::move(svar)] { fullføring(svar); });
             });
 }
 
-void UntisOppslag::søk(const QString &skule, Fullføring<Skule> fullføring) {
-    const std::shared_ptr<WebUntisAPI> api = UntisKlient::lag();
+void UntisOppslag::søk(const UntisKlient &klient, const QString &skule,
+                       Fullføring<Skule> fullføring) {
+    const std::shared_ptr<WebUntisAPI> api = klient.lag();
     auto ferdig = [fullføring = std::move(fullføring)](Resultat<Skule, Feil> svar) {
         UntisKlient::påUiTråden([fullføring, svar = std::move(svar)] { fullføring(svar); });
     };

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class UntisKlient;
+
 // The search of the linking screen: logs in to a school by the name the user typed and lists
 // its classes. Each operation completes exactly once, on the user-interface thread.
 class UntisOppslag {
@@ -31,8 +33,9 @@ public:
     template <typename T> using Fullføring = std::function<void(Resultat<T, Feil>)>;
 
     // The school's id; a school that is not found or a failed login gives ingenSkule.
-    static void finnSkule(const QString &skule, Fullføring<QString> fullføring);
+    static void finnSkule(const UntisKlient &klient, const QString &skule,
+                          Fullføring<QString> fullføring);
     // The school's id and then, on the same client, its classes; a failed or empty class
     // list gives ingenKlassar.
-    static void søk(const QString &skule, Fullføring<Skule> fullføring);
+    static void søk(const UntisKlient &klient, const QString &skule, Fullføring<Skule> fullføring);
 };

@@ -1,7 +1,5 @@
 #include "WebUntisOppdatering.h"
 
-#include "Fagcelleimport.h"
-#include "Oppdateringsflagg.h"
 #include "Timeplanfil.h"
 #include "Timeplanimport.h"
 #include "UntisKlient.h"
@@ -24,27 +22,25 @@ void fullførSeinare(WebUntisOppdatering::Fullføring fullføring, Importutfall 
 
 } // namespace
 
-WebUntisOppdatering &WebUntisOppdatering::delt() {
-    static WebUntisOppdatering oppdatering(Lager::gruppe(), Lager::standard());
-    return oppdatering;
-}
-
-WebUntisOppdatering::WebUntisOppdatering(Lager &gruppe, Lager &standard)
-    : m_gruppe(gruppe)
-    , m_standard(standard) {}
+WebUntisOppdatering::WebUntisOppdatering(Lager &gruppe, Lager &standard, const UntisKlient &klient,
+                                         QObject *parent)
+    : QObject(parent)
+    , m_gruppe(gruppe)
+    , m_standard(standard)
+    , m_klient(klient) {}
 
 bool WebUntisOppdatering::oppdaterTimeplan(std::optional<Lasting> lasting, Fullføring fullføring) {
     if (!Timeplanlager::untiskonto(m_standard)) {
-        Oppdateringsflagg::oppdateringFerdig = true;
+        m_oppdateringFerdig = true;
         return false;
     }
     if (lasting && lasting->vis)
         lasting->vis();
-    Oppdateringsflagg::oppdateringStarta = true;
-    hent([lasting = std::move(lasting),
+    m_oppdateringStarta = true;
+    hent([this, lasting = std::move(lasting),
           fullføring = std::move(fullføring)](const Importutfall &utfall) {
-        Oppdateringsflagg::oppdateringFerdig = true;
-        Oppdateringsflagg::oppdateringStarta = false;
+        m_oppdateringFerdig = true;
+        m_oppdateringStarta = false;
         auto køyr = [fullføring, utfall] {
             if (fullføring)
                 fullføring(utfall);
@@ -86,13 +82,11 @@ bool WebUntisOppdatering::endreKlasseForWebUntis(const Elements::Klasse &klasse,
 }
 
 bool WebUntisOppdatering::fjernWebUntis() {
-    const bool tømd = Timeplanlager::fjernUntiskonto(m_standard) && Timeplanfil::tømVeka(m_gruppe);
-    Fagcelleimport::lastInnSider(m_standard);
-    return tømd;
+    return Timeplanlager::fjernUntiskonto(m_standard) && Timeplanfil::tømVeka(m_gruppe);
 }
 
 void WebUntisOppdatering::hent(Fullføring fullføring) {
-    if (Oppdateringsflagg::hentarTimeplan) {
+    if (m_hentarTimeplan) {
         m_ventande.append(std::move(fullføring));
         return;
     }
@@ -106,23 +100,28 @@ void WebUntisOppdatering::hent(Fullføring fullføring) {
 }
 
 void WebUntisOppdatering::start(const WebUntisKonto &konto) {
-    Oppdateringsflagg::hentarTimeplan = true;
-    const std::shared_ptr<WebUntisAPI> api = UntisKlient::lag();
+    m_hentarTimeplan = true;
+    const std::shared_ptr<WebUntisAPI> api = m_klient.lag();
     api->hentTimeplan(konto.skule, konto.klasse, Klokke::no(),
                       [this, api, konto](std::optional<Timetable> timeplan) {
                           std::optional<QString> detalj;
                           if (const std::optional<WebUntisFeil> feil = api->feilmelding();
                               !timeplan && feil)
                               detalj = feil->tekst();
-                          UntisKlient::påUiTråden([this, konto, timeplan = std::move(timeplan),
-                                                   detalj] { henta(konto, timeplan, detalj); });
+                          // Dropped unseen when this object has gone meanwhile.
+                          QMetaObject::invokeMethod(
+                              this,
+                              [this, konto, timeplan = std::move(timeplan), detalj] {
+                                  henta(konto, timeplan, detalj);
+                              },
+                              Qt::QueuedConnection);
                       });
 }
 
 void WebUntisOppdatering::henta(const WebUntisKonto &konto,
                                 const std::optional<Timetable> &timeplan,
                                 const std::optional<QString> &detalj) {
-    Oppdateringsflagg::hentarTimeplan = false;
+    m_hentarTimeplan = false;
     // An answer for a link that has since changed or gone is not stored.
     const std::optional<WebUntisKonto> no = Timeplanlager::untiskonto(m_standard);
     if (no != konto) {
@@ -133,13 +132,12 @@ void WebUntisOppdatering::henta(const WebUntisKonto &konto,
         return;
     }
     if (!timeplan) {
-        Fagcelleimport::lastInnSider(m_standard);
         fullfør(Importfeil{Importfeil::hentingFeila, detalj});
         return;
     }
     const Timetable::TimetableResult::TimetableData &data = timeplan->result.data;
     const Vekeplan plan = Timeplanimport::timeplanTilFagceller(data.elementPeriods, data.elements);
-    if (!Fagcelleimport::lagreFagceller(m_gruppe, m_standard, plan)) {
+    if (!Fagcellelagring::lagreFagceller(m_gruppe, plan)) {
         fullfør(Importfeil{Importfeil::lagringFeila, m_gruppe.filsti()});
         return;
     }

@@ -9,12 +9,14 @@
 #include "model/WebUntisKonto.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 class Lager;
+class UntisKlient;
 
 // Why an import stored no week.
 struct Importfeil {
@@ -35,14 +37,14 @@ using Importutfall = Resultat<Vekeplan, Importfeil>;
 
 // Keeps the stored week in step with the linked WebUntis class: links a class and imports its
 // week, fetches the week again (at launch, after a class change), changes the linked class and
-// removes the link. One per process, used on the user-interface thread only; completions run
-// there too, each exactly once.
+// removes the link. It only writes the stores; the pages follow them. One per process, used on
+// the user-interface thread only; completions run there too, each exactly once.
 //
-// Only one weekly fetch runs at a time (Oppdateringsflagg::hentarTimeplan). A request that comes
-// while one runs waits for it and finishes with its outcome. If the link changed while the
-// fetch ran, its answer is dropped and the current link's week is fetched for everyone waiting;
-// if the link was removed, nothing is stored.
-class WebUntisOppdatering {
+// Only one weekly fetch runs at a time (hentarTimeplan). A request that comes while one runs
+// waits for it and finishes with its outcome. If the link changed while the fetch ran, its
+// answer is dropped and the current link's week is fetched for everyone waiting; if the link
+// was removed, nothing is stored.
+class WebUntisOppdatering : public QObject {
 public:
     using Fullføring = std::function<void(const Importutfall &)>;
     // The loading overlay of a refresh: `vis` puts it up when the refresh starts, `lukk` takes
@@ -52,11 +54,18 @@ public:
         std::function<void(std::function<void()> etterpå)> lukk;
     };
 
-    // On the group and standard stores of the process.
-    static WebUntisOppdatering &delt();
+    WebUntisOppdatering(Lager &gruppe, Lager &standard, const UntisKlient &klient,
+                        QObject *parent = nullptr);
+
+    // A weekly fetch is under way.
+    bool hentarTimeplan() const { return m_hentarTimeplan; }
+    // A refresh has started and not finished.
+    bool oppdateringStarta() const { return m_oppdateringStarta; }
+    // The launch refresh has finished; never cleared again.
+    bool oppdateringFerdig() const { return m_oppdateringFerdig; }
 
     // Fetches the linked class's week around today and stores it, showing `lasting` meanwhile
-    // when given, then runs `fullføring`; marks the refresh finished (oppdateringFerdig)
+    // when given, then runs `fullføring`; marks the refresh finished (oppdateringFerdig())
     // either way. Without a stored link it only marks the refresh finished, runs nothing and
     // gives false.
     bool oppdaterTimeplan(std::optional<Lasting> lasting, Fullføring fullføring);
@@ -72,8 +81,6 @@ public:
     bool fjernWebUntis();
 
 private:
-    WebUntisOppdatering(Lager &gruppe, Lager &standard);
-
     void hent(Fullføring fullføring);
     void start(const WebUntisKonto &konto);
     void henta(const WebUntisKonto &konto, const std::optional<Timetable> &timeplan,
@@ -82,5 +89,9 @@ private:
 
     Lager &m_gruppe;
     Lager &m_standard;
+    const UntisKlient &m_klient;
     QList<Fullføring> m_ventande;
+    bool m_hentarTimeplan = false;
+    bool m_oppdateringStarta = false;
+    bool m_oppdateringFerdig = false;
 };

@@ -2,32 +2,16 @@
 
 #include "Lager.h"
 
-#include <QMutex>
-
-namespace {
-QMutex lås;
-QString overstyrtUntisAdresse;
-} // namespace
-
-QString Innstillingar::les(const QString &nøkkel, const QString &standard) {
-    const QString lagra = Lager::standard().tekst(nøkkel).value_or(QString());
-    return lagra.isEmpty() ? standard : lagra;
+QString Innstillingar::les(const Lager &standard, const QString &nøkkel,
+                           const QString &utgangspunkt) {
+    const QString lagra = standard.tekst(nøkkel).value_or(QString());
+    return lagra.isEmpty() ? utgangspunkt : lagra;
 }
 
-QString Innstillingar::konsollAdresse() {
-    return les(konsollAdresseNøkkel, standardKonsollAdresse);
+QString Innstillingar::konsollAdresse(const Lager &standard) {
+    return les(standard, konsollAdresseNøkkel, standardKonsollAdresse);
 }
 
-QString Innstillingar::untisAdresse() {
-    {
-        QMutexLocker låst(&lås);
-        if (!overstyrtUntisAdresse.isEmpty())
-            return overstyrtUntisAdresse;
-    }
-    return les(untisAdresseNøkkel, standardUntisAdresse);
-}
-
-void Innstillingar::overstyrUntisAdresse(const QString &adresse) {
-    QMutexLocker låst(&lås);
-    overstyrtUntisAdresse = adresse;
+QString Innstillingar::untisAdresse(const Lager &standard) {
+    return les(standard, untisAdresseNøkkel, standardUntisAdresse);
 }

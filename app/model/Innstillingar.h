@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class Lager;
+
 // Settings of this implementation that the user may change, such as where the console
 // server is. Each lives in the standard store under a key of its own and has a default.
 class Innstillingar {
@@ -11,14 +13,10 @@ public:
     static inline const QString untisAdresseNøkkel = QStringLiteral("untisAdresse");
     static inline const QString standardUntisAdresse = QStringLiteral("https://mese.webuntis.com");
 
-    static QString konsollAdresse();
-    // The WebUntis server's base address: the one given for this run, else the stored one,
-    // else the default.
-    static QString untisAdresse();
-    // Overrides the WebUntis base address for the rest of this process without storing it;
-    // an empty text lifts the override.
-    static void overstyrUntisAdresse(const QString &adresse);
+    static QString konsollAdresse(const Lager &standard);
+    // The stored WebUntis server's base address, else the default.
+    static QString untisAdresse(const Lager &standard);
 
 private:
-    static QString les(const QString &nøkkel, const QString &standard);
+    static QString les(const Lager &standard, const QString &nøkkel, const QString &utgangspunkt);
 };

@@ -55,8 +55,10 @@ Lager::Lager(const QString &filsti, QObject *parent)
     if (!kanOpnast(filsti))
         return;
     auto innstillingar = std::make_unique<QSettings>(filsti, QSettings::IniFormat);
-    if (innstillingar->status() == QSettings::NoError)
-        m_innstillingar = std::move(innstillingar);
+    if (innstillingar->status() != QSettings::NoError)
+        return;
+    m_innstillingar = std::move(innstillingar);
+    m_kjende = alleVerdiar();
 }
 
 Lager::~Lager() = default;
@@ -67,16 +69,6 @@ QString Lager::gruppeSti() {
 
 QString Lager::standardSti() {
     return lagermappe() + QStringLiteral("/durmo.ini");
-}
-
-Lager &Lager::gruppe() {
-    static Lager lager(gruppeSti());
-    return lager;
-}
-
-Lager &Lager::standard() {
-    static Lager lager(standardSti());
-    return lager;
 }
 
 bool Lager::har(const QString &nøkkel) const {
@@ -143,7 +135,7 @@ bool Lager::fjern(const QString &nøkkel) {
     m_innstillingar->remove(nøkkel);
     if (!skriv())
         return false;
-    emit endra(nøkkel);
+    meld({nøkkel});
     return true;
 }
 
@@ -162,7 +154,44 @@ bool Lager::skrivFleire(const QVariantMap &verdiar, bool fjernAlleFørst) {
     }
     if (!skriv())
         return false;
+    meld(endraNøklar);
+    return true;
+}
+
+QVariantMap Lager::alleVerdiar() const {
+    QVariantMap verdiar;
+    for (const QString &nøkkel : nøklar())
+        verdiar.insert(nøkkel, verdi(nøkkel));
+    return verdiar;
+}
+
+void Lager::meld(const QStringList &nøklar) {
+    for (const QString &nøkkel : nøklar) {
+        const QVariant v = verdi(nøkkel);
+        if (v.isValid())
+            m_kjende.insert(nøkkel, v);
+        else
+            m_kjende.remove(nøkkel);
+    }
+    for (const QString &nøkkel : nøklar)
+        emit endra(nøkkel);
+}
+
+void Lager::lesPaaNytt() {
+    if (!m_innstillingar)
+        return;
+    m_innstillingar->sync();
+    const QVariantMap no = alleVerdiar();
+    QStringList endraNøklar;
+    for (auto it = no.cbegin(); it != no.cend(); ++it) {
+        if (m_kjende.value(it.key()) != it.value())
+            endraNøklar.append(it.key());
+    }
+    for (auto it = m_kjende.cbegin(); it != m_kjende.cend(); ++it) {
+        if (!no.contains(it.key()))
+            endraNøklar.append(it.key());
+    }
+    m_kjende = no;
     for (const QString &nøkkel : std::as_const(endraNøklar))
         emit endra(nøkkel);
-    return true;
 }

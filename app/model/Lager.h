@@ -14,16 +14,17 @@
 //
 // A store whose file cannot be opened is unavailable: reads find nothing and writes do
 // nothing and report failure.
+//
+// `endra` is emitted for every key that a write of this object changed, and, after
+// lesPaaNytt(), for every key that another writer of the file changed.
 class Lager : public QObject {
     Q_OBJECT
 public:
     explicit Lager(const QString &filsti, QObject *parent = nullptr);
     ~Lager() override;
 
-    // The group store "group.durmo" (timetable, hidden lessons) and the program's own
-    // standard store, both under $XDG_CONFIG_HOME/durmo, opened once per process.
-    static Lager &gruppe();
-    static Lager &standard();
+    // The files of the group store "group.durmo" (timetable, hidden lessons) and of the
+    // program's own standard store, both under $XDG_CONFIG_HOME/durmo.
     static QString gruppeSti();
     static QString standardSti();
 
@@ -46,12 +47,21 @@ public:
     // it reaches the file or the call reports failure.
     bool skrivFleire(const QVariantMap &verdiar, bool fjernAlleFørst = false);
 
+    // Reads the file again after another process wrote it, and reports each key whose value
+    // differs from what this object last knew.
+    void lesPaaNytt();
+
 signals:
     void endra(const QString &nokkel);
 
 private:
     bool skriv();
+    QVariantMap alleVerdiar() const;
+    void meld(const QStringList &nøklar);
 
     QString m_filsti;
     std::unique_ptr<QSettings> m_innstillingar;
+    // Every key's value as this object last read or wrote it, to tell which keys another
+    // writer changed.
+    QVariantMap m_kjende;
 };

@@ -3,12 +3,14 @@
 #include "Lager.h"
 #include "Timeplanlager.h"
 
-SkjulteFagMirror::SkjulteFagMirror(Lager &gruppe)
-    : m_gruppe(gruppe) {}
-
-SkjulteFagMirror &SkjulteFagMirror::delt() {
-    static SkjulteFagMirror mirror(Lager::gruppe());
-    return mirror;
+SkjulteFagMirror::SkjulteFagMirror(Lager &gruppe, QObject *parent)
+    : QObject(parent)
+    , m_gruppe(gruppe) {
+    // Connected before any page is, so pages that reload on the same change read the new list.
+    connect(&m_gruppe, &Lager::endra, this, [this](const QString &nøkkel) {
+        if (nøkkel == Timeplanlager::skjulteFag && !m_skriv)
+            m_skjulteFag.reset();
+    });
 }
 
 QStringList SkjulteFagMirror::hentSkjulte() const {
@@ -45,10 +47,9 @@ bool SkjulteFagMirror::erSkjult(const FagCelleData &fag) const {
     return fag.id && hentSkjulte().contains(*fag.id);
 }
 
-void SkjulteFagMirror::gløym() {
-    m_skjulteFag.reset();
-}
-
 bool SkjulteFagMirror::skrivCache() {
-    return m_gruppe.set(Timeplanlager::skjulteFag, *m_skjulteFag);
+    m_skriv = true;
+    const bool skrive = m_gruppe.set(Timeplanlager::skjulteFag, *m_skjulteFag);
+    m_skriv = false;
+    return skrive;
 }

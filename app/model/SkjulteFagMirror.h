@@ -2,31 +2,32 @@
 
 #include "FagCelleData.h"
 
+#include <QObject>
 #include <QStringList>
 
 #include <optional>
 
 class Lager;
 
-// The process-wide list of hidden lessons ("SkjulteFag": the `id` texts of hidden lessons).
-// It is the only writer of that key; it caches the list after its first change.
-class SkjulteFagMirror {
+// The list of hidden lessons ("SkjulteFag": the `id` texts of hidden lessons). It is the only
+// writer of that key in this process; it caches the list after its first change and forgets
+// the cache whenever the key changes in the store, so a write by another process or a
+// replacement of the whole store is seen at once.
+class SkjulteFagMirror : public QObject {
+    Q_OBJECT
 public:
-    explicit SkjulteFagMirror(Lager &gruppe);
-
-    static SkjulteFagMirror &delt();
+    explicit SkjulteFagMirror(Lager &gruppe, QObject *parent = nullptr);
 
     QStringList hentSkjulte() const;
     bool leggTil(const FagCelleData &fag);
     bool fjern(const FagCelleData &fag);
     bool erSkjult(const FagCelleData &fag) const;
-    // Drops the cache so the next read sees the store again; used after every key of the
-    // group store was replaced.
-    void gløym();
 
 private:
     bool skrivCache();
 
     Lager &m_gruppe;
     std::optional<QStringList> m_skjulteFag;
+    // Set while this mirror writes the key itself, whose change it need not forget.
+    bool m_skriv = false;
 };

@@ -1,11 +1,10 @@
 #include "AppKontroller.h"
 
+#include "Tenester.h"
+#include "Velkommen.h"
 #include "day/TimeplanController.h"
-#include "menu/Oppdateringsflagg.h"
-#include "menu/WebUntisOppdatering.h"
 #include "model/Dag.h"
 #include "model/Klokke.h"
-#include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "sync/LanguageManager.h"
 
@@ -13,20 +12,25 @@
 #include <QQmlEngine>
 
 namespace {
-QPointer<AppKontroller> rotreferanse;
 constexpr int tikkMs = 1000;
 } // namespace
 
 AppKontroller::AppKontroller(QObject *parent)
-    : QObject(parent)
-    , m_språk(new LanguageManager(Lager::standard(), this)) {
-    rotreferanse = this;
+    : QObject(parent) {}
+
+AppKontroller::AppKontroller(Tenester &tenester, QObject *parent)
+    : QObject(parent) {
+    setTenester(&tenester);
 }
 
 AppKontroller::~AppKontroller() = default;
 
-AppKontroller *AppKontroller::gjeldande() {
-    return rotreferanse;
+void AppKontroller::setTenester(Tenester *tenester) {
+    if (m_tenester || !tenester)
+        return;
+    m_tenester = tenester;
+    m_språk = new LanguageManager(m_tenester->standard(), this);
+    emit spraakEndra();
 }
 
 QList<QObject *> AppKontroller::timeplanarForQml() const {
@@ -45,7 +49,8 @@ void AppKontroller::lastaView() {
             motor->retranslate();
     });
     for (Dag dag : alleDagar) {
-        auto side = new TimeplanController(this);
+        auto side = new TimeplanController(m_tenester->gruppe(), m_tenester->standard(),
+                                           m_tenester->skjulte(), this);
         side->setDag(dagTekst(dag));
         side->oppdaterTittel();
         side->setSkalTeikneStrek(dag != Dag::man);
@@ -55,20 +60,24 @@ void AppKontroller::lastaView() {
     emit timeplanarEndra();
     // The launch refresh: without a linked class it is finished at once.
     QPointer<AppKontroller> meg = this;
-    WebUntisOppdatering::delt().oppdaterTimeplan(std::nullopt, [meg](const Importutfall &) {
+    m_tenester->oppdatering().oppdaterTimeplan(std::nullopt, [meg](const Importutfall &) {
         if (meg)
             meg->oppdateringFerdig();
     });
 }
 
 void AppKontroller::harVist() {
-    if (!Lager::standard().boolVerdi(Timeplanlager::harSettOppsett)) {
-        emit visVelkommen();
+    if (!m_tenester->standard().boolVerdi(Timeplanlager::harSettOppsett)) {
+        auto *velkommen = new Velkommen(m_tenester->standard(), this);
+        // Passing the page runs this appearance step again.
+        connect(velkommen, &Velkommen::erLukka, this, &AppKontroller::harVist);
+        connect(velkommen, &Velkommen::erLukka, velkommen, &QObject::deleteLater);
+        emit visVelkommen(velkommen);
         return;
     }
     m_mekkarDet = true;
     emit mekkarDetEndra();
-    emit lagAddKnappar(Timeplanlager::untiskonto(Lager::standard()).has_value());
+    emit lagAddKnappar();
     m_detQueue = int(m_timeplanar.size());
     emit pushVarmOpp();
     // The first step is not left to the stacks' notifications, so the warm-up always ends.
@@ -128,7 +137,7 @@ void AppKontroller::oppdateringFerdig() {
 }
 
 void AppKontroller::proevLoftCover() {
-    if (m_coverSynleg && !m_mekkarDet && Oppdateringsflagg::oppdateringFerdig)
+    if (m_coverSynleg && !m_mekkarDet && m_tenester->oppdatering().oppdateringFerdig())
         QMetaObject::invokeMethod(this, &AppKontroller::loftCover, Qt::QueuedConnection);
 }
 

@@ -7,28 +7,38 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+class Tenester;
 class TimeplanController;
+class Velkommen;
+
+Q_MOC_INCLUDE("shell/Tenester.h")
+Q_MOC_INCLUDE("shell/Velkommen.h")
 
 // The root screen: the five weekday pages in the pager, the menu button, and the launch
 // cover that hides the pages until both the warm-up of the navigation stacks and the launch
 // refresh have finished. The view (AppVindauge.qml) reports what happens on screen and
-// carries out what this decides.
+// carries out what this decides. It works on the process's services, which the view passes in
+// (`tenester: Tenester`).
 class AppKontroller : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(Tenester *tenester READ tenester WRITE setTenester REQUIRED)
     Q_PROPERTY(QList<QObject *> timeplanar READ timeplanarForQml NOTIFY timeplanarEndra)
     Q_PROPERTY(int startside READ startside CONSTANT)
     Q_PROPERTY(bool mekkarDet READ mekkarDet NOTIFY mekkarDetEndra)
     Q_PROPERTY(bool coverSynleg READ coverSynleg NOTIFY coverSynlegEndra)
     Q_PROPERTY(bool menyKnappSynleg READ menyKnappSynleg NOTIFY menyKnappSynlegEndra)
     Q_PROPERTY(qreal menyKnappAlpha READ menyKnappAlpha NOTIFY menyKnappAlphaEndra)
-    Q_PROPERTY(LanguageManager *spraak READ spraak CONSTANT)
+    Q_PROPERTY(LanguageManager *spraak READ spraak NOTIFY spraakEndra)
 public:
+    // For QML, which sets `tenester` at creation.
     explicit AppKontroller(QObject *parent = nullptr);
+    explicit AppKontroller(Tenester &tenester, QObject *parent = nullptr);
     ~AppKontroller() override;
 
-    // The current root screen, through which other screens reach the pages and the pager.
-    static AppKontroller *gjeldande();
+    Tenester *tenester() const { return m_tenester; }
+    // Set once; later calls are ignored.
+    void setTenester(Tenester *tenester);
 
     const QList<TimeplanController *> &timeplanar() const { return m_timeplanar; }
     QList<QObject *> timeplanarForQml() const;
@@ -64,10 +74,11 @@ signals:
     void coverSynlegEndra();
     void menyKnappSynlegEndra();
     void menyKnappAlphaEndra();
-    void visVelkommen();
-    // Warm-up: create the add buttons (hidden for good when `skalSkjule`) and push a detail
-    // screen onto the first stack.
-    void lagAddKnappar(bool skalSkjule);
+    void spraakEndra();
+    // Show the welcome page with its controller; the view owns it from then on.
+    void visVelkommen(Velkommen *kontroller);
+    // Warm-up: create the add buttons and push a detail screen onto the first stack.
+    void lagAddKnappar();
     void pushVarmOpp();
     void poppUtanAnimasjon(int stabel);
     void loftCover();
@@ -78,7 +89,8 @@ private:
     void proevLoftCover();
     void settMenyKnappAlpha(qreal alpha);
 
-    LanguageManager *m_språk;
+    Tenester *m_tenester = nullptr;
+    LanguageManager *m_språk = nullptr;
     QList<TimeplanController *> m_timeplanar;
     bool m_mekkarDet = true;
     bool m_coverSynleg = true;

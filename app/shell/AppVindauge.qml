@@ -6,7 +6,9 @@ import Durmo
 Item {
     id: app
 
-    readonly property AppKontroller kontroller: AppKontroller {}
+    readonly property AppKontroller kontroller: AppKontroller {
+        tenester: Tenester
+    }
 
     // One weekday's navigation stack with its day page at the root.
     component Dagstabel: NavigasjonsStabel {
@@ -88,12 +90,12 @@ Item {
 
     Connections {
         target: app.kontroller
-        function onVisVelkommen() {
-            const velkommen = Qt.createComponent("VelkommenSide.qml")
-                .createObject(null, { "presentasjonar": presentasjonar })
-            presentasjonar.presenter(velkommen, "fullskjerm", false, false)
+        function onVisVelkommen(velkommen) {
+            const side = Qt.createComponent("VelkommenSide.qml")
+                .createObject(null, { "presentasjonar": presentasjonar, "kontroller": velkommen })
+            presentasjonar.presenter(side, "fullskjerm", false, false)
         }
-        function onLagAddKnappar(skalSkjule) {
+        function onLagAddKnappar() {
             for (let i = 0; i < app.stablar.length; ++i) {
                 const stabel = app.stablar[i]
                 const timeplan = app.kontroller.timeplanar[i]
@@ -101,11 +103,7 @@ Item {
                 const knapp = NavBar.lagNavigationKnapp(stabel, "round_add_black_48pt",
                                                         { "target": timeplan, "selector": "trykktePaAdd" },
                                                         [stabel.rot])
-                if (skalSkjule) {
-                    knapp.skalSkjule = true
-                    knapp.visible = false
-                }
-                timeplan.addKnapp = knapp
+                knapp.skalSkjule = Qt.binding(() => timeplan.addKnappSkjult)
             }
         }
         function onPushVarmOpp() {

@@ -1,13 +1,12 @@
 #include "Kommandolinje.h"
 
+#include "Tenester.h"
 #include "grimbrekk/Forespurnader.h"
 #include "intents/NextClassHandler.h"
 #include "intents/ThisClassFinishedHandler.h"
 #include "menu/Timeplanfil.h"
 #include "menu/UntisOppslag.h"
-#include "model/Innstillingar.h"
 #include "model/Lager.h"
-#include "model/SkjulteFagMirror.h"
 #include "model/Timeplanlager.h"
 
 #include <QEventLoop>
@@ -44,6 +43,9 @@ const QString untisAdresseVal = QStringLiteral("--untis-adresse");
 
 } // namespace
 
+Kommandolinje::Kommandolinje(Tenester &tenester)
+    : m_tenester(tenester) {}
+
 int Kommandolinje::lesGlobaleVal(QStringList &argument) {
     for (qsizetype i = 0; i < argument.size();) {
         QString adresse;
@@ -64,7 +66,7 @@ int Kommandolinje::lesGlobaleVal(QStringList &argument) {
             return feilBruken(tr("«%1» er inga WebUntis-adresse. Skriv ho som "
                                  "https://mese.webuntis.com.")
                                   .arg(adresse));
-        Innstillingar::overstyrUntisAdresse(adresse);
+        m_tenester.untis().overstyrAdresse(adresse);
     }
     return ok;
 }
@@ -148,7 +150,7 @@ int Kommandolinje::lagerFeil() {
 int Kommandolinje::eksporter(const QStringList &argument) {
     if (argument.size() > 1)
         return feilBruken(tr("For mange argument."));
-    const Lager &gruppe = Lager::gruppe();
+    const Lager &gruppe = m_tenester.gruppe();
     if (!gruppe.erOpen())
         return lagerFeil();
     const QByteArray json = Timeplanfil::eksporter(gruppe);
@@ -174,7 +176,7 @@ int Kommandolinje::importer(const QStringList &argument) {
         skrivLinje(stderr, tr("Denne fila kan ikkje importerast."));
         return feil;
     }
-    if (!Timeplanfil::importer(Lager::gruppe(), SkjulteFagMirror::delt(), *innhald))
+    if (!Timeplanfil::importer(m_tenester.gruppe(), *innhald))
         return lagerFeil();
     return ok;
 }
@@ -182,7 +184,7 @@ int Kommandolinje::importer(const QStringList &argument) {
 int Kommandolinje::nullstill(const QStringList &argument) {
     if (!argument.isEmpty())
         return feilBruken(tr("For mange argument."));
-    return Timeplanfil::tømVeka(Lager::gruppe()) ? ok : lagerFeil();
+    return Timeplanfil::tømVeka(m_tenester.gruppe()) ? ok : lagerFeil();
 }
 
 std::optional<bool> Kommandolinje::lesJsonVal(const QStringList &argument) {
@@ -254,7 +256,7 @@ int Kommandolinje::untisSkule(const QStringList &argument) {
         return feilBruken(tr("Kva skule? Skriv namnet på skulen."));
     using Svar = Resultat<QString, UntisOppslag::Feil>;
     const Svar svar = ventPå<Svar>([&](std::function<void(Svar)> ferdig) {
-        UntisOppslag::finnSkule(argument.first(), ferdig);
+        UntisOppslag::finnSkule(m_tenester.untis(), argument.first(), ferdig);
     });
     if (!svar) {
         skrivLinje(stderr, svar.feil().tekst());
@@ -270,8 +272,9 @@ int Kommandolinje::untisKlassar(const QStringList &argument) {
     if (argument.isEmpty() || argument.first().isEmpty())
         return feilBruken(tr("Kva skule? Skriv namnet på skulen."));
     using Svar = Resultat<UntisOppslag::Skule, UntisOppslag::Feil>;
-    const Svar svar = ventPå<Svar>(
-        [&](std::function<void(Svar)> ferdig) { UntisOppslag::søk(argument.first(), ferdig); });
+    const Svar svar = ventPå<Svar>([&](std::function<void(Svar)> ferdig) {
+        UntisOppslag::søk(m_tenester.untis(), argument.first(), ferdig);
+    });
     if (!svar) {
         skrivLinje(stderr, svar.feil().tekst());
         return feil;
@@ -291,8 +294,9 @@ int Kommandolinje::untisKople(const QStringList &argument) {
     const QString &skule = argument.at(0);
     const QString &klassenamn = argument.at(1);
     using Svar = Resultat<UntisOppslag::Skule, UntisOppslag::Feil>;
-    const Svar svar =
-        ventPå<Svar>([&](std::function<void(Svar)> ferdig) { UntisOppslag::søk(skule, ferdig); });
+    const Svar svar = ventPå<Svar>([&](std::function<void(Svar)> ferdig) {
+        UntisOppslag::søk(m_tenester.untis(), skule, ferdig);
+    });
     if (!svar) {
         skrivLinje(stderr, svar.feil().tekst());
         return feil;
@@ -308,8 +312,8 @@ int Kommandolinje::untisKople(const QStringList &argument) {
     }
 
     const Importutfall utfall = ventPå<Importutfall>([&](std::function<void(Importutfall)> ferdig) {
-        WebUntisOppdatering::delt().velKlasse(klasse->id, svar.verdi().skuleId, skule, klasse->name,
-                                              ferdig);
+        m_tenester.oppdatering().velKlasse(klasse->id, svar.verdi().skuleId, skule, klasse->name,
+                                           ferdig);
     });
     if (!utfall) {
         const int status = importFeil(utfall.feil());
@@ -325,10 +329,10 @@ int Kommandolinje::untisKople(const QStringList &argument) {
 int Kommandolinje::untisOppdater(const QStringList &argument) {
     if (!argument.isEmpty())
         return feilBruken(tr("For mange argument."));
-    if (!Timeplanlager::untiskonto(Lager::standard()))
+    if (!Timeplanlager::untiskonto(m_tenester.standard()))
         return ingenKopling();
     const Importutfall utfall = ventPå<Importutfall>([&](std::function<void(Importutfall)> ferdig) {
-        WebUntisOppdatering::delt().oppdaterTimeplan(std::nullopt, ferdig);
+        m_tenester.oppdatering().oppdaterTimeplan(std::nullopt, ferdig);
     });
     if (!utfall)
         return importFeil(utfall.feil());
@@ -339,9 +343,9 @@ int Kommandolinje::untisOppdater(const QStringList &argument) {
 int Kommandolinje::untisFjern(const QStringList &argument) {
     if (!argument.isEmpty())
         return feilBruken(tr("For mange argument."));
-    if (!Timeplanlager::untiskonto(Lager::standard()))
+    if (!Timeplanlager::untiskonto(m_tenester.standard()))
         return ingenKopling();
-    return WebUntisOppdatering::delt().fjernWebUntis() ? ok : lagerFeil();
+    return m_tenester.oppdatering().fjernWebUntis() ? ok : lagerFeil();
 }
 
 int Kommandolinje::ingenKopling() {

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+class Tenester;
+
 // The command line: export, import and reset the week, ask the two voice questions, and link a
 // WebUntis class and import its week, without a window. Exit status 0 on success, 1 on
 // failure, 2 on wrong usage; messages to a person go to standard error in the interface
@@ -13,6 +15,8 @@ class Kommandolinje {
     Q_DECLARE_TR_FUNCTIONS(Kommandolinje)
 public:
     enum Status { ok = 0, feil = 1, feilBruk = 2 };
+
+    explicit Kommandolinje(Tenester &tenester);
 
     // `argument` without the program name.
     int køyr(const QStringList &argument);
@@ -42,4 +46,6 @@ private:
     static int skrivSvar(bool json, bool lukka, const QByteArray &jsonTekst,
                          const QString &setning);
     static std::optional<bool> lesJsonVal(const QStringList &argument);
+
+    Tenester &m_tenester;
 };

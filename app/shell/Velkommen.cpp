@@ -3,7 +3,6 @@
 #include "model/Lager.h"
 #include "model/Logg.h"
 #include "model/Timeplanlager.h"
-#include "shell/AppKontroller.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -34,8 +33,9 @@ std::optional<QString> fil(const QString &mappe, const QString &namn) {
 
 } // namespace
 
-Velkommen::Velkommen(QObject *parent)
+Velkommen::Velkommen(Lager &standard, QObject *parent)
     : QObject(parent)
+    , m_standard(standard)
     , m_adresse(lagAdresse(ressursMappe())) {}
 
 QString Velkommen::ressursMappe() {
@@ -105,13 +105,12 @@ void Velkommen::gaaVidare() {
     if (m_vidare)
         return;
     m_vidare = true;
-    if (!Lager::standard().set(Timeplanlager::harSettOppsett, true))
+    if (!m_standard.set(Timeplanlager::harSettOppsett, true))
         Logg::linje(QStringLiteral("Harsettoppsett kunne ikkje lagrast."));
     // Closed from the event loop, not from inside the web view's navigation handler.
     QMetaObject::invokeMethod(this, &Velkommen::lukk, Qt::QueuedConnection);
 }
 
 void Velkommen::lukka() {
-    if (AppKontroller *rot = AppKontroller::gjeldande())
-        rot->harVist();
+    emit erLukka();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -8,9 +9,12 @@
 // and acts on the markers the page navigates to when the user moves on. Either marker stores
 // "Harsettoppsett" before anything else, so the page shows only until it has been passed once.
 // The view (VelkommenSide.qml) shows the page in a web view and closes when told to.
+class Lager;
+
 class Velkommen : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("Made by the root screen")
     Q_PROPERTY(QUrl adresse READ adresse CONSTANT)
     Q_PROPERTY(QString brukarskript READ brukarskript CONSTANT)
 public:
@@ -18,7 +22,7 @@ public:
     // a WebUntis class first.
     enum class Merke { ingen, neste, untis };
 
-    explicit Velkommen(QObject *parent = nullptr);
+    explicit Velkommen(Lager &standard, QObject *parent = nullptr);
 
     // The folder beside the program that holds the page and its images.
     static QString ressursMappe();
@@ -43,14 +47,17 @@ public:
     Q_INVOKABLE bool navigasjonStartar(const QUrl &url);
     // Passes the welcome page: stores "Harsettoppsett", then asks the view to close.
     Q_INVOKABLE void gaaVidare();
-    // The view has closed: the root runs its appearance step again.
+    // The view has closed.
     Q_INVOKABLE void lukka();
 
 signals:
     // Close the welcome page without animation, then call lukka().
     void lukk();
+    // The page has gone; the root runs its appearance step again.
+    void erLukka();
 
 private:
+    Lager &m_standard;
     QUrl m_adresse;
     bool m_vidare = false;
 };

@@ -9,8 +9,8 @@ Item {
     id: side
 
     required property Presentasjonar presentasjonar
-    readonly property Velkommen kontroller: Velkommen {}
-    readonly property bool reserve: kontroller.adresse.toString() === ""
+    required property Velkommen kontroller
+    readonly property bool reserve: !kontroller || kontroller.adresse.toString() === ""
                                     || webView.status === Loader.Error
     // Keys go to this page while it shows, and back where they were when it closes.
     property Item forreFokus

@@ -25,6 +25,9 @@ IconKnapp {
         synlegheit.vilVise(skjerm, interaktiv)
     }
 
+    // Told to stay hidden, it hides at once unless it is hidden already.
+    onSkalSkjuleChanged: if (skalSkjule) visible = false
+
     // Each move into a parent signs the button up with the stack once more.
     onParentChanged: {
         if (parent && delegatKontroller)

@@ -3,7 +3,7 @@
 // temporary folder, written to disk on every store as the program's own is.
 #include "Uke160.h"
 
-#include "menu/Fagcelleimport.h"
+#include "menu/Fagcellelagring.h"
 #include "menu/Timeplanimport.h"
 #include "model/Lager.h"
 
@@ -55,7 +55,6 @@ int main(int argc, char **argv) {
         return 1;
     }
     Lager gruppe(mappe.path() + QStringLiteral("/gruppe.ini"));
-    Lager standard(mappe.path() + QStringLiteral("/standard.ini"));
     const std::optional<Vekeplan> prøve = konverter(svar);
     if (!prøve) {
         std::fprintf(stderr, "Veka vart ikkje dekoda\n");
@@ -71,11 +70,10 @@ int main(int argc, char **argv) {
         tolking.push_back(tid([&] { return !QJsonDocument::fromJson(svar).isNull(); }));
         dekoding.push_back(tid([&] { return Uke160::dekod(svar).harVerdi(); }));
         omforming.push_back(tid([&] { return !konverter(svar)->empty(); }));
-        lagring.push_back(
-            tid([&] { return Fagcelleimport::lagreFagceller(gruppe, standard, *prøve); }));
+        lagring.push_back(tid([&] { return Fagcellelagring::lagreFagceller(gruppe, *prøve); }));
         heile.push_back(tid([&] {
             const std::optional<Vekeplan> plan = konverter(svar);
-            return plan && Fagcelleimport::lagreFagceller(gruppe, standard, *plan);
+            return plan && Fagcellelagring::lagreFagceller(gruppe, *plan);
         }));
     }
     for (const auto *tider : {&tolking, &dekoding, &omforming, &lagring, &heile}) {

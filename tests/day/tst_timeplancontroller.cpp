@@ -181,20 +181,58 @@ private slots:
 
     void addKnappenOpnarSkjemaUtanWebUntis() {
         auto d = nyDag();
-        QObject knapp;
-        knapp.setProperty("visible", true);
-        d->dag.setAddKnapp(&knapp);
         QSignalSpy opne(&d->dag, &TimeplanController::opneNyttFag);
+        QSignalSpy skjult(&d->dag, &TimeplanController::addKnappSkjultEndra);
         d->dag.trykktePaAdd();
         QCOMPARE(opne.count(), 1);
-        QVERIFY(knapp.property("visible").toBool());
+        QVERIFY(!d->dag.addKnappSkjult());
 
+        // Linking a class hides the button as soon as the link is stored, and for good.
         QVERIFY(Timeplanlager::settUntiskonto(d->standard, WebUntisKonto{"s", 1, "skule", "1A"}));
+        QVERIFY(d->dag.addKnappSkjult());
         d->dag.trykktePaAdd();
         QCOMPARE(opne.count(), 1);
-        QVERIFY(!knapp.property("visible").toBool());
-        d->dag.vilVise();
-        QVERIFY(!knapp.property("visible").toBool());
+        QVERIFY(Timeplanlager::fjernUntiskonto(d->standard));
+        QVERIFY(d->dag.addKnappSkjult());
+        QCOMPARE(skjult.count(), 1);
+    }
+
+    void lenkjaDagStartarMedSkjultKnapp() {
+        const QString mappe = m_miljø->nyMappe();
+        Lager standard(mappe + "/standard.ini");
+        QVERIFY(Timeplanlager::settUntiskonto(standard, WebUntisKonto{"s", 1, "skule", "1A"}));
+        Dagoppsett d(mappe);
+        QVERIFY(d.dag.addKnappSkjult());
+    }
+
+    // The page reloads on every change of what it shows, whoever wrote it, and on nothing else.
+    void sidaFylgjerLageret() {
+        auto d = nyDag();
+        const FagCelleData matte = fag("Matte", "08:15", "m");
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys", {fag("Norsk", "10:00"), matte}));
+        QCOMPARE(namn(d->dag.celler()), (QStringList{"Matte", "Norsk"}));
+
+        QSignalSpy lasta(&d->dag, &TimeplanController::tittelEndra);
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "man", {fag("Tysk", "08:00")}));
+        QVERIFY(d->gruppe.set(Timeplanlager::skalSyneTuut, true));
+        QCOMPARE(lasta.count(), 0);
+
+        QVERIFY(d->skjulte.leggTil(matte));
+        QCOMPARE(namn(d->dag.celler()), QStringList{"Norsk"});
+        QVERIFY(Timeplanlager::vekslaSkalViseSkjulteFag(d->standard));
+        QCOMPARE(namn(d->dag.celler()), (QStringList{"Matte", "Norsk"}));
+        QVERIFY(Timeplanlager::vekslaSkalViseSkjulteFag(d->standard));
+        QCOMPARE(namn(d->dag.celler()), QStringList{"Norsk"});
+
+        // Replacing the whole store (a file import) is seen too, the hidden list included.
+        QVERIFY(d->gruppe.skrivFleire(
+            {{Timeplanlager::fagcelleNøkkel("tys"), Timeplanlager::kodaDag({matte})}}, true));
+        QCOMPARE(namn(d->dag.celler()), QStringList{"Matte"});
+        QCOMPARE(d->skjulte.hentSkjulte(), QStringList());
+        // Hidden lessons stored with the rest come back after a reload.
+        QVERIFY(d->skjulte.leggTil(matte));
+        d->dag.leggTilFag(fag("Engelsk", "12:00"));
+        QCOMPARE(d->lagraNamn(), (QStringList{"Engelsk", "Matte"}));
     }
 
     void tomDagVisarDagensNokkel() {

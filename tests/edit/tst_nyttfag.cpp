@@ -1,11 +1,7 @@
 #include "TestMiljo.h"
-#include "day/TimeplanController.h"
 #include "edit/NyttFagController.h"
 #include "edit/TextFelt.h"
 #include "edit/TidInput.h"
-#include "model/Lager.h"
-#include "model/SkjulteFagMirror.h"
-#include "model/Timeplanlager.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -72,17 +68,13 @@ private slots:
         QCOMPARE(felt.verdi(), resultat);
     }
 
-    void ferdigLeggTilFagPaaDagenSomOpna() {
-        const QString mappe = m_miljø->nyMappe();
-        Lager gruppe(mappe + "/g.ini");
-        Lager standard(mappe + "/s.ini");
-        SkjulteFagMirror skjulte(gruppe);
-        TimeplanController tysdag(gruppe, standard, skjulte);
-        tysdag.setDag("tys");
-
+    void ferdigMelderEitNyttFag() {
+        QList<FagCelleData> nye;
         for (int i = 0; i < 2; ++i) {
-            NyttFagController skjema(&tysdag);
+            NyttFagController skjema;
             QSignalSpy lukk(&skjema, &NyttFagController::lukk);
+            connect(&skjema, &NyttFagController::nyttFag, this,
+                    [&](const FagCelleData &fag) { nye.append(fag); });
             skjema.startTidInput()->setTekst("08:15");
             skjema.sluttTidInput()->setTekst("09:00");
             skjema.setProperty("fagnavnInput", "Matte");
@@ -91,26 +83,27 @@ private slots:
             skjema.trykkteFerdig();
             QCOMPARE(lukk.count(), 1);
         }
-        const auto lagra = Timeplanlager::lesDag(Lager(gruppe.filsti()), "tys");
-        QVERIFY(lagra && lagra->size() == 2);
-        const FagCelleData &a = lagra->at(0);
-        const FagCelleData &b = lagra->at(1);
+        QCOMPARE(nye.size(), 2);
+        const FagCelleData &a = nye.at(0);
+        const FagCelleData &b = nye.at(1);
         QCOMPARE(a.timestart, "08:15");
+        QCOMPARE(a.timeslutt, "09:00");
         QCOMPARE(a.fagnavn, "Matte");
         QCOMPARE(a.lerarkode, "KN");
         QCOMPARE(a.romnummer, "A1");
         QVERIFY(!a.lerarnavn && !a.aksentfarge);
         QVERIFY(*a.unik != *b.unik && *a.id != *b.id && *a.id != *a.unik);
 
-        NyttFagController avbrote(&tysdag);
+        NyttFagController avbrote;
         QSignalSpy lukk(&avbrote, &NyttFagController::lukk);
+        QSignalSpy nytt(&avbrote, &NyttFagController::nyttFag);
         avbrote.avbryt();
         QCOMPARE(lukk.count(), 1);
-        QCOMPARE(Timeplanlager::lesDag(Lager(gruppe.filsti()), "tys")->size(), 2);
+        QCOMPARE(nytt.count(), 0);
     }
 
     void berreNedsteFeltaFlytterSkjemaet() {
-        NyttFagController skjema(nullptr);
+        NyttFagController skjema;
         QCOMPARE(skjema.forskyving(NyttFagController::Start, 300), 0);
         QCOMPARE(skjema.forskyving(NyttFagController::Fagnavn, 300), 0);
         QCOMPARE(skjema.forskyving(NyttFagController::Lerarkode, 300), -300);

@@ -56,7 +56,7 @@ private slots:
         const auto innhald = Timeplanfil::tolk(
             R"({"man":[{"timestart":"08:00","timeslutt":"09:00","lerarkode":"K","romnummer":"R","fagnavn":"Matte","ekstra":1}],"lør":[]})");
         QVERIFY(innhald);
-        QVERIFY(Timeplanfil::importer(gruppe, skjulte, *innhald));
+        QVERIFY(Timeplanfil::importer(gruppe, *innhald));
 
         const Lager lest(gruppe.filsti());
         QCOMPARE(lest.nøklar(), (QStringList{"lør-Fagceller", "man-Fagceller", "skalSyneTuut"}));
@@ -107,8 +107,7 @@ private slots:
         const QString mappe = m_miljø->nyMappe();
         QDir().mkpath(mappe + "/g.ini");
         Lager stengd(mappe + "/g.ini");
-        SkjulteFagMirror skjulte(stengd);
-        QVERIFY(!Timeplanfil::importer(stengd, skjulte, {{"man", {fag("A", "08:00")}}}));
+        QVERIFY(!Timeplanfil::importer(stengd, {{"man", {fag("A", "08:00")}}}));
         QVERIFY(!Timeplanfil::tømVeka(stengd));
     }
 
@@ -132,8 +131,7 @@ private slots:
         const QByteArray eksport = Timeplanfil::eksporter(frå);
 
         Lager til(m_miljø->nyMappe() + "/g.ini");
-        SkjulteFagMirror skjulte(til);
-        QVERIFY(Timeplanfil::importer(til, skjulte, *Timeplanfil::tolk(eksport)));
+        QVERIFY(Timeplanfil::importer(til, *Timeplanfil::tolk(eksport)));
         QCOMPARE(Timeplanfil::eksporter(til), eksport);
         QVERIFY(!innhaldAv(til.filsti()).isEmpty());
     }

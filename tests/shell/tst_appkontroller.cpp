@@ -1,27 +1,33 @@
+#include "DurmoKoyring.h"
 #include "TestMiljo.h"
 #include "UntisTestTenar.h"
 #include "day/TimeplanController.h"
-#include "menu/Oppdateringsflagg.h"
-#include "model/Innstillingar.h"
 #include "model/Klokke.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "shell/AppKontroller.h"
+#include "shell/Tenester.h"
+#include "shell/Velkommen.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
+// Each case has its own XDG folder and the services of a process over it.
 class TstAppKontroller : public QObject {
     Q_OBJECT
     std::unique_ptr<TestMiljo> m_miljø;
+    std::unique_ptr<Tenester> m_tenester;
 
 private slots:
     void init() {
         m_miljø = std::make_unique<TestMiljo>();
-        Oppdateringsflagg::oppdateringFerdig = false;
-        QVERIFY(Lager::standard().skrivFleire({}, true));
+        m_tenester = std::make_unique<Tenester>();
     }
-    void cleanup() { Klokke::nullstill(); }
+    void cleanup() {
+        m_tenester.reset();
+        Klokke::nullstill();
+    }
 
     void startside_data() {
         QTest::addColumn<QDate>("dato");
@@ -35,12 +41,11 @@ private slots:
         QFETCH(QDate, dato);
         QFETCH(int, side);
         Klokke::set(QDateTime(dato, QTime(12, 0)));
-        QCOMPARE(AppKontroller().startside(), side);
+        QCOMPARE(AppKontroller(*m_tenester).startside(), side);
     }
 
     void sidene() {
-        AppKontroller rot;
-        QCOMPARE(AppKontroller::gjeldande(), &rot);
+        AppKontroller rot(*m_tenester);
         rot.lastaView();
         QCOMPARE(rot.timeplanar().size(), 5);
         QCOMPARE(rot.timeplanar().first()->dag(), QStringLiteral("man"));
@@ -50,26 +55,32 @@ private slots:
     }
 
     void velkomstsidaFoerOppvarminga() {
-        AppKontroller rot;
+        AppKontroller rot(*m_tenester);
         rot.lastaView();
         QSignalSpy velkommen(&rot, &AppKontroller::visVelkommen);
         QSignalSpy knappar(&rot, &AppKontroller::lagAddKnappar);
         rot.harVist();
         QCOMPARE(velkommen.count(), 1);
         QCOMPARE(knappar.count(), 0);
+        // Passing the page stores it and runs the appearance step again.
+        auto *side = velkommen.first().first().value<Velkommen *>();
+        side->gaaVidare();
+        QVERIFY(m_tenester->standard().boolVerdi(Timeplanlager::harSettOppsett));
+        side->lukka();
+        QCOMPARE(knappar.count(), 1);
     }
 
     // However few navigation notifications arrive, the warm-up ends and the cover lifts.
     void oppvarmingaEndarAlltid() {
-        QVERIFY(Lager::standard().set(Timeplanlager::harSettOppsett, true));
-        AppKontroller rot;
+        QVERIFY(m_tenester->standard().set(Timeplanlager::harSettOppsett, true));
+        AppKontroller rot(*m_tenester);
         rot.lastaView();
         QSignalSpy knappar(&rot, &AppKontroller::lagAddKnappar);
         QSignalSpy loft(&rot, &AppKontroller::loftCover);
         QSignalSpy popp(&rot, &AppKontroller::poppUtanAnimasjon);
         rot.harVist();
         QCOMPARE(knappar.count(), 1);
-        QCOMPARE(knappar.first().first().toBool(), false);
+        QVERIFY(!rot.timeplanar().first()->addKnappSkjult());
         QVERIFY(rot.mekkarDet());
         rot.navigasjonHarVist(0);
         QCOMPARE(popp.count(), 1);
@@ -87,26 +98,49 @@ private slots:
         QVERIFY2(tenar.erKlar(), qPrintable(tenar.feil()));
         tenar.setSvarmåte(UntisTestTenar::Endepunkt::Timeplan, UntisTestTenar::Svarmåte::Seint);
         tenar.setSeinking(std::chrono::milliseconds(9000));
-        Innstillingar::overstyrUntisAdresse(tenar.basisadresse().toString());
-        QVERIFY(Lager::standard().set(Timeplanlager::harSettOppsett, true));
-        QVERIFY(Timeplanlager::settUntiskonto(Lager::standard(), {"s", 1, "skule", "1A"}));
-        AppKontroller rot;
+        m_tenester->untis().overstyrAdresse(tenar.basisadresse().toString());
+        QVERIFY(m_tenester->standard().set(Timeplanlager::harSettOppsett, true));
+        QVERIFY(Timeplanlager::settUntiskonto(m_tenester->standard(), {"s", 1, "skule", "1A"}));
+        AppKontroller rot(*m_tenester);
         rot.lastaView();
-        QSignalSpy knappar(&rot, &AppKontroller::lagAddKnappar);
         QSignalSpy loft(&rot, &AppKontroller::loftCover);
         rot.harVist();
-        QCOMPARE(knappar.first().first().toBool(), true);
+        for (TimeplanController *side : rot.timeplanar())
+            QVERIFY(side->addKnappSkjult());
         QTRY_VERIFY_WITH_TIMEOUT(!rot.mekkarDet(), 10000);
-        QVERIFY(!Oppdateringsflagg::oppdateringFerdig);
+        QVERIFY(!m_tenester->oppdatering().oppdateringFerdig());
         QCOMPARE(loft.count(), 0);
         QVERIFY(loft.wait(15000));
-        QVERIFY(Oppdateringsflagg::oppdateringFerdig);
+        QVERIFY(m_tenester->oppdatering().oppdateringFerdig());
         QCOMPARE(tenar.førespurnader().size(), 1);
     }
 
+    // A week imported by another process (the command line) shows on the open pages.
+    void sideneFylgjerEinAnnanProsess() {
+        m_tenester->følgLagerfilene();
+        AppKontroller rot(*m_tenester);
+        rot.lastaView();
+        TimeplanController *tysdag = rot.timeplanar().at(1);
+        QVERIFY(tysdag->celler().isEmpty());
+        const QString fil = m_miljø->nyMappe() + QStringLiteral("/veke.json");
+        QFile ut(fil);
+        QVERIFY(ut.open(QIODevice::WriteOnly));
+        ut.write(R"({"tys":[{"timestart":"09:00","timeslutt":"09:45","fagnavn":"Kjemi",)"
+                 R"("lerarkode":"TR","romnummer":"Lab"}]})");
+        ut.close();
+        QCOMPARE(
+            koyrDurmo(QStringLiteral(DURMO), *m_miljø, {QStringLiteral("importer"), fil}).status,
+            0);
+        QTRY_COMPARE_WITH_TIMEOUT(tysdag->celler().size(), 1, 1000);
+        QCOMPARE(tysdag->celler().first().fagnavn, QStringLiteral("Kjemi"));
+        QCOMPARE(koyrDurmo(QStringLiteral(DURMO), *m_miljø, {QStringLiteral("nullstill")}).status,
+                 0);
+        QTRY_VERIFY_WITH_TIMEOUT(tysdag->celler().isEmpty(), 1000);
+    }
+
     void menyknappen() {
-        QVERIFY(Lager::standard().set(Timeplanlager::harSettOppsett, true));
-        AppKontroller rot;
+        QVERIFY(m_tenester->standard().set(Timeplanlager::harSettOppsett, true));
+        AppKontroller rot(*m_tenester);
         rot.lastaView();
         rot.harVist();
         rot.navigasjonVilVise(false, false);

@@ -3,9 +3,11 @@
 // screenshots of a compact and a regular window there.
 #include "TestMiljo.h"
 #include "day/TimeplanController.h"
+#include "edit/NyttFagController.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "shell/AppKontroller.h"
+#include "shell/Tenester.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -28,6 +30,17 @@ void fangMelding(QtMsgType type, const QMessageLogContext &kontekst, const QStri
     førre(type, kontekst, melding);
 }
 
+// The controller of the new-lesson form shown somewhere under `item`.
+NyttFagController *finnSkjema(QQuickItem *item) {
+    if (auto *skjema = item->property("kontroller").value<NyttFagController *>())
+        return skjema;
+    for (QQuickItem *barn : item->childItems()) {
+        if (NyttFagController *skjema = finnSkjema(barn))
+            return skjema;
+    }
+    return nullptr;
+}
+
 QList<FagCelleData> dag(std::initializer_list<std::array<const char *, 5>> fag) {
     QList<FagCelleData> liste;
     for (const auto &f : fag)
@@ -40,6 +53,13 @@ QList<FagCelleData> dag(std::initializer_list<std::array<const char *, 5>> fag) 
 class TstGrensesnitt : public QObject {
     Q_OBJECT
     std::unique_ptr<TestMiljo> m_miljø;
+    std::unique_ptr<Tenester> m_tenester;
+
+    static AppKontroller *rot(QQmlApplicationEngine &motor) {
+        return motor.rootObjects().isEmpty()
+                   ? nullptr
+                   : motor.rootObjects().first()->findChild<AppKontroller *>();
+    }
 
     void lagreVeke() {
         Lager gruppe(Lager::gruppeSti());
@@ -67,6 +87,8 @@ private slots:
     void initTestCase() {
         m_miljø = std::make_unique<TestMiljo>();
         lagreVeke();
+        m_tenester = std::make_unique<Tenester>();
+        m_tenester->registrerForQml();
         førre = qInstallMessageHandler(fangMelding);
     }
 
@@ -96,8 +118,7 @@ private slots:
         auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().first());
         QVERIFY(vindauge);
         vindauge->resize(storleik);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            AppKontroller::gjeldande() && !AppKontroller::gjeldande()->coverSynleg(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(rot(motor) && !rot(motor)->coverSynleg(), 15000);
         QTest::qWait(400);
         const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
         if (!mappe.isEmpty())
@@ -112,14 +133,15 @@ private slots:
         motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
         motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
         QVERIFY(!motor.rootObjects().isEmpty());
-        AppKontroller *rot = AppKontroller::gjeldande();
-        QCOMPARE(rot->timeplanar().first()->tittel(), QStringLiteral("Måndag"));
-        rot->spraak()->saveLanguageByIndex(0);
-        QCOMPARE(rot->timeplanar().first()->tittel(), QStringLiteral("Monday"));
+        AppKontroller *rota = rot(motor);
+        QVERIFY(rota);
+        QCOMPARE(rota->timeplanar().first()->tittel(), QStringLiteral("Måndag"));
+        rota->spraak()->saveLanguageByIndex(0);
+        QCOMPARE(rota->timeplanar().first()->tittel(), QStringLiteral("Monday"));
         auto *tom = motor.rootObjects().first()->findChild<QQuickItem *>(QStringLiteral("tomDag"));
         QVERIFY(tom);
         QTRY_COMPARE(tom->property("text").toString(), QStringLiteral("No lessons this day."));
-        rot->spraak()->saveLanguageByIndex(2);
+        rota->spraak()->saveLanguageByIndex(2);
         QTRY_COMPARE(tom->property("text").toString(), QStringLiteral("Ingen timar denne dagen."));
     }
 
@@ -131,8 +153,8 @@ private slots:
         motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
         auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().first());
         vindauge->resize(1280, 800);
-        QTRY_VERIFY_WITH_TIMEOUT(!AppKontroller::gjeldande()->coverSynleg(), 15000);
-        TimeplanController *tysdag = AppKontroller::gjeldande()->timeplanar().at(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!rot(motor)->coverSynleg(), 15000);
+        TimeplanController *tysdag = rot(motor)->timeplanar().at(1);
         auto *presentasjonar = vindauge->findChild<QQuickItem *>(QStringLiteral("presentasjonar"));
         QVERIFY(presentasjonar);
         tysdag->trykktePaAdd();
@@ -141,6 +163,18 @@ private slots:
         const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
         if (!mappe.isEmpty())
             vindauge->grabWindow().save(mappe + QStringLiteral("/durmo-nytt-fag.png"));
+
+        // The form's lesson lands on the page that opened it, and in the store.
+        NyttFagController *skjema = finnSkjema(presentasjonar);
+        QVERIFY(skjema);
+        const qsizetype før = tysdag->celler().size();
+        skjema->startTidInput()->setTekst(QStringLiteral("07:00"));
+        skjema->setProperty("fagnavnInput", QStringLiteral("Kor"));
+        skjema->trykkteFerdig();
+        QCOMPARE(tysdag->celler().size(), før + 1);
+        QCOMPARE(tysdag->celler().first().fagnavn, QStringLiteral("Kor"));
+        QCOMPARE(Timeplanlager::lesDag(Lager(Lager::gruppeSti()), "tys")->size(), før + 1);
+        QTRY_COMPARE(presentasjonar->childItems().size(), 0);
         QCOMPARE(åtvaringar, QStringList());
     }
 };

@@ -2,14 +2,12 @@
 #include "UntisTestTenar.h"
 #include "Vekesvar.h"
 #include "day/TimeplanController.h"
-#include "menu/Fagcelleimport.h"
-#include "menu/Oppdateringsflagg.h"
+#include "menu/Fagcellelagring.h"
 #include "menu/WebUntisOppdatering.h"
-#include "model/Innstillingar.h"
 #include "model/Klokke.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
-#include "shell/AppKontroller.h"
+#include "shell/Tenester.h"
 
 #include <QTest>
 
@@ -45,62 +43,64 @@ FagCelleData handlaga(const QString &fagnavn) {
     return FagCelleData::ny("07:00", "07:45", "XX", "R1", fagnavn);
 }
 
-// How many lessons the day has stored; -1 when it has no stored list.
-int talFag(const QString &dag) {
-    const std::optional<QList<FagCelleData>> fag = Timeplanlager::lesDag(Lager::gruppe(), dag);
-    return fag ? int(fag->size()) : -1;
-}
-
-QStringList fagnamn(const QString &dag) {
-    QStringList namn;
-    for (const FagCelleData &fag :
-         Timeplanlager::lesDag(Lager::gruppe(), dag).value_or(QList<FagCelleData>{}))
-        namn.append(fag.fagnavn);
-    return namn;
-}
-
-// An add button as the view gives one: a QObject with a visible property.
-class Knapp : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(bool visible MEMBER m_synleg)
-    bool m_synleg = true;
-};
-
 } // namespace
 
-// The refresh, linking, class change and unlinking against a WebUntis test server, on the
-// stores of the process.
+// The refresh, linking, class change and unlinking against a WebUntis test server, each case on
+// the services of a process over a fresh XDG folder.
 class TstWebUntisOppdatering : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestMiljo> m_miljø;
     std::unique_ptr<UntisTestTenar> m_tenar;
+    std::unique_ptr<TestMiljo> m_miljø;
+    std::unique_ptr<Tenester> m_tenester;
 
-    WebUntisOppdatering &oppdatering() { return WebUntisOppdatering::delt(); }
+    WebUntisOppdatering &oppdatering() { return m_tenester->oppdatering(); }
+    Lager &gruppe() { return m_tenester->gruppe(); }
+    Lager &standard() { return m_tenester->standard(); }
+
+    // A day page over the same stores, as the window has one.
+    std::unique_ptr<TimeplanController> side(const QString &dag) {
+        auto side =
+            std::make_unique<TimeplanController>(gruppe(), standard(), m_tenester->skjulte());
+        side->setDag(dag);
+        side->lastInn();
+        return side;
+    }
+
+    // How many lessons the day has stored; -1 when it has no stored list.
+    int talFag(const QString &dag) {
+        const std::optional<QList<FagCelleData>> fag = Timeplanlager::lesDag(gruppe(), dag);
+        return fag ? int(fag->size()) : -1;
+    }
+
+    QStringList fagnamn(const QString &dag) {
+        QStringList namn;
+        for (const FagCelleData &fag :
+             Timeplanlager::lesDag(gruppe(), dag).value_or(QList<FagCelleData>{}))
+            namn.append(fag.fagnavn);
+        return namn;
+    }
 
 private slots:
     void initTestCase() {
-        m_miljø = std::make_unique<TestMiljo>();
         m_tenar = std::make_unique<UntisTestTenar>();
         QVERIFY2(m_tenar->erKlar(), qPrintable(m_tenar->feil()));
         m_tenar->leggTilSkule(QStringLiteral("Testskulen"), skuleId);
         m_tenar->setTimeplan(31, Vekesvar::veke31());
         m_tenar->setTimeplan(32, Vekesvar::veke32());
-        Innstillingar::overstyrUntisAdresse(m_tenar->basisadresse().toString());
         Klokke::set(QDateTime(QDate(2020, 1, 29), QTime(10, 0)));
     }
 
     void init() {
-        QVERIFY(Lager::gruppe().skrivFleire({}, true));
-        QVERIFY(Lager::standard().skrivFleire({}, true));
-        Oppdateringsflagg::hentarTimeplan = false;
-        Oppdateringsflagg::oppdateringStarta = false;
-        Oppdateringsflagg::oppdateringFerdig = false;
+        m_miljø = std::make_unique<TestMiljo>();
+        m_tenester = std::make_unique<Tenester>();
+        m_tenester->untis().overstyrAdresse(m_tenar->basisadresse().toString());
         m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::Normalt);
     }
 
     void cleanup() {
         QVERIFY2(m_tenar->avvik().isEmpty(), qPrintable(m_tenar->avvik().join('\n')));
-        QVERIFY(!Oppdateringsflagg::hentarTimeplan);
+        QVERIFY(!oppdatering().hentarTimeplan());
+        m_tenester.reset();
     }
 
     void lagringErstattarBerreDaganeIVeka_data() {
@@ -110,43 +110,37 @@ private slots:
     }
     void lagringErstattarBerreDaganeIVeka() {
         QFETCH(bool, kopla);
-        QVERIFY(Timeplanlager::skrivDag(Lager::gruppe(), "man", {handlaga("Handlaga måndag")}));
-        QVERIFY(Timeplanlager::skrivDag(Lager::gruppe(), "fre", {handlaga("Handlaga fredag")}));
-        QVERIFY(Lager::gruppe().set(Timeplanlager::skjulteFag, QVariantList{QByteArray("x")}));
+        QVERIFY(Timeplanlager::skrivDag(gruppe(), "man", {handlaga("Handlaga måndag")}));
+        QVERIFY(Timeplanlager::skrivDag(gruppe(), "fre", {handlaga("Handlaga fredag")}));
+        QVERIFY(gruppe().set(Timeplanlager::skjulteFag, QVariantList{QByteArray("x")}));
         // A class whose week has no periods: the root's launch refresh then stores nothing.
         if (kopla)
-            QVERIFY(Timeplanlager::settUntiskonto(Lager::standard(), konto(99, "9X")));
-        AppKontroller rot;
-        rot.lastaView();
-        // The root's launch refresh runs too when a class is linked; let it finish first.
-        QTRY_VERIFY(Oppdateringsflagg::oppdateringFerdig);
-        Knapp knapp;
-        TimeplanController *måndag = rot.timeplanar().at(0);
-        måndag->setAddKnapp(&knapp);
+            QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(99, "9X")));
+        const auto måndag = side("man");
 
         Vekeplan plan;
         plan[Dag::man] = {FagCelleData::ny("08:15", "09:00", "KN", "A101", "Matematikk")};
         plan[Dag::tys] = {};
-        QVERIFY(Fagcelleimport::lagreFagceller(Lager::gruppe(), Lager::standard(), plan));
+        QVERIFY(Fagcellelagring::lagreFagceller(gruppe(), plan));
 
         QCOMPARE(fagnamn("man"), QStringList{"Matematikk"});
         QCOMPARE(talFag("tys"), 0);
         QCOMPARE(fagnamn("fre"), QStringList{"Handlaga fredag"});
         QCOMPARE(talFag("ons"), -1);
-        QCOMPARE(Lager::gruppe().liste(Timeplanlager::skjulteFag)->size(), 1);
+        QCOMPARE(gruppe().liste(Timeplanlager::skjulteFag)->size(), 1);
         QCOMPARE(måndag->celler().size(), 1);
         QCOMPARE(måndag->celler().first().fagnavn, QStringLiteral("Matematikk"));
-        QCOMPARE(knapp.property("visible").toBool(), !kopla);
+        QCOMPARE(måndag->addKnappSkjult(), kopla);
     }
 
     void oppdateringHentarOgLagrarVeka() {
-        QVERIFY(Timeplanlager::skrivDag(Lager::gruppe(), "man", {handlaga("Handlaga")}));
-        QVERIFY(Timeplanlager::skrivDag(Lager::gruppe(), "fre", {handlaga("Fredag")}));
-        QVERIFY(Timeplanlager::settUntiskonto(Lager::standard(), konto(31, "2STA")));
+        QVERIFY(Timeplanlager::skrivDag(gruppe(), "man", {handlaga("Handlaga")}));
+        QVERIFY(Timeplanlager::skrivDag(gruppe(), "fre", {handlaga("Fredag")}));
+        QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
         Fangar f;
         QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, f.fullføring()));
-        QVERIFY(Oppdateringsflagg::oppdateringStarta);
-        QVERIFY(!Oppdateringsflagg::oppdateringFerdig);
+        QVERIFY(oppdatering().oppdateringStarta());
+        QVERIFY(!oppdatering().oppdateringFerdig());
         QTRY_COMPARE_WITH_TIMEOUT(f.tal, 1, ventetid);
 
         QVERIFY(*f.utfall);
@@ -154,13 +148,13 @@ private slots:
         QCOMPARE(fagnamn("man"), (QStringList{"Matematikk", "Norsk"}));
         QCOMPARE(fagnamn("tor"), QStringList{"Matematikk"});
         QCOMPARE(fagnamn("fre"), QStringList{"Fredag"});
-        const FagCelleData fyrste = Timeplanlager::lesDag(Lager::gruppe(), "man")->first();
+        const FagCelleData fyrste = Timeplanlager::lesDag(gruppe(), "man")->first();
         QCOMPARE(fyrste.id, std::optional<QString>("3101"));
         QCOMPARE(fyrste.timestart, QStringLiteral("08:15"));
         QCOMPARE(fyrste.lerarkode, QStringLiteral("KN"));
         QCOMPARE(fyrste.romnummer, QStringLiteral("A101"));
-        QVERIFY(Oppdateringsflagg::oppdateringFerdig);
-        QVERIFY(!Oppdateringsflagg::oppdateringStarta);
+        QVERIFY(oppdatering().oppdateringFerdig());
+        QVERIFY(!oppdatering().oppdateringStarta());
 
         // The week around "now" is the one asked for.
         const QByteArray kropp = m_tenar->førespurnader().last().kropp;
@@ -170,14 +164,14 @@ private slots:
     void oppdateringUtanKopling() {
         Fangar f;
         QVERIFY(!oppdatering().oppdaterTimeplan(std::nullopt, f.fullføring()));
-        QVERIFY(Oppdateringsflagg::oppdateringFerdig);
-        QVERIFY(!Oppdateringsflagg::oppdateringStarta);
+        QVERIFY(oppdatering().oppdateringFerdig());
+        QVERIFY(!oppdatering().oppdateringStarta());
         QCOMPARE(f.tal, 0);
     }
 
     // A second request while a fetch runs starts none of its own: it waits and ends with it.
     void andreOppdateringVentarPaaDenFyrste() {
-        QVERIFY(Timeplanlager::settUntiskonto(Lager::standard(), konto(31, "2STA")));
+        QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
         const int før = m_tenar->talVekespurnader();
         Fangar utan, med, vald;
         int vist = 0;
@@ -188,7 +182,7 @@ private slots:
                                                  lukka = std::move(etterpå);
                                              }};
         QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, utan.fullføring()));
-        QVERIFY(Oppdateringsflagg::hentarTimeplan);
+        QVERIFY(oppdatering().hentarTimeplan());
         QVERIFY(oppdatering().oppdaterTimeplan(lasting, med.fullføring()));
         QCOMPARE(vist, 1);
         oppdatering().velKlasse(31, QString::fromLatin1(skuleId), "Testskulen", "2STA",
@@ -215,7 +209,7 @@ private slots:
     // An answer for a class that is no longer linked is dropped; the linked class's week is
     // fetched for everyone waiting.
     void koplingEndraUnderHenting() {
-        QVERIFY(Timeplanlager::settUntiskonto(Lager::standard(), konto(31, "2STA")));
+        QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
         const int før = m_tenar->talVekespurnader();
         Fangar launch, endra;
         QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, launch.fullføring()));
@@ -228,7 +222,7 @@ private slots:
         QCOMPARE(fagnamn("man"), QStringList{"Norsk"});
         QCOMPARE(fagnamn("fre"), QStringList{"Matematikk"});
         QCOMPARE(talFag("tys"), -1); // the Tuesday of class 31 is never stored
-        const WebUntisKonto no = *Timeplanlager::untiskonto(Lager::standard());
+        const WebUntisKonto no = *Timeplanlager::untiskonto(standard());
         QCOMPARE(no.klasse, 32);
         QCOMPARE(no.klassenavn, QStringLiteral("2STB"));
         QCOMPARE(no.skule, QString::fromLatin1(skuleId));
@@ -236,7 +230,7 @@ private slots:
     }
 
     void koplingFjernaUnderHenting() {
-        QVERIFY(Timeplanlager::settUntiskonto(Lager::standard(), konto(31, "2STA")));
+        QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
         Fangar f;
         QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, f.fullføring()));
         QVERIFY(oppdatering().fjernWebUntis());
@@ -245,7 +239,7 @@ private slots:
         QCOMPARE(f.utfall->feil().kasus, Importfeil::ingenKopling);
         for (Dag dag : alleDagar)
             QCOMPARE(talFag(dagTekst(dag)), 0);
-        QVERIFY(Oppdateringsflagg::oppdateringFerdig);
+        QVERIFY(oppdatering().oppdateringFerdig());
     }
 
     void mislukkaHentingLagrarIngenting_data() {
@@ -259,16 +253,11 @@ private slots:
     void mislukkaHentingLagrarIngenting() {
         QFETCH(Svarmaate, maate);
         QFETCH(QString, detalj);
-        QVERIFY(Timeplanlager::skrivDag(Lager::gruppe(), "man", {handlaga("Handlaga")}));
-        QVERIFY(Timeplanlager::settUntiskonto(Lager::standard(), konto(31, "2STA")));
-        const QStringList nøklarFør = Lager::gruppe().nøklar();
+        QVERIFY(Timeplanlager::skrivDag(gruppe(), "man", {handlaga("Handlaga")}));
+        QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
+        const QStringList nøklarFør = gruppe().nøklar();
         m_tenar->setSvarmåte(Endepunkt::Timeplan, maate);
-        AppKontroller rot;
-        rot.lastaView();
-        // The root's launch refresh runs too when a class is linked; let it finish first.
-        QTRY_VERIFY(Oppdateringsflagg::oppdateringFerdig);
-        Knapp knapp;
-        rot.timeplanar().at(2)->setAddKnapp(&knapp);
+        const auto onsdag = side("ons");
 
         Fangar f;
         QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, f.fullføring()));
@@ -278,18 +267,18 @@ private slots:
         QVERIFY(f.utfall->feil().detalj);
         if (!detalj.isEmpty())
             QCOMPARE(*f.utfall->feil().detalj, detalj);
-        QCOMPARE(Lager::gruppe().nøklar(), nøklarFør);
+        QCOMPARE(gruppe().nøklar(), nøklarFør);
         QCOMPARE(fagnamn("man"), QStringList{"Handlaga"});
-        QVERIFY(Oppdateringsflagg::oppdateringFerdig);
+        QVERIFY(oppdatering().oppdateringFerdig());
         // The link stands, so the add buttons hide even though no week came.
-        QVERIFY(!knapp.property("visible").toBool());
+        QVERIFY(onsdag->addKnappSkjult());
     }
 
     void velKlasseLagrarKoplingaOgVeka() {
         Fangar f;
         oppdatering().velKlasse(31, QString::fromLatin1(skuleId), "Ål Vidaregåande", "2STA",
                                 f.fullføring());
-        const WebUntisKonto lagra = *Timeplanlager::untiskonto(Lager::standard());
+        const WebUntisKonto lagra = *Timeplanlager::untiskonto(standard());
         QCOMPARE(lagra, (WebUntisKonto{QString::fromLatin1(skuleId), 31,
                                        QStringLiteral("ål vidaregåande"), QStringLiteral("2STA")}));
         QTRY_COMPARE_WITH_TIMEOUT(f.tal, 1, ventetid);
@@ -302,27 +291,24 @@ private slots:
         const int før = m_tenar->talVekespurnader();
         QVERIFY(!oppdatering().endreKlasseForWebUntis({32, "2STB", "2STB Vg2"}, std::nullopt,
                                                       f.fullføring()));
-        QVERIFY(!Timeplanlager::untiskonto(Lager::standard()));
+        QVERIFY(!Timeplanlager::untiskonto(standard()));
         QCOMPARE(f.tal, 0);
         QCOMPARE(m_tenar->talVekespurnader(), før);
     }
 
     void fjernTomVekaOgKoplinga() {
-        QVERIFY(Timeplanlager::settUntiskonto(Lager::standard(), konto(31, "2STA")));
-        QVERIFY(Timeplanlager::skrivDag(Lager::gruppe(), "ons", {handlaga("Importert")}));
-        QVERIFY(Lager::gruppe().set(Timeplanlager::skjulteFag, QVariantList{QByteArray("x")}));
-        AppKontroller rot;
-        rot.lastaView();
-        // The root's launch refresh runs too when a class is linked; let it finish first.
-        QTRY_VERIFY(Oppdateringsflagg::oppdateringFerdig);
-        QCOMPARE(rot.timeplanar().at(2)->celler().size(), 1);
+        QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
+        QVERIFY(Timeplanlager::skrivDag(gruppe(), "ons", {handlaga("Importert")}));
+        QVERIFY(gruppe().set(Timeplanlager::skjulteFag, QVariantList{QByteArray("x")}));
+        const auto onsdag = side("ons");
+        QCOMPARE(onsdag->celler().size(), 1);
 
         QVERIFY(oppdatering().fjernWebUntis());
-        QVERIFY(!Timeplanlager::untiskonto(Lager::standard()));
+        QVERIFY(!Timeplanlager::untiskonto(standard()));
         for (Dag dag : alleDagar)
             QCOMPARE(talFag(dagTekst(dag)), 0);
-        QVERIFY(Lager::gruppe().har(Timeplanlager::skjulteFag));
-        QVERIFY(rot.timeplanar().at(2)->celler().isEmpty());
+        QVERIFY(gruppe().har(Timeplanlager::skjulteFag));
+        QVERIFY(onsdag->celler().isEmpty());
     }
 };
 

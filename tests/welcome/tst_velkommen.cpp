@@ -3,7 +3,6 @@
 #include "TestMiljo.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
-#include "shell/AppKontroller.h"
 #include "shell/Velkommen.h"
 
 #include <QDir>
@@ -31,19 +30,18 @@ QString lagMappe(TestMiljo &miljø, const QString &utan = {}) {
     return mappe;
 }
 
-bool harSettOppsett() {
-    return Lager::standard().boolVerdi(Timeplanlager::harSettOppsett);
-}
-
 } // namespace
 
 class TstVelkommen : public QObject {
     Q_OBJECT
     std::unique_ptr<TestMiljo> m_miljø;
+    std::unique_ptr<Lager> m_standard;
+
+    bool harSettOppsett() const { return m_standard->boolVerdi(Timeplanlager::harSettOppsett); }
 
 private slots:
     void initTestCase() { m_miljø = std::make_unique<TestMiljo>(); }
-    void init() { QVERIFY(Lager::standard().fjern(Timeplanlager::harSettOppsett)); }
+    void init() { m_standard = std::make_unique<Lager>(m_miljø->nyMappe() + "/durmo.ini"); }
 
     void kodaSti_data() {
         QTest::addColumn<QString>("sti");
@@ -110,7 +108,7 @@ private slots:
         QFETCH(int, merke);
         QCOMPARE(int(Velkommen::merke(adresse)), merke);
 
-        Velkommen velkommen;
+        Velkommen velkommen(*m_standard);
         QSignalSpy lukk(&velkommen, &Velkommen::lukk);
         bool lagraFørLukk = false;
         connect(&velkommen, &Velkommen::lukk, this, [&] { lagraFørLukk = harSettOppsett(); });
@@ -125,26 +123,12 @@ private slots:
     }
 
     void andreMerketEndrarIngenting() {
-        Velkommen velkommen;
+        Velkommen velkommen(*m_standard);
         QSignalSpy lukk(&velkommen, &Velkommen::lukk);
         QVERIFY(velkommen.navigasjonStartar(QUrl("file:///v.html?@next")));
         QVERIFY(velkommen.navigasjonStartar(QUrl("file:///v.html?@untis")));
         QCoreApplication::processEvents();
         QCOMPARE(lukk.count(), 1);
-    }
-
-    // Once closed, the root's appearance step runs again and, with the flag now set, starts
-    // the warm-up instead of showing the welcome page once more.
-    void lukkaStartarVarmOppen() {
-        AppKontroller rot;
-        QSignalSpy visVelkommen(&rot, &AppKontroller::visVelkommen);
-        QSignalSpy varmOpp(&rot, &AppKontroller::pushVarmOpp);
-        Velkommen velkommen;
-        connect(&velkommen, &Velkommen::lukk, &velkommen, &Velkommen::lukka);
-
-        velkommen.gaaVidare();
-        QVERIFY(varmOpp.wait());
-        QCOMPARE(visVelkommen.count(), 0);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "shell/AppKontroller.h"
+#include "shell/Tenester.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +94,13 @@ class TstVelkommenNettside : public QObject {
     Q_OBJECT
     std::unique_ptr<TestMiljo> m_miljø;
     std::unique_ptr<QQmlApplicationEngine> m_motor;
+    std::unique_ptr<Tenester> m_tenester;
+
+    AppKontroller *rot() const {
+        return m_motor->rootObjects().isEmpty()
+                   ? nullptr
+                   : m_motor->rootObjects().first()->findChild<AppKontroller *>();
+    }
 
     // The whole interface in a compact window.
     QQuickWindow *last() {
@@ -118,12 +126,14 @@ private slots:
     void initTestCase() {
         m_miljø = std::make_unique<TestMiljo>();
         QVERIFY(Lager(Lager::standardSti()).set(QStringLiteral("currentLanguageKey"), "nn"));
+        m_tenester = std::make_unique<Tenester>();
+        m_tenester->registrerForQml();
         førre = qInstallMessageHandler(fangMelding);
     }
 
     void init() {
         åtvaringar.clear();
-        QVERIFY(Lager::standard().fjern(Timeplanlager::harSettOppsett));
+        QVERIFY(m_tenester->standard().fjern(Timeplanlager::harSettOppsett));
         m_motor = std::make_unique<QQmlApplicationEngine>();
         m_motor->addImportPath(QStringLiteral(DURMO_QML_MAPPE));
     }
@@ -143,10 +153,10 @@ private slots:
         QTRY_VERIFY((knapp = finn(vindauge->contentItem(), QStringLiteral("komIGang"))));
         QTRY_VERIFY(knapp->isVisible() && knapp->hasActiveFocus());
         QTest::keyClick(vindauge, Qt::Key_Return);
-        QTRY_VERIFY(Lager::standard().boolVerdi(Timeplanlager::harSettOppsett));
+        QTRY_VERIFY(m_tenester->standard().boolVerdi(Timeplanlager::harSettOppsett));
         QTRY_VERIFY(!finn(vindauge->contentItem(), QStringLiteral("komIGang")));
         QCOMPARE(vindauge->activeFocusItem(), fokusFør);
-        QTRY_VERIFY_WITH_TIMEOUT(!AppKontroller::gjeldande()->coverSynleg(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(rot() && !rot()->coverSynleg(), 15000);
         QVERIFY(!webEngineLasta());
         QCOMPARE(åtvaringar, QStringList());
     }
@@ -164,7 +174,7 @@ private slots:
             QStringLiteral("complete | width=device-width, initial-scale=1.0, maximum-scale=1.0, "
                            "user-scalable=no | 4"),
             30000);
-        QVERIFY(AppKontroller::gjeldande()->coverSynleg());
+        QVERIFY(rot()->coverSynleg());
 
         if (qEnvironmentVariableIsSet("DURMO_SKJERMBILETE")) {
             lagreBilete(vindauge, webView, QSize(430, 900), QStringLiteral("kompakt"));
@@ -174,9 +184,10 @@ private slots:
         QMetaObject::invokeMethod(
             webView, "runJavaScript",
             Q_ARG(QString, QStringLiteral("document.getElementById('komIGang').click()")));
-        QTRY_VERIFY_WITH_TIMEOUT(Lager::standard().boolVerdi(Timeplanlager::harSettOppsett), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_tenester->standard().boolVerdi(Timeplanlager::harSettOppsett),
+                                 10000);
         QTRY_VERIFY(!finn(vindauge->contentItem(), QStringLiteral("webView")));
-        QTRY_VERIFY_WITH_TIMEOUT(!AppKontroller::gjeldande()->coverSynleg(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(rot() && !rot()->coverSynleg(), 15000);
         QCOMPARE(åtvaringar, QStringList());
     }
 };

@@ -1,0 +1,27 @@
+#include "Tenester.h"
+
+#include <QQmlEngine>
+
+Tenester::Tenester(QObject *parent)
+    : QObject(parent)
+    , m_gruppe(Lager::gruppeSti())
+    , m_standard(Lager::standardSti())
+    , m_skjulte(m_gruppe)
+    , m_untis(m_standard)
+    , m_oppdatering(m_gruppe, m_standard, m_untis) {}
+
+Tenester::~Tenester() = default;
+
+void Tenester::følgLagerfilene() {
+    if (!m_gruppevaktar)
+        m_gruppevaktar = std::make_unique<Lagervaktar>(m_gruppe);
+    if (!m_standardvaktar)
+        m_standardvaktar = std::make_unique<Lagervaktar>(m_standard);
+}
+
+void Tenester::registrerForQml() {
+    // Every engine gets this same object, and none of them owns it.
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    qmlRegisterSingletonType<Tenester>(
+        "Durmo", 1, 0, "Tenester", [this](QQmlEngine *, QJSEngine *) -> QObject * { return this; });
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "menu/UntisKlient.h"
+#include "menu/WebUntisOppdatering.h"
+#include "model/Lager.h"
+#include "model/Lagervaktar.h"
+#include "model/SkjulteFagMirror.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+// The services one process shares: the group and standard stores, the hidden-lesson list, the
+// way to the WebUntis server and the WebUntis refresh. main() builds one and hands it to the
+// screens; tests build as many as they need, each on the store files of its own XDG folder.
+class Tenester : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    // The stores at their files under $XDG_CONFIG_HOME/durmo.
+    explicit Tenester(QObject *parent = nullptr);
+    ~Tenester() override;
+
+    Lager &gruppe() { return m_gruppe; }
+    Lager &standard() { return m_standard; }
+    SkjulteFagMirror &skjulte() { return m_skjulte; }
+    UntisKlient &untis() { return m_untis; }
+    WebUntisOppdatering &oppdatering() { return m_oppdatering; }
+
+    // Follows what other processes write to the two store files, so the screens show it too.
+    // The window does this; a command that runs and ends does not need to.
+    void følgLagerfilene();
+    // Makes this object the singleton "Tenester" of the QML module Durmo.
+    void registrerForQml();
+
+private:
+    Lager m_gruppe;
+    Lager m_standard;
+    SkjulteFagMirror m_skjulte;
+    UntisKlient m_untis;
+    WebUntisOppdatering m_oppdatering;
+    std::unique_ptr<Lagervaktar> m_gruppevaktar;
+    std::unique_ptr<Lagervaktar> m_standardvaktar;
+};
