@@ -136,7 +136,7 @@ private slots:
         auto *presentasjonar = vindauge->findChild<QQuickItem *>(QStringLiteral("presentasjonar"));
         QVERIFY(presentasjonar);
         tysdag->trykktePaAdd();
-        QTRY_COMPARE(presentasjonar->childItems().size(), 1);
+        QTRY_COMPARE(presentasjonar->property("tal").toInt(), 1);
         QTest::qWait(400);
         const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
         if (!mappe.isEmpty())
