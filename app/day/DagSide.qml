@@ -44,7 +44,7 @@ Item {
         bottomMargin: 50
         model: side.kontroller.rader
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { Accessible.name: side.tittel }
         delegate: Row {
             id: rad
             required property var kort
@@ -75,6 +75,8 @@ Item {
         wrapMode: Text.Wrap
         font { family: Stil.skrift; pixelSize: 20; weight: Font.Medium }
         color: Stil.sekundaerTekst
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     // The thin line between days when they stand side by side.

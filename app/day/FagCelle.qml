@@ -2,7 +2,8 @@ import QtQuick
 import Durmo
 
 // One lesson card: time, teacher, subject and room on a rounded card in the lesson's
-// colour family. `kort` is one entry of FagradModell's rows.
+// colour family. `kort` is one entry of FagradModell's rows. For assistive technology the
+// card is one item that reads all of it; its labels are not read on their own.
 Item {
     id: celle
 
@@ -12,6 +13,18 @@ Item {
     readonly property color labelHolderFarge: Stil.mork ? Fargar.djupare(c) : c
 
     implicitHeight: 100
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: {
+        const deler = [kort.tid, kort.fagnavn]
+        if (kort.lerarkode !== "")
+            deler.push(qsTr("lærar %1").arg(kort.lerarkode))
+        if (kort.romnummer !== "")
+            deler.push(qsTr("rom %1").arg(kort.romnummer))
+        if (kort.skjult)
+            deler.push(qsTr("skjult"))
+        return deler.join(", ")
+    }
 
     Rectangle {
         id: cellemembran
@@ -31,6 +44,7 @@ Item {
                 text: celle.kort.tid
                 font { family: Stil.skrift; pixelSize: 15; weight: Font.DemiBold }
                 color: "white"
+                Accessible.ignored: true
             }
             Text {
                 id: romLabel
@@ -40,6 +54,7 @@ Item {
                                                    implicitWidth, cellemembran.width) ? 1 : 0
                 font { family: Stil.skrift; pixelSize: 15; weight: Font.DemiBold }
                 color: "white"
+                Accessible.ignored: true
             }
             Text {
                 id: fagLabel
@@ -53,6 +68,7 @@ Item {
                 font { family: Stil.skrift; pixelSize: 26; weight: Font.Bold }
                 color: Stil.mork ? Fargar.lysare(celle.labelHolderFarge, 3)
                                  : Fargar.mettare(Fargar.mettare(celle.labelHolderFarge))
+                Accessible.ignored: true
             }
             Text {
                 id: lererLabel
@@ -61,6 +77,7 @@ Item {
                 font { family: Stil.skrift; pixelSize: 14; weight: Font.Medium }
                 color: "white"
                 opacity: 0.9
+                Accessible.ignored: true
             }
             Rectangle {
                 visible: celle.kort.skjult

@@ -32,6 +32,32 @@
     </message>
 </context>
 <context>
+    <name>FagCelle</name>
+    <message>
+        <source>lærar %1</source>
+        <translation>teacher %1</translation>
+    </message>
+    <message>
+        <source>rom %1</source>
+        <translation>room %1</translation>
+    </message>
+    <message>
+        <source>skjult</source>
+        <translation>hidden</translation>
+    </message>
+</context>
+<context>
+    <name>IconKnapp</name>
+    <message>
+        <source>Legg til fag</source>
+        <translation>Add lesson</translation>
+    </message>
+    <message>
+        <source>Meny</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
     <name>Kommandolinje</name>
     <message>
         <source>For mange argument.</source>
@@ -196,6 +222,13 @@ Settings are kept in $XDG_CONFIG_HOME/durmo (usually ~/.config/durmo).
     <message>
         <source>Norsk (NN)</source>
         <translation>Norwegian (Nynorsk)</translation>
+    </message>
+</context>
+<context>
+    <name>NavigasjonsStabel</name>
+    <message>
+        <source>Tilbake</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>

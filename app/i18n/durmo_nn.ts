@@ -32,6 +32,32 @@
     </message>
 </context>
 <context>
+    <name>FagCelle</name>
+    <message>
+        <source>lærar %1</source>
+        <translation>lærar %1</translation>
+    </message>
+    <message>
+        <source>rom %1</source>
+        <translation>rom %1</translation>
+    </message>
+    <message>
+        <source>skjult</source>
+        <translation>skjult</translation>
+    </message>
+</context>
+<context>
+    <name>IconKnapp</name>
+    <message>
+        <source>Legg til fag</source>
+        <translation>Legg til fag</translation>
+    </message>
+    <message>
+        <source>Meny</source>
+        <translation>Meny</translation>
+    </message>
+</context>
+<context>
     <name>Kommandolinje</name>
     <message>
         <source>For mange argument.</source>
@@ -196,6 +222,13 @@ Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
     <message>
         <source>Norsk (NN)</source>
         <translation>Norsk (NN)</translation>
+    </message>
+</context>
+<context>
+    <name>NavigasjonsStabel</name>
+    <message>
+        <source>Tilbake</source>
+        <translation>Tilbake</translation>
     </message>
 </context>
 <context>

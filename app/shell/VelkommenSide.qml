@@ -9,6 +9,8 @@ Item {
     id: side
 
     required property Presentasjonar presentasjonar
+    // The page's name as a modal screen.
+    readonly property string tittel: qsTr("Velkommen til Durmo")
     required property Velkommen kontroller
     readonly property bool reserve: !kontroller || kontroller.adresse.toString() === ""
                                     || webView.status === Loader.Error
@@ -48,7 +50,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: qsTr("Velkommen til Durmo")
+            text: side.tittel
             font { family: Stil.skrift; pixelSize: 34; weight: Font.Bold }
             color: Stil.tekst
         }

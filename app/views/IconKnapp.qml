@@ -1,16 +1,22 @@
 import QtQuick
+import QtQuick.Templates as T
 import Durmo
 
 // A round button of `siz` x `siz` that shows one icon, in the accent colour with a white
 // icon unless told otherwise. While it is held it turns a shade deeper; a press that is let
 // go inside it (or Space or Enter while it has focus) emits trykt() and invokes `selector`
 // on `target` when both are set. A press let go outside it, or taken over by a flick,
-// does nothing.
-Item {
+// does nothing. `text` is not drawn: it is the button's name for assistive technology, and
+// without it the icon's own name from `standardnamn` is used, never the icon's file name.
+//
+// The button proper is a Qt Quick Controls button inside this scope: its own `icon` is a
+// group of properties, and here `icon` is the name of one of the app's icons.
+FocusScope {
     id: knapp
 
     // The name of the icon (see Ikonar).
     property string icon
+    property alias text: flate.text
     property QtObject target
     property string selector
     readonly property real siz: 36
@@ -18,8 +24,14 @@ Item {
     // The colour of the circle; transparent for a bare icon.
     property color farge: Stil.aksent
     property color tint: "white"
-    readonly property bool erTrykt: trykk.pressed || tast.nede
-    readonly property bool erOver: trykk.containsMouse
+    readonly property bool erTrykt: peikar.held || flate.pressed || tast.nede
+    readonly property bool erOver: flate.hovered
+
+    // What the app's icons do, for buttons that do not name themselves.
+    readonly property var standardnamn: ({
+        "round_add_black_48pt": qsTr("Legg til fag"),
+        "round_menu_black_48pt": qsTr("Meny")
+    })
 
     signal trykt()
 
@@ -31,69 +43,91 @@ Item {
 
     width: siz
     height: width
-    activeFocusOnTab: true
+    activeFocusOnTab: false
 
-    Accessible.role: Accessible.Button
-    Accessible.name: icon
-    Accessible.onPressAction: utfor()
-
-    Rectangle {
+    T.AbstractButton {
+        id: flate
         anchors.fill: parent
-        radius: height / 2
-        color: {
-            const tom = knapp.farge.a === 0
-            if (knapp.erTrykt)
-                return tom ? knapp.farge : Fargar.djupare(knapp.farge)
-            if (knapp.erOver)
-                return tom ? Qt.rgba(0.5, 0.5, 0.55, 0.16) : Fargar.lysare(knapp.farge, 1)
-            return knapp.farge
-        }
-    }
-
-    Rectangle {
-        anchors { fill: parent; margins: -3 }
-        radius: height / 2
-        color: "transparent"
-        border { width: 2; color: Fargar.djupare(Stil.aksent) }
-        visible: knapp.activeFocus
-    }
-
-    Ikon {
-        id: bilete
-        anchors.centerIn: parent
-        width: knapp.width - 8
-        height: knapp.height - 8
-        namn: knapp.icon
-        farge: knapp.tint
-    }
-
-    MouseArea {
-        id: trykk
-        anchors.fill: parent
+        padding: 4
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: knapp.utfor()
-    }
+        focus: true
+        focusPolicy: Qt.TabFocus
 
-    Keys.onPressed: (hending) => {
-        if (hending.key !== Qt.Key_Space && hending.key !== Qt.Key_Return
-                && hending.key !== Qt.Key_Enter)
-            return
-        hending.accepted = true
-        if (!hending.isAutoRepeat)
-            tast.nede = true
-    }
-    Keys.onReleased: (hending) => {
-        if (!tast.nede || hending.isAutoRepeat)
-            return
-        if (hending.key === Qt.Key_Space || hending.key === Qt.Key_Return
-                || hending.key === Qt.Key_Enter) {
-            hending.accepted = true
-            tast.nede = false
-            knapp.utfor()
+        Accessible.name: text !== "" ? text : (knapp.standardnamn[knapp.icon] ?? "")
+
+        onClicked: knapp.utfor()
+        // The press action of assistive technology (Qt 6.4's buttons leave it to us).
+        Accessible.onPressAction: knapp.utfor()
+
+        contentItem: Ikon {
+            id: bilete
+            namn: knapp.icon
+            farge: knapp.tint
         }
+
+        background: Rectangle {
+            radius: height / 2
+            color: {
+                const tom = knapp.farge.a === 0
+                if (knapp.erTrykt)
+                    return tom ? knapp.farge : Fargar.djupare(knapp.farge)
+                if (knapp.erOver)
+                    return tom ? Qt.rgba(0.5, 0.5, 0.55, 0.16) : Fargar.lysare(knapp.farge, 1)
+                return knapp.farge
+            }
+            Rectangle {
+                anchors { fill: parent; margins: -3 }
+                radius: height / 2
+                color: "transparent"
+                border { width: 2; color: Fargar.djupare(Stil.aksent) }
+                visible: flate.visualFocus
+            }
+        }
+
+        // The pointer: a press stays down while it is dragged outside, as on a touch screen,
+        // and only a release inside counts. A flick that takes the press over cancels it.
+        // The handler sits on an item of its own over the button, which then never sees the
+        // pointer (it would take the press over and let it go when dragged outside).
+        Item {
+            anchors.fill: parent
+            TapHandler {
+                id: peikar
+                property bool held: false
+                gesturePolicy: TapHandler.ReleaseWithinBounds
+                onGrabChanged: (overgang) => {
+                    if (overgang === PointerDevice.GrabExclusive)
+                        held = true
+                    else if (overgang === PointerDevice.UngrabExclusive
+                             || overgang === PointerDevice.CancelGrabExclusive)
+                        held = false
+                }
+                onTapped: knapp.utfor()
+            }
+        }
+
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+
+        // Enter and Return press the button like Space does.
+        Keys.onPressed: (hending) => {
+            if (hending.key !== Qt.Key_Return && hending.key !== Qt.Key_Enter)
+                return
+            hending.accepted = true
+            if (!hending.isAutoRepeat)
+                tast.nede = true
+        }
+        Keys.onReleased: (hending) => {
+            if (!tast.nede || hending.isAutoRepeat)
+                return
+            if (hending.key === Qt.Key_Return || hending.key === Qt.Key_Enter) {
+                hending.accepted = true
+                tast.nede = false
+                knapp.utfor()
+            }
+        }
+        onActiveFocusChanged: if (!activeFocus) tast.nede = false
     }
-    onActiveFocusChanged: if (!activeFocus) tast.nede = false
 
     QtObject {
         id: tast

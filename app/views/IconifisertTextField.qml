@@ -31,6 +31,9 @@ T.TextField {
     selectionColor: Qt.rgba(Stil.aksent.r, Stil.aksent.g, Stil.aksent.b, 0.35)
     selectedTextColor: Stil.tekst
 
+    // The field is named by what it asks for, unless it is given a name of its own.
+    Accessible.name: placeholderText
+
     background: Rectangle {
         radius: 12
         color: felt.farge

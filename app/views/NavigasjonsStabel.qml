@@ -143,6 +143,9 @@ Item {
             TapHandler {
                 onTapped: stabel.pop(true)
             }
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Tilbake")
+            Accessible.onPressAction: stabel.pop(true)
         }
 
         Text {
@@ -151,6 +154,8 @@ Item {
             text: stabel.tittelAv(stabel.topp)
             font { family: Stil.skrift; pixelSize: 20; weight: Font.Bold }
             color: Stil.tekst
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
 
         Text {
@@ -160,6 +165,8 @@ Item {
             text: stabel.tittelAv(stabel.topp)
             font { family: Stil.skrift; pixelSize: stabel.tittelStorleik; weight: Font.Bold }
             color: Stil.tekst
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             TapHandler {
                 onTapped: {
                     if (stabel.topp && typeof stabel.topp.tittelTrykt === "function")

@@ -9,6 +9,8 @@ QtObject {
     readonly property bool regular: breidde >= 800
     readonly property rect tastatur: Qt.inputMethod.keyboardRectangle
     readonly property bool tastaturSynleg: Qt.inputMethod.visible
-    // Where modal screens are presented; the root screen sets it.
-    property Presentasjonar presentasjonar
+    // Where modal screens are presented (a Presentasjonar); the root screen sets it. Typed
+    // as Item: the layer itself reads this singleton, and a typed property would make the
+    // two files depend on each other.
+    property Item presentasjonar
 }

@@ -1,4 +1,6 @@
 import QtQuick
+import QtQuick.Templates as T
+import Durmo
 
 // Modal presentation over the whole window. A presented Item is shown
 // - "fullskjerm": over everything, sliding up (or cross-dissolving);
@@ -6,23 +8,29 @@ import QtQuick
 //   width class and like "fullskjerm" in the compact one;
 // - "varsel": as a small centred alert.
 // `lukk` takes the Item away again and runs `ferdig` when it has gone.
+//
+// Each presentation is a modal dialog: nothing under it takes the pointer, Tab goes round
+// inside it, and the keys go back to where they were when it closes. Esc goes to the
+// presented Item, which decides what it means; the dialog itself never closes on its own.
+// The dialog's name is the Item's `tittel` when it has one.
 Item {
     id: lag
 
-    readonly property int tal: lag.children.length
+    property var rammer: []
+    readonly property int tal: rammer.length
 
     function presenter(item, stil, kryssoverblanding, animert) {
         const ramme = ramma.createObject(lag, { "innhald": item, "stil": stil,
                                                 "kryssoverblanding": kryssoverblanding })
+        rammer = rammer.concat([ramme])
         ramme.vis(animert)
         return ramme
     }
 
     function lukk(item, animert, ferdig) {
-        for (let i = lag.children.length - 1; i >= 0; --i) {
-            const ramme = lag.children[i]
-            if (ramme.innhald === item) {
-                ramme.skjul(animert, ferdig)
+        for (let i = rammer.length - 1; i >= 0; --i) {
+            if (rammer[i].innhald === item) {
+                rammer[i].skjul(animert, ferdig)
                 return
             }
         }
@@ -47,78 +55,93 @@ Item {
 
     Component {
         id: ramma
-        Item {
+        T.Dialog {
             id: ramme
             property Item innhald
             property string stil: "fullskjerm"
             property bool kryssoverblanding: false
             readonly property bool ark: stil === "varsel" || (stil === "skjemaark" && Plattform.regular)
+            // 0 while hidden, 1 when in place; the transitions move it.
             property real framme: 0
+            property var ferdig
+            // What had the keys before, to give them back on closing.
+            property Item forreFokus
+            readonly property real arkBreidde: stil === "varsel" ? 300 : Math.min(560, lag.width - 40)
+            readonly property real arkHogd: stil === "varsel" ? innhald.implicitHeight
+                                            : Math.min(innhald.implicitHeight > 0 ? innhald.implicitHeight : 640,
+                                                       lag.height - 40)
 
-            anchors.fill: parent
+            parent: lag
+            modal: true
+            dim: ark
+            focus: true
+            closePolicy: T.Popup.NoAutoClose
+            title: innhald && innhald.tittel !== undefined ? innhald.tittel : ""
+            padding: 0
+
+            width: ark ? arkBreidde : lag.width
+            height: ark ? arkHogd : lag.height
+            x: (lag.width - width) / 2
+            y: (lag.height - height) / 2 + (kryssoverblanding ? 0 : (1 - framme) * lag.height)
+            opacity: kryssoverblanding ? framme : 1
+            scale: stil === "varsel" ? 0.9 + 0.1 * framme : 1
 
             function vis(animert) {
-                innhald.parent = flate
-                innhald.anchors.fill = flate
+                forreFokus = lag.Window.activeFocusItem
+                innhald.parent = contentItem
+                innhald.anchors.fill = contentItem
                 innhald.visible = true
-                if (animert) {
-                    inn.start()
-                } else {
+                innhald.focus = true
+                if (!animert) {
+                    enter = null
                     framme = 1
                 }
+                open()
             }
 
             function skjul(animert, ferdig) {
-                ut.ferdig = ferdig
-                if (animert) {
-                    ut.start()
-                } else {
-                    framme = 0
-                    ut.avslutt()
-                }
+                ramme.ferdig = ferdig
+                if (!animert)
+                    exit = null
+                close()
             }
 
-            NumberAnimation { id: inn; target: ramme; property: "framme"; to: 1; duration: 250; easing.type: Easing.OutCubic }
-            NumberAnimation {
-                id: ut
-                property var ferdig
-                target: ramme; property: "framme"; to: 0; duration: 200; easing.type: Easing.InCubic
-                function avslutt() {
-                    const f = ferdig
-                    ferdig = null
-                    ramme.innhald.visible = false
-                    ramme.innhald.parent = null
-                    ramme.destroy()
-                    if (f)
-                        f()
-                }
-                onFinished: avslutt()
+            enter: Transition {
+                NumberAnimation { property: "framme"; from: 0; to: 1; duration: 250; easing.type: Easing.OutCubic }
+            }
+            exit: Transition {
+                NumberAnimation { property: "framme"; to: 0; duration: 200; easing.type: Easing.InCubic }
             }
 
-            // Everything under a modal screen is out of reach while it shows.
-            Rectangle {
-                anchors.fill: parent
-                color: "black"
-                opacity: ramme.ark ? 0.4 * ramme.framme : 0
-                MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; onWheel: (hjul) => hjul.accepted = true }
+            onClosed: {
+                const f = ferdig
+                ferdig = null
+                innhald.visible = false
+                innhald.parent = null
+                lag.rammer = lag.rammer.filter((r) => r !== ramme)
+                ramme.destroy()
+                if (forreFokus)
+                    forreFokus.forceActiveFocus()
+                if (f)
+                    f()
             }
 
-            Rectangle {
-                id: flate
-                readonly property real arkBreidde: ramme.stil === "varsel" ? 300 : Math.min(560, ramme.width - 40)
-                readonly property real arkHogd: ramme.stil === "varsel" ? ramme.innhald.implicitHeight
-                                                : Math.min(ramme.innhald.implicitHeight > 0 ? ramme.innhald.implicitHeight : 640,
-                                                           ramme.height - 40)
-                width: ramme.ark ? arkBreidde : ramme.width
-                height: ramme.ark ? arkHogd : ramme.height
-                x: (ramme.width - width) / 2
-                y: (ramme.height - height) / 2
-                   + (ramme.kryssoverblanding ? 0 : (1 - ramme.framme) * ramme.height)
-                opacity: ramme.kryssoverblanding ? ramme.framme : 1
-                scale: ramme.stil === "varsel" ? 0.9 + 0.1 * ramme.framme : 1
+            background: Rectangle {
                 radius: ramme.ark ? 14 : 0
                 color: Stil.grupperaBakgrunn
-                clip: true
+            }
+
+            // The dialog shows its dimming at once and hides it when it starts to close; the
+            // fade follows the sheet's own timing both ways.
+            T.Overlay.modal: Rectangle {
+                color: Qt.rgba(0, 0, 0, 0.4)
+                Behavior on opacity {
+                    id: dimming
+                    NumberAnimation {
+                        duration: dimming.targetValue > 0 ? (ramme.enter ? 250 : 0) : (ramme.exit ? 200 : 0)
+                        easing.type: dimming.targetValue > 0 ? Easing.OutCubic : Easing.InCubic
+                    }
+                }
             }
         }
     }

@@ -24,6 +24,8 @@ T.AbstractButton {
     font { family: Stil.skrift; pixelSize: 18; weight: Font.DemiBold }
 
     Accessible.name: text
+    // The press action of assistive technology (Qt 6.4's buttons leave it to us).
+    Accessible.onPressAction: clicked()
 
     contentItem: Item {
         implicitWidth: children[0].implicitWidth

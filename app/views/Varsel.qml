@@ -1,9 +1,11 @@
 import QtQuick
+import Durmo
 
 // An alert: a title, a message and a row of buttons. Each button is
 // { tekst, stil: "vanleg" | "avbryt" | "oydeleggjande", handling: function }.
-// The alert closes itself before a button's handling runs.
-Rectangle {
+// The alert closes itself before a button's handling runs. The last button has the focus,
+// so Enter presses it; Esc presses the "avbryt" button and does nothing without one.
+FocusScope {
     id: varsel
 
     property string tittel
@@ -13,8 +15,6 @@ Rectangle {
     signal lukkMeg()
 
     implicitHeight: kolonne.implicitHeight + 44
-    color: Stil.celle
-    focus: true
 
     Keys.onEscapePressed: {
         for (const k of knappar) {
@@ -24,15 +24,16 @@ Rectangle {
             }
         }
     }
-    Keys.onReturnPressed: {
-        if (knappar.length > 0)
-            trykk(knappar[knappar.length - 1])
-    }
 
     function trykk(knapp) {
         lukkMeg()
         if (knapp.handling)
             knapp.handling()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Stil.celle
     }
 
     Column {
@@ -46,6 +47,8 @@ Rectangle {
             wrapMode: Text.Wrap
             font { family: Stil.skrift; pixelSize: 20; weight: Font.Bold }
             color: Stil.tekst
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         Text {
             width: parent.width
@@ -62,26 +65,22 @@ Rectangle {
             spacing: 8
             Repeater {
                 model: varsel.knappar
-                Rectangle {
+                RundKnapp {
                     required property var modelData
-                    width: Math.max(96, etikett.implicitWidth + 32)
-                    height: 40
-                    radius: 12
-                    color: trykkFelt.pressed ? Qt.darker(farge, 1.2) : farge
-                    readonly property color farge: modelData.stil === "oydeleggjande" ? "#ff3b30"
-                                                   : modelData.stil === "avbryt" ? Stil.grupperaBakgrunn : Stil.aksent
-                    Text {
-                        id: etikett
-                        anchors.centerIn: parent
-                        text: parent.modelData.tekst
-                        font { family: Stil.skrift; pixelSize: 17; weight: Font.DemiBold }
-                        color: parent.modelData.stil === "avbryt" ? Stil.tekst : "white"
-                    }
-                    MouseArea {
-                        id: trykkFelt
-                        anchors.fill: parent
-                        onClicked: varsel.trykk(parent.modelData)
-                    }
+                    required property int index
+                    implicitWidth: Math.max(96, implicitContentWidth + leftPadding + rightPadding)
+                    implicitHeight: 40
+                    topPadding: 6
+                    bottomPadding: 6
+                    leftPadding: 16
+                    rightPadding: 16
+                    focus: index === varsel.knappar.length - 1
+                    text: modelData.tekst
+                    font.pixelSize: 17
+                    farge: modelData.stil === "oydeleggjande" ? "#ff3b30"
+                           : modelData.stil === "avbryt" ? Stil.grupperaBakgrunn : Stil.aksent
+                    tekstFarge: modelData.stil === "avbryt" ? Stil.tekst : "white"
+                    onClicked: varsel.trykk(modelData)
                 }
             }
         }

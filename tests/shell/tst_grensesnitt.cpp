@@ -158,14 +158,14 @@ private slots:
         auto *presentasjonar = vindauge->findChild<QQuickItem *>(QStringLiteral("presentasjonar"));
         QVERIFY(presentasjonar);
         tysdag->trykktePaAdd();
-        QTRY_COMPARE(presentasjonar->childItems().size(), 1);
+        QTRY_COMPARE(presentasjonar->property("tal").toInt(), 1);
         QTest::qWait(400);
         const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
         if (!mappe.isEmpty())
             vindauge->grabWindow().save(mappe + QStringLiteral("/durmo-nytt-fag.png"));
 
         // The form's lesson lands on the page that opened it, and in the store.
-        NyttFagController *skjema = finnSkjema(presentasjonar);
+        NyttFagController *skjema = finnSkjema(vindauge->contentItem());
         QVERIFY(skjema);
         const qsizetype før = tysdag->celler().size();
         skjema->startTidInput()->setTekst(QStringLiteral("07:00"));
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(tysdag->celler().size(), før + 1);
         QCOMPARE(tysdag->celler().first().fagnavn, QStringLiteral("Kor"));
         QCOMPARE(Timeplanlager::lesDag(Lager(Lager::gruppeSti()), "tys")->size(), før + 1);
-        QTRY_COMPARE(presentasjonar->childItems().size(), 0);
+        QTRY_COMPARE(presentasjonar->property("tal").toInt(), 0);
         QCOMPARE(åtvaringar, QStringList());
     }
 };

@@ -1,0 +1,239 @@
+"""Reads the running window's accessibility tree through AT-SPI, as a screen reader does.
+
+Fails on a control without a name or named after an image file, checks that the five day
+titles are headings and that each lesson card is one item that reads its lesson, and opens
+the new-lesson form through its button to check the form the same way.
+
+Run by ctest on a private session bus; it starts an X server of its own (Xvfb):
+    dbus-run-session -- /usr/bin/python3 tilgjenge.py DURMO
+Exits 77 (skipped) only when the AT-SPI bus cannot start.
+"""
+
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+SKIPPA = 77
+BUSSTARTAR = "/usr/libexec/at-spi-bus-launcher"
+
+# Roles a user operates; each needs a name of its own.
+KONTROLLAR = {
+    "push button", "toggle button", "check box", "radio button", "menu item",
+    "check menu item", "radio menu item", "text", "entry", "password text", "spin button",
+    "slider", "combo box", "scroll bar", "link", "page tab", "list item",
+}
+BILETNAMN = re.compile(r"round_.*_(36|48)pt|\.(svg|png)$", re.IGNORECASE)
+
+DAGAR = ["Måndag", "Tysdag", "Onsdag", "Torsdag", "Fredag"]
+
+
+def fag(start, slutt, lerar, rom, namn, nr):
+    return {"unik": f"U{nr}", "id": f"ID{nr}", "timestart": start, "timeslutt": slutt,
+            "lerarkode": lerar, "romnummer": rom, "fagnavn": namn}
+
+
+MAANDAG = [fag("08:15", "09:00", "KN", "A101", "Matematikk", 1),
+           fag("09:15", "10:00", "OH", "B12", "Norsk", 2),
+           fag("09:15", "10:00", "LS", "", "Tysk", 3)]
+# Lessons 2 and 3 are hidden; hidden lessons are shown, so their cards say so.
+VENTA_KORT = sorted(["08:15 - 09:00, Matematikk, lærar KN, rom A101",
+                     "09:15 - 10:00, Norsk, lærar OH, rom B12, skjult",
+                     "09:15 - 10:00, Tysk, lærar LS, skjult"])
+
+
+def start_tilgjengebuss():
+    """Starts the AT-SPI bus on the session bus; False when it does not come up."""
+    if not os.access(BUSSTARTAR, os.X_OK):
+        return False
+    subprocess.Popen([BUSSTARTAR, "--launch-immediately"],
+                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(50):
+        svar = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], capture_output=True, text=True)
+        if svar.returncode == 0 and "unix:" in svar.stdout:
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def start_x():
+    """Starts Xvfb on a display number it picks itself; returns the process and ":N"."""
+    les, skriv = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(skriv), "-screen", "0", "1280x800x24",
+                             "-nolisten", "tcp"], pass_fds=[skriv],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(skriv)
+    with os.fdopen(les) as svar:
+        return xvfb, ":" + svar.readline().strip()
+
+
+def lag_miljo(mappe, durmo, skjerm):
+    """Private XDG folders with a stored week, the welcome page passed, Nynorsk."""
+    env = dict(os.environ)
+    for namn in ("config", "cache", "data", "runtime"):
+        os.makedirs(os.path.join(mappe, namn), mode=0o700)
+        env[f"XDG_{namn.upper()}_HOME" if namn != "runtime" else "XDG_RUNTIME_DIR"] = \
+            os.path.join(mappe, namn)
+    env.update({"LANG": "C.UTF-8", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                "QT_QPA_PLATFORM": "xcb", "DISPLAY": skjerm,
+                "DURMO_KLOKKE": "2026-12-14T08:30:00"})
+    env.pop("LANGUAGE", None)
+    env.pop("LC_ALL", None)
+
+    veke = os.path.join(mappe, "veke.json")
+    with open(veke, "w", encoding="utf-8") as f:
+        json.dump({"man": MAANDAG, "tys": [], "ons": [], "tor": [], "fre": []}, f)
+    subprocess.run([durmo, "importer", veke], env=env, check=True, capture_output=True)
+
+    lager = os.path.join(mappe, "config", "durmo")
+    with open(os.path.join(lager, "group.durmo.ini"), "a", encoding="utf-8") as f:
+        # Two values, comma-separated: the INI form of a string list.
+        f.write("SkjulteFag=ID2, ID3\n")
+    with open(os.path.join(lager, "durmo.ini"), "w", encoding="utf-8") as f:
+        f.write("[General]\nHarsettoppsett=true\nSkalViseSkjulteFag=true\n"
+                "currentLanguageKey=nn\n")
+    return env
+
+
+def noder(node, djupn=0):
+    """Every node under `node` with its depth, in tree order."""
+    yield node, djupn
+    for i in range(node.childCount):
+        barn = node.getChildAtIndex(i)
+        if barn is not None:
+            yield from noder(barn, djupn + 1)
+
+
+def tre(rot):
+    """(role, name, depth, showing) of every node."""
+    return [(n.getRoleName(), n.name or "", d, n.getState().contains(pyatspi.STATE_SHOWING))
+            for n, d in noder(rot)]
+
+
+def vent(kva, sekund=20):
+    slutt = time.monotonic() + sekund
+    while time.monotonic() < slutt:
+        svar = kva()
+        if svar:
+            return svar
+        time.sleep(0.2)
+    return None
+
+
+def feil_namn(noder_):
+    """Controls without a name, and anything named after an image file."""
+    feil = []
+    for rolle, namn, _, _ in noder_:
+        if rolle in KONTROLLAR and not namn.strip():
+            feil.append(f"{rolle} without a name")
+        if BILETNAMN.search(namn):
+            feil.append(f"{rolle} named after an image: {namn!r}")
+    return feil
+
+
+def skriv_tre(noder_):
+    for rolle, namn, d, synleg in noder_:
+        print(f"{'  ' * d}{rolle}: {namn!r}{'' if synleg else ' (not showing)'}")
+
+
+def main():
+    durmo = os.path.abspath(sys.argv[1])
+    if not start_tilgjengebuss():
+        print("SKIP: the AT-SPI bus (at-spi-bus-launcher of at-spi2-core) does not start")
+        return SKIPPA
+
+    xvfb, skjerm = start_x()
+    try:
+        with tempfile.TemporaryDirectory() as mappe:
+            env = lag_miljo(mappe, durmo, skjerm)
+            prosess = subprocess.Popen([durmo], env=env)
+            try:
+                return sjekk(prosess)
+            finally:
+                prosess.terminate()
+                prosess.wait(10)
+    finally:
+        xvfb.terminate()
+        xvfb.wait(10)
+
+
+def sjekk(prosess):
+    def programmet():
+        skrivebord = pyatspi.Registry.getDesktop(0)
+        for i in range(skrivebord.childCount):
+            app = skrivebord.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == prosess.pid:
+                return app
+        return None
+
+    def med_overskrifter():
+        if prosess.poll() is not None:
+            return []
+        app = programmet()
+        noder_ = tre(app) if app else []
+        overskrifter = [n for r, n, _, synleg in noder_ if r == "heading" and synleg]
+        # The menu button shows once the launch cover has lifted.
+        meny = any(r == "push button" and n == "Meny" and synleg for r, n, _, synleg in noder_)
+        return noder_ if meny and all(d in overskrifter for d in DAGAR) else None
+
+    noder_ = vent(med_overskrifter)
+    if prosess.poll() is not None:
+        print(f"FAIL: durmo exited with status {prosess.returncode}")
+        return 1
+    if noder_ is None:
+        app = programmet()
+        if app:
+            skriv_tre(tre(app))
+        print("FAIL: the five days are not there as headings, or the menu button is not")
+        return 1
+
+    feil = feil_namn(noder_)
+    kort = sorted(n for r, n, _, _ in noder_ if r == "list item")
+    if kort != VENTA_KORT:
+        feil.append(f"the lesson cards read {kort}, expected {VENTA_KORT}")
+    # A card is read once, as a whole: its labels are not items of their own.
+    laust = [n for r, n, _, _ in noder_ if r != "list item" and n in {"Matematikk", "A101", "KN"}]
+    if laust:
+        feil.append(f"parts of a lesson card stand on their own: {laust}")
+
+    # The new-lesson form, opened as a user of assistive technology would.
+    app = programmet()
+    knapp = next(n for n, _ in noder(app)
+                 if n.getRoleName() == "push button" and n.name == "Legg til fag"
+                 and n.getState().contains(pyatspi.STATE_SHOWING))
+    knapp.queryAction().doAction(0)
+
+    def skjema():
+        noder_ = tre(programmet())
+        return noder_ if any(r == "dialog" and n == "Nytt fag" for r, n, _, _ in noder_) else None
+
+    skjemanoder = vent(skjema, 5)
+    if skjemanoder is None:
+        feil.append("the form \"Nytt fag\" did not open")
+    else:
+        feil += [f"in the form: {f}" for f in feil_namn(skjemanoder)]
+        felt = sorted(n for r, n, _, _ in skjemanoder if r in ("text", "entry"))
+        if felt != sorted(["Startar", "Sluttar", "Fagnamn", "Lærarkode", "Romnummer"]):
+            feil.append(f"the form's fields are named {felt}")
+        knappar = {n for r, n, _, _ in skjemanoder if r == "push button"}
+        if not {"avbryt", "Legg til"} <= knappar:
+            feil.append(f"the form's buttons are named {sorted(knappar)}")
+
+    if feil:
+        skriv_tre(skjemanoder or noder_)
+        for f in feil:
+            print("FAIL:", f)
+        return 1
+    print(f"ok: {len(noder_)} nodes, {len(kort)} lesson cards, the form named throughout")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

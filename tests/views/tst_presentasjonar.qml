@@ -1,0 +1,142 @@
+import QtQuick
+import QtTest
+import Durmo
+
+// The modal layer: where a form sheet and an alert stand in each width class, that the
+// pages under a modal screen get neither keys nor the pointer, and what Esc does.
+Item {
+    id: vindauge
+    width: 1000
+    height: 700
+
+    // A page under the modal screens, with a button that must stay out of reach.
+    RundKnapp {
+        id: underKnapp
+        x: 10
+        y: 10
+        width: 200
+        height: 200
+        text: "Under"
+    }
+
+    Presentasjonar {
+        id: presentasjonar
+    }
+
+    Component {
+        id: spyKomponent
+        SignalSpy {}
+    }
+
+    Component {
+        id: skjemaKomponent
+        FocusScope {
+            property string tittel: "Skjema"
+            implicitHeight: 300
+            readonly property alias fyrste: fyrste
+            readonly property alias siste: siste
+            Column {
+                IconifisertTextField { id: fyrste; placeholderText: "Fyrste"; focus: true }
+                IconifisertTextField { placeholderText: "Andre" }
+                RundKnapp { id: siste; text: "Ferdig" }
+            }
+        }
+    }
+
+    TestCase {
+        name: "Presentasjonar"
+        when: windowShown
+
+        function init() {
+            Plattform.breidde = vindauge.width
+        }
+
+        function cleanup() {
+            while (presentasjonar.tal > 0)
+                presentasjonar.lukk(presentasjonar.rammer[0].innhald, false)
+            vindauge.width = 1000
+            vindauge.height = 700
+        }
+
+        function presenter(stil) {
+            const skjerm = createTemporaryObject(skjemaKomponent, null)
+            presentasjonar.presenter(skjerm, stil, false, false)
+            return skjerm
+        }
+
+        function test_plassering_data() {
+            return [
+                { tag: "skjemaark regular", stil: "skjemaark", breidde: 1000, x: 220, y: 200, b: 560, h: 300 },
+                { tag: "skjemaark smal regular", stil: "skjemaark", breidde: 820, x: 130, y: 200, b: 560, h: 300 },
+                { tag: "skjemaark kompakt", stil: "skjemaark", breidde: 430, x: 0, y: 0, b: 430, h: 700 },
+                { tag: "fullskjerm regular", stil: "fullskjerm", breidde: 1000, x: 0, y: 0, b: 1000, h: 700 },
+            ]
+        }
+        function test_plassering(data) {
+            vindauge.width = data.breidde
+            Plattform.breidde = data.breidde
+            const skjerm = presenter(data.stil)
+            const ramme = presentasjonar.rammer[0]
+            compare(ramme.dim, data.stil === "skjemaark" && data.breidde >= 800)
+            const p = skjerm.mapToItem(vindauge, 0, 0)
+            compare(Qt.rect(p.x, p.y, skjerm.width, skjerm.height),
+                    Qt.rect(data.x, data.y, data.b, data.h))
+        }
+
+        function test_varselStarJamtIMidten() {
+            const boks = presentasjonar.varsel("Tittel", "Melding", [{ "tekst": "OK" }])
+            const ramme = presentasjonar.rammer[0]
+            tryCompare(ramme, "framme", 1)
+            compare(ramme.scale, 1)
+            compare(ramme.width, 300)
+            const p = boks.mapToItem(vindauge, 0, 0)
+            fuzzyCompare(p.x, 350, 0.5)
+            fuzzyCompare(p.y, (700 - boks.height) / 2, 0.5)
+        }
+
+        // Tab and Shift+Tab go round the form and never reach the page under it.
+        function test_tabGaarRundtInniSkjemaet() {
+            const skjerm = presenter("skjemaark")
+            verify(skjerm.fyrste.activeFocus)
+            const innom = []
+            for (let i = 0; i < 4; ++i) {
+                keyClick(Qt.Key_Tab)
+                verify(!underKnapp.activeFocus)
+                innom.push(skjerm.siste.activeFocus)
+            }
+            compare(innom, [false, true, false, false])
+            verify(skjerm.fyrste.activeFocus === false)
+            keyClick(Qt.Key_Backtab)
+            verify(skjerm.fyrste.activeFocus)
+        }
+
+        function test_pagenUnderTekIkkjeImotPeikaren() {
+            const klikk = createTemporaryObject(spyKomponent, vindauge,
+                                                { "target": underKnapp, "signalName": "clicked" })
+            presenter("skjemaark")
+            mouseClick(underKnapp, 20, 20)
+            compare(klikk.count, 0)
+        }
+
+        function test_escUtanAvbrytGjerIngenting() {
+            let trykt = false
+            const boks = presentasjonar.varsel("Tittel", "", [{ "tekst": "OK", "handling": () => { trykt = true } }])
+            keyClick(Qt.Key_Escape)
+            wait(50)
+            compare(presentasjonar.tal, 1)
+            verify(!trykt)
+            keyClick(Qt.Key_Return)
+            verify(trykt)
+            tryCompare(presentasjonar, "tal", 0)
+        }
+
+        // Closing gives the keys back to where they were before the modal screen opened.
+        function test_lukkingGirFokusetAttende() {
+            underKnapp.forceActiveFocus()
+            const skjerm = presenter("skjemaark")
+            verify(!underKnapp.activeFocus)
+            presentasjonar.lukk(skjerm, false)
+            verify(underKnapp.activeFocus)
+        }
+    }
+}
