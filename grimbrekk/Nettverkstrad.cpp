@@ -150,13 +150,6 @@ private:
     bool m_tilkoplingarUgyldige = false;
 };
 
-Nettverkstrad &Nettverkstrad::instans() {
-    // Never destroyed: the thread is stopped with the application object, and requests made
-    // after that must still find an object to answer them.
-    static Nettverkstrad *const eine = new Nettverkstrad;
-    return *eine;
-}
-
 void Nettverkstrad::send(Førespurnad førespurnad, std::function<void(const Svar &)> ferdig) {
     const QUrl url = førespurnad.url;
     auto delt = std::make_shared<std::function<void(const Svar &)>>(std::move(ferdig));
@@ -187,7 +180,6 @@ bool Nettverkstrad::post(std::function<void(NettverksArbeidar &)> jobb) {
         m_tråd->start();
         NettverksArbeidar *arbeidar = m_arbeidar;
         QMetaObject::invokeMethod(arbeidar, [arbeidar] { arbeidar->opprett(); });
-        qAddPostRoutine(&Nettverkstrad::stopp);
     }
     NettverksArbeidar *arbeidar = m_arbeidar;
     // Jobs posted here run in order, and all of them before the stop that stopp() posts later.
@@ -196,14 +188,13 @@ bool Nettverkstrad::post(std::function<void(NettverksArbeidar &)> jobb) {
 }
 
 void Nettverkstrad::stopp() {
-    Nettverkstrad &nett = instans();
     QThread *tråd = nullptr;
     NettverksArbeidar *arbeidar = nullptr;
     {
-        QMutexLocker låst(&nett.m_lås);
-        nett.m_stoppa = true;
-        tråd = std::exchange(nett.m_tråd, nullptr);
-        arbeidar = std::exchange(nett.m_arbeidar, nullptr);
+        QMutexLocker låst(&m_lås);
+        m_stoppa = true;
+        tråd = std::exchange(m_tråd, nullptr);
+        arbeidar = std::exchange(m_arbeidar, nullptr);
     }
     if (!tråd)
         return;

@@ -10,12 +10,14 @@
 class QThread;
 class NettverksArbeidar;
 
-// The library's network thread: one per process, started on first use, with one
-// QNetworkAccessManager and the process-wide cookie jar. It stops while the application object
-// is destroyed; pending requests are aborted then, and each still gets its answer.
+// The network thread of a Nettverk, started on first use, with one QNetworkAccessManager and
+// the process's cookie jar. Its owner stops it; pending requests are aborted then, and each
+// still gets its answer.
 class Nettverkstrad {
 public:
-    static Nettverkstrad &instans();
+    Nettverkstrad() = default;
+    Nettverkstrad(const Nettverkstrad &) = delete;
+    Nettverkstrad &operator=(const Nettverkstrad &) = delete;
 
     // Sends the request; `ferdig` runs exactly once on the network thread with what came back.
     // Once the thread has stopped, or with no application object, it runs at once with an
@@ -23,11 +25,12 @@ public:
     void send(Førespurnad førespurnad, std::function<void(const Svar &)> ferdig);
     // Runs `jobb` on the network thread, or at once when the thread has stopped.
     void køyr(std::function<void()> jobb);
+    // Aborts what is pending, waits for the thread to end, and answers later requests at once.
+    // Called from any thread but this one.
+    void stopp();
 
 private:
-    Nettverkstrad() = default;
     bool post(std::function<void(NettverksArbeidar &)> jobb);
-    static void stopp();
 
     QMutex m_lås;
     QThread *m_tråd = nullptr;

@@ -15,15 +15,16 @@ QString svarTekst(const Svar &svar) {
 
 } // namespace
 
-std::shared_ptr<WebUntisAPI> WebUntisAPI::lag(const QUrl &basisadresse, Klokke klokke,
-                                              std::chrono::milliseconds tidsgrense) {
+std::shared_ptr<WebUntisAPI> WebUntisAPI::lag(const Nettverk &nettverk, const QUrl &basisadresse,
+                                              Klokke klokke, std::chrono::milliseconds tidsgrense) {
     return std::shared_ptr<WebUntisAPI>(
-        new WebUntisAPI(basisadresse, std::move(klokke), tidsgrense));
+        new WebUntisAPI(nettverk.tråd(), basisadresse, std::move(klokke), tidsgrense));
 }
 
-WebUntisAPI::WebUntisAPI(const QUrl &basisadresse, Klokke klokke,
-                         std::chrono::milliseconds tidsgrense)
-    : m_basisadresse(basisadresse)
+WebUntisAPI::WebUntisAPI(std::shared_ptr<Nettverkstrad> nett, const QUrl &basisadresse,
+                         Klokke klokke, std::chrono::milliseconds tidsgrense)
+    : m_nett(std::move(nett))
+    , m_basisadresse(basisadresse)
     , m_klokke(klokke ? std::move(klokke) : Klokke(&QDateTime::currentDateTimeUtc))
     , m_tidsgrense(tidsgrense) {}
 
@@ -91,11 +92,10 @@ void WebUntisAPI::send(
     Førespurnad førespurnad, Fullføring<T> fullføring,
     std::function<std::optional<T>(WebUntisAPI &, const Svar &, const QByteArray &)> tolk) {
     if (!Førespurnader::erGyldigBasisadresse(m_basisadresse)) {
-        Nettverkstrad::instans().køyr(
-            [api = shared_from_this(), fullføring = std::move(fullføring)] {
-                api->setFeilmelding(dataFeil::UrlFeil);
-                fullføring(std::nullopt);
-            });
+        m_nett->køyr([api = shared_from_this(), fullføring = std::move(fullføring)] {
+            api->setFeilmelding(dataFeil::UrlFeil);
+            fullføring(std::nullopt);
+        });
         return;
     }
     førespurnad.tidsgrense = m_tidsgrense;
@@ -115,9 +115,10 @@ void WebUntisAPI::send(
 void WebUntisAPI::sendFørespurnad(Førespurnad førespurnad,
                                   std::function<void(const Svar &)> fullføring) {
     // The request holds the instance until its completion has run.
-    Nettverkstrad::instans().send(std::move(førespurnad),
-                                  [api = shared_from_this(), fullføring = std::move(fullføring)](
-                                      const Svar &svar) { fullføring(svar); });
+    m_nett->send(std::move(førespurnad),
+                 [api = shared_from_this(), fullføring = std::move(fullføring)](const Svar &svar) {
+                     fullføring(svar);
+                 });
 }
 
 Resultat<QByteArray, WebUntisFeil> WebUntisAPI::handterSvar(const Svar &svar) {

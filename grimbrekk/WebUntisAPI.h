@@ -3,6 +3,7 @@
 #include "grimbrekk/Elements.h"
 #include "grimbrekk/Forespurnad.h"
 #include "grimbrekk/GrimbrekkEksport.h"
+#include "grimbrekk/Nettverk.h"
 #include "grimbrekk/Resultat.h"
 #include "grimbrekk/Svar.h"
 #include "grimbrekk/Timetable.h"
@@ -22,13 +23,13 @@
 // The client of a WebUntis server: logs in to a school by its name, lists the school's classes
 // and fetches one class's weekly timetable.
 //
-// Create a fresh instance with lag() for each use. Every operation returns at once; its
-// completion runs exactly once, later, on the library's network thread (never on the user
-// interface thread), and gets the result or nothing. After nothing, feilmelding() tells why.
-// The pending request keeps the instance alive until its completion has run, so the caller
-// need not hold on to it. A completion must not wait for the user interface thread: hand work
-// there with a queued call. Once the application object is gone, operations complete at once
-// with an "Operation canceled" transport error. Server certificates must chain to a root the
+// Create a fresh instance with lag() for each use, on the process's Nettverk. Every operation
+// returns at once; its completion runs exactly once, later, on the network's thread (never on
+// the user interface thread), and gets the result or nothing. After nothing, feilmelding()
+// tells why. The pending request keeps the instance alive until its completion has run, so the
+// caller need not hold on to it. A completion must not wait for the user interface thread: hand
+// work there with a queued call. Once the Nettverk is gone, operations complete at once with an
+// "Operation canceled" transport error. Server certificates must chain to a root the
 // system trusts (QSslConfiguration::defaultConfiguration()) and match the host.
 class GRIMBREKK_EXPORT WebUntisAPI : public std::enable_shared_from_this<WebUntisAPI> {
 public:
@@ -42,7 +43,7 @@ public:
     // the source of "now" for the cache-busting stamp (the system clock when empty).
     // `tidsgrense` ends a request whose transfer stalls for that long.
     static std::shared_ptr<WebUntisAPI>
-    lag(const QUrl &basisadresse, Klokke klokke = {},
+    lag(const Nettverk &nettverk, const QUrl &basisadresse, Klokke klokke = {},
         std::chrono::milliseconds tidsgrense = standardTidsgrense);
     virtual ~WebUntisAPI();
 
@@ -69,7 +70,8 @@ public:
     static Resultat<QByteArray, WebUntisFeil> handterSvar(const Svar &svar);
 
 protected:
-    WebUntisAPI(const QUrl &basisadresse, Klokke klokke, std::chrono::milliseconds tidsgrense);
+    WebUntisAPI(std::shared_ptr<Nettverkstrad> nett, const QUrl &basisadresse, Klokke klokke,
+                std::chrono::milliseconds tidsgrense);
 
 private:
     template <typename T>
@@ -79,6 +81,7 @@ private:
     void setFeilmelding(std::optional<WebUntisFeil> feil);
     qint64 stempel() const;
 
+    const std::shared_ptr<Nettverkstrad> m_nett;
     const QUrl m_basisadresse;
     const Klokke m_klokke;
     const std::chrono::milliseconds m_tidsgrense;

@@ -5,8 +5,9 @@
 
 #include <QCoreApplication>
 
-UntisKlient::UntisKlient(const Lager &standard)
-    : m_standard(standard) {}
+UntisKlient::UntisKlient(const Nettverk &nettverk, const Lager &standard)
+    : m_nettverk(nettverk)
+    , m_standard(standard) {}
 
 QString UntisKlient::adresse() const {
     return m_overstyrtAdresse.isEmpty() ? Innstillingar::untisAdresse(m_standard)
@@ -18,7 +19,7 @@ void UntisKlient::overstyrAdresse(const QString &adresse) {
 }
 
 std::shared_ptr<WebUntisAPI> UntisKlient::lag() const {
-    return WebUntisAPI::lag(QUrl(adresse(), QUrl::StrictMode), &Klokke::no);
+    return WebUntisAPI::lag(m_nettverk, QUrl(adresse(), QUrl::StrictMode), &Klokke::no);
 }
 
 void UntisKlient::påUiTråden(std::function<void()> jobb) {

@@ -9,12 +9,12 @@
 
 class Lager;
 
-// How the program reaches its WebUntis server: a fresh client for each use, on the configured
-// base address and the program's clock, and the hand-over of its answers, which arrive on the
-// library's network thread, to the user-interface thread.
+// How the program reaches its WebUntis server: a fresh client for each use, on the process's
+// network, the configured base address and the program's clock, and the hand-over of its answers,
+// which arrive on the library's network thread, to the user-interface thread.
 class UntisKlient {
 public:
-    explicit UntisKlient(const Lager &standard);
+    UntisKlient(const Nettverk &nettverk, const Lager &standard);
 
     // The base address: the one given for this run, else the stored one, else the default.
     QString adresse() const;
@@ -26,6 +26,7 @@ public:
     static void påUiTråden(std::function<void()> jobb);
 
 private:
+    const Nettverk &m_nettverk;
     const Lager &m_standard;
     QString m_overstyrtAdresse;
 };

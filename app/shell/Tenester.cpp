@@ -7,7 +7,7 @@ Tenester::Tenester(QObject *parent)
     , m_gruppe(Lager::gruppeSti())
     , m_standard(Lager::standardSti())
     , m_skjulte(m_gruppe)
-    , m_untis(m_standard)
+    , m_untis(m_nettverk, m_standard)
     , m_oppdatering(m_gruppe, m_standard, m_untis) {}
 
 Tenester::~Tenester() = default;

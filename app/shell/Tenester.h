@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grimbrekk/Nettverk.h"
 #include "menu/UntisKlient.h"
 #include "menu/WebUntisOppdatering.h"
 #include "model/Lager.h"
@@ -12,8 +13,9 @@
 #include <memory>
 
 // The services one process shares: the group and standard stores, the hidden-lesson list, the
-// way to the WebUntis server and the WebUntis refresh. main() builds one and hands it to the
-// screens; tests build as many as they need, each on the store files of its own XDG folder.
+// network thread, the way to the WebUntis server and the WebUntis refresh. main() builds one and
+// hands it to the screens; tests build as many as they need, each on the store files of its own XDG
+// folder.
 class Tenester : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -42,4 +44,6 @@ private:
     WebUntisOppdatering m_oppdatering;
     std::unique_ptr<Lagervaktar> m_gruppevaktar;
     std::unique_ptr<Lagervaktar> m_standardvaktar;
+    // Last, so its thread stops first: answers still in flight then reach a refresh that exists.
+    Nettverk m_nettverk;
 };

@@ -9,9 +9,10 @@
 #include <cstdio>
 #include <memory>
 
-// When the application object goes away with a request in flight, its completion still runs,
-// once, with "Operation canceled"; a request made after that completes at once the same way.
-// The application object's end is the point of the test, so this test has its own main().
+// When the network goes away with a request in flight, its completion still runs, once, with
+// "Operation canceled"; a request made after that, by a client that outlived it, completes at
+// once the same way. The network's end is the point of the test, so this test has its own
+// main().
 
 namespace {
 
@@ -43,18 +44,21 @@ WebUntisAPI::Fullføring<QString> registrer(const std::shared_ptr<Utfall> &utfal
 } // namespace
 
 int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    TestMiljo miljo;
     std::unique_ptr<UntisTestTenar> tenar;
     auto underveis = std::make_shared<Utfall>();
     std::weak_ptr<WebUntisAPI> svak;
+    std::shared_ptr<WebUntisAPI> attlevande;
     {
-        QCoreApplication app(argc, argv);
-        TestMiljo miljo;
+        Nettverk nettverk;
         tenar = std::make_unique<UntisTestTenar>();
         tenar->leggTilSkule(QStringLiteral("Ål Vidaregåande"), QByteArrayLiteral("_w6Vs"));
         tenar->setSvarmåte(UntisTestTenar::Endepunkt::Innlogging, UntisTestTenar::Svarmåte::Seint);
         tenar->setSeinking(std::chrono::minutes(1));
 
-        auto api = WebUntisAPI::lag(tenar->basisadresse());
+        attlevande = WebUntisAPI::lag(nettverk, tenar->basisadresse());
+        auto api = WebUntisAPI::lag(nettverk, tenar->basisadresse());
         svak = api;
         api->hentSkuleId(QStringLiteral("Ål Vidaregåande"), registrer(underveis, svak));
         api.reset();
@@ -62,15 +66,14 @@ int main(int argc, char **argv) {
               "the request reached the server");
         sjekk(underveis->tal == 0, "no completion while the answer is pending");
     }
-    sjekk(underveis->tal == 1, "the pending completion ran once when the application went");
+    sjekk(underveis->tal == 1, "the pending completion ran once when the network went");
     sjekk(!underveis->hadde, "it got nothing");
     sjekk(underveis->kode == QNetworkReply::OperationCanceledError,
           "feilmelding was Operation canceled");
     sjekk(svak.expired(), "the instance was released after its completion");
 
     auto etter = std::make_shared<Utfall>();
-    const auto api = WebUntisAPI::lag(tenar->basisadresse());
-    api->hentSkuleId(QStringLiteral("Ål Vidaregåande"), registrer(etter, api));
+    attlevande->hentSkuleId(QStringLiteral("Ål Vidaregåande"), registrer(etter, attlevande));
     sjekk(etter->tal == 1 && etter->kode == QNetworkReply::OperationCanceledError,
           "a request after the end completed at once with Operation canceled");
     tenar.reset();

@@ -40,6 +40,7 @@ private slots:
 
 private:
     std::optional<TestMiljo> m_miljo;
+    Nettverk m_nettverk;
 };
 
 namespace {
@@ -124,10 +125,11 @@ std::shared_ptr<UntisTestTenar> tenarMedSkule() {
 
 // Runs one more request through the network thread and waits for it, so that anything still
 // queued there for earlier requests has run.
-bool tomNettverkstraaden() {
+bool tomNettverkstraaden(const Nettverk &nettverk) {
     UntisTestTenar tenar;
     auto m = mottak<QList<Elements::Klasse>>();
-    WebUntisAPI::lag(tenar.basisadresse())->hentKlassar(QStringLiteral("x"), m->fullføring());
+    WebUntisAPI::lag(nettverk, tenar.basisadresse())
+        ->hentKlassar(QStringLiteral("x"), m->fullføring());
     return QTest::qWaitFor([&] { return m->tal() == 1; }, ventetid);
 }
 
@@ -148,7 +150,7 @@ void TstGrimbrekkWebUntisAPI::innloggingKlassarOgTimeplan() {
     QVERIFY2(tenar->erKlar(), qPrintable(tenar->feil()));
     const QDateTime no(QDate(2020, 1, 27), QTime(10, 15, 30, 123));
     TestKlokke klokke(no);
-    const auto api = WebUntisAPI::lag(tenar->basisadresse(), klokke.klokke());
+    const auto api = WebUntisAPI::lag(m_nettverk, tenar->basisadresse(), klokke.klokke());
 
     auto id = mottak<QString>();
     api->hentSkuleId(QStringLiteral("Ål Vidaregåande"), id->fullføring());
@@ -220,7 +222,7 @@ void TstGrimbrekkWebUntisAPI::stempelFraKlokka() {
     auto tenar = tenarMedSkule();
     const QDateTime no(QDate(2020, 1, 27), QTime(10, 15, 30, 123));
     TestKlokke klokke(no);
-    const auto api = WebUntisAPI::lag(tenar->basisadresse(), klokke.klokke());
+    const auto api = WebUntisAPI::lag(m_nettverk, tenar->basisadresse(), klokke.klokke());
 
     auto stempel = [&] {
         auto m = mottak<QList<Elements::Klasse>>();
@@ -242,7 +244,7 @@ void TstGrimbrekkWebUntisAPI::stempelFraKlokka() {
 
 void TstGrimbrekkWebUntisAPI::datoetITimeplanenErLokalt() {
     auto tenar = tenarMedSkule();
-    const auto api = WebUntisAPI::lag(tenar->basisadresse());
+    const auto api = WebUntisAPI::lag(m_nettverk, tenar->basisadresse());
     // 23:30 UTC on Sunday 26 January is already Monday 27 January in Norway.
     const QDateTime dato(QDate(2020, 1, 26), QTime(23, 30), Qt::UTC);
     auto veke = mottak<Timetable>();
@@ -254,7 +256,7 @@ void TstGrimbrekkWebUntisAPI::datoetITimeplanenErLokalt() {
 void TstGrimbrekkWebUntisAPI::skuleIdFraKallarenVinnOverKrukka() {
     auto tenar = tenarMedSkule();
     tenar->leggTilSkule(QStringLiteral("Voss gymnas"), QByteArrayLiteral("_dm9zcw=="));
-    const auto api = WebUntisAPI::lag(tenar->basisadresse());
+    const auto api = WebUntisAPI::lag(m_nettverk, tenar->basisadresse());
 
     auto id = mottak<QString>();
     api->hentSkuleId(QStringLiteral("Ål Vidaregåande"), id->fullføring());
@@ -273,7 +275,7 @@ void TstGrimbrekkWebUntisAPI::skuleIdFraKallarenVinnOverKrukka() {
 
 void TstGrimbrekkWebUntisAPI::innloggingUtanInformasjonskapselGjevIngenting() {
     auto tenar = tenarMedSkule();
-    const auto api = WebUntisAPI::lag(tenar->basisadresse());
+    const auto api = WebUntisAPI::lag(m_nettverk, tenar->basisadresse());
     auto første = mottak<QString>();
     api->hentSkuleId(QStringLiteral("Ål Vidaregåande"), første->fullføring());
     QTRY_COMPARE_WITH_TIMEOUT(første->tal(), 1, ventetid);
@@ -343,7 +345,7 @@ void TstGrimbrekkWebUntisAPI::feiltabell() {
 
     auto tenar = tenarMedSkule();
     tenar->setSvarmåte(endepunkt, maate);
-    const auto api = WebUntisAPI::lag(tenar->basisadresse());
+    const auto api = WebUntisAPI::lag(m_nettverk, tenar->basisadresse());
     const QString id = QString::fromUtf8(skuleId);
 
     StdoutFangar fangar;
@@ -389,7 +391,7 @@ void TstGrimbrekkWebUntisAPI::feiltabell() {
     }
 
     tenar.reset();
-    QVERIFY(tomNettverkstraaden());
+    QVERIFY(tomNettverkstraaden(m_nettverk));
     QCOMPARE(tal(), 1);
 }
 
@@ -398,7 +400,7 @@ void TstGrimbrekkWebUntisAPI::loggLinjaHarIngenHemmelegheiter() {
     tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::IkkjeFunne);
     const QDateTime no(QDate(2020, 1, 27), QTime(10, 15));
     TestKlokke klokke(no);
-    const auto api = WebUntisAPI::lag(tenar->basisadresse(), klokke.klokke());
+    const auto api = WebUntisAPI::lag(m_nettverk, tenar->basisadresse(), klokke.klokke());
 
     StdoutFangar fangar;
     auto id = mottak<QString>();
@@ -426,14 +428,14 @@ void TstGrimbrekkWebUntisAPI::tilkoplingNekta() {
         UntisTestTenar tenar;
         stengd = tenar.basisadresse();
     }
-    const auto api = WebUntisAPI::lag(stengd);
+    const auto api = WebUntisAPI::lag(m_nettverk, stengd);
     auto id = mottak<QString>();
     api->hentSkuleId(QStringLiteral("Ål Vidaregåande"), id->fullføring());
     QTRY_COMPARE_WITH_TIMEOUT(id->tal(), 1, ventetid);
     QCOMPARE(id->verdi(), std::nullopt);
     QVERIFY(api->feilmelding());
     QCOMPARE(api->feilmelding()->somTransportFeil()->kode, QNetworkReply::ConnectionRefusedError);
-    QVERIFY(tomNettverkstraaden());
+    QVERIFY(tomNettverkstraaden(m_nettverk));
     QCOMPARE(id->tal(), 1);
 }
 
@@ -441,7 +443,8 @@ void TstGrimbrekkWebUntisAPI::tidsavbrot() {
     auto tenar = tenarMedSkule();
     tenar->setSvarmåte(Endepunkt::Klasseliste, Svarmaate::Seint);
     tenar->setSeinking(std::chrono::seconds(30));
-    const auto api = WebUntisAPI::lag(tenar->basisadresse(), {}, std::chrono::milliseconds(300));
+    const auto api =
+        WebUntisAPI::lag(m_nettverk, tenar->basisadresse(), {}, std::chrono::milliseconds(300));
 
     auto liste = mottak<QList<Elements::Klasse>>();
     api->hentKlassar(QString::fromUtf8(skuleId), liste->fullføring());
@@ -451,7 +454,7 @@ void TstGrimbrekkWebUntisAPI::tidsavbrot() {
     QCOMPARE(api->feilmelding()->somTransportFeil()->kode, QNetworkReply::TimeoutError);
 
     tenar.reset();
-    QVERIFY(tomNettverkstraaden());
+    QVERIFY(tomNettverkstraaden(m_nettverk));
     QCOMPARE(liste->tal(), 1);
 }
 
@@ -461,7 +464,7 @@ void TstGrimbrekkWebUntisAPI::sjolvsignertSertifikatVertNektaTilDetErKlarert() {
     tenar.leggTilSkule(QStringLiteral("Ål Vidaregåande"), skuleId);
     QCOMPARE(tenar.basisadresse().scheme(), QStringLiteral("https"));
 
-    const auto api = WebUntisAPI::lag(tenar.basisadresse());
+    const auto api = WebUntisAPI::lag(m_nettverk, tenar.basisadresse());
     auto id = mottak<QString>();
     api->hentSkuleId(QStringLiteral("Ål Vidaregåande"), id->fullføring());
     QTRY_COMPARE_WITH_TIMEOUT(id->tal(), 1, ventetid);
@@ -469,7 +472,7 @@ void TstGrimbrekkWebUntisAPI::sjolvsignertSertifikatVertNektaTilDetErKlarert() {
     QVERIFY(api->feilmelding());
     QCOMPARE(api->feilmelding()->somTransportFeil()->kode, QNetworkReply::SslHandshakeFailedError);
     QCOMPARE(tenar.førespurnader().size(), 0);
-    QVERIFY(tomNettverkstraaden());
+    QVERIFY(tomNettverkstraaden(m_nettverk));
     QCOMPARE(id->tal(), 1);
 
     // Once the certificate's issuer is trusted, the same server is reached: the refused
@@ -496,7 +499,7 @@ void TstGrimbrekkWebUntisAPI::ugyldigBasisadresse_data() {
 
 void TstGrimbrekkWebUntisAPI::ugyldigBasisadresse() {
     QFETCH(QString, basis);
-    const auto api = WebUntisAPI::lag(QUrl(basis));
+    const auto api = WebUntisAPI::lag(m_nettverk, QUrl(basis));
 
     auto id = mottak<QString>();
     api->hentSkuleId(QStringLiteral("Ål Vidaregåande"), id->fullføring());
@@ -506,7 +509,7 @@ void TstGrimbrekkWebUntisAPI::ugyldigBasisadresse() {
     api->hentTimeplan(QStringLiteral("x"), 1, QDateTime::currentDateTime(), veke->fullføring());
 
     QTRY_COMPARE_WITH_TIMEOUT(veke->tal(), 1, ventetid);
-    QVERIFY(tomNettverkstraaden());
+    QVERIFY(tomNettverkstraaden(m_nettverk));
     QCOMPARE(id->tal(), 1);
     QCOMPARE(liste->tal(), 1);
     QCOMPARE(veke->tal(), 1);
@@ -522,7 +525,7 @@ void TstGrimbrekkWebUntisAPI::instansLeverTilFullforinga() {
     tenar->setSvarmåte(Endepunkt::Klasseliste, Svarmaate::Seint);
     tenar->setSeinking(std::chrono::milliseconds(300));
 
-    auto api = WebUntisAPI::lag(tenar->basisadresse());
+    auto api = WebUntisAPI::lag(m_nettverk, tenar->basisadresse());
     const std::weak_ptr<WebUntisAPI> svak = api;
     auto levde = std::make_shared<std::atomic<int>>(0);
     auto klassar = std::make_shared<std::atomic<int>>(-1);
