@@ -1,17 +1,18 @@
 #pragma once
 
+#include "NavigasjonsDelegat.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-// Lets several listeners hear one navigation stack. It takes the stack's delegate slot
-// (NavigasjonsDelegat), keeps the delegate that was there before at the head of `delegatar`,
-// and passes every will-show and did-show notification on to each entry of `delegatar` in
-// order; an entry listed twice hears it twice. When it goes away, what it passed on to
-// takes its place: the delegate it took over gets the slot back, or, when a later
-// controller wraps it, that controller passes on to its listeners in its stead.
+// Lets several listeners hear one navigation stack. It connects to the stack's vilVise and
+// harVist signals, emits its own, and connects each entry of `delegatar` to them in order:
+// an entry listed twice hears every notification twice. Whatever listened to the stack before
+// keeps hearing it, and first; so do the listeners of an earlier controller on the same
+// stack, whether or not this one is still there.
 //
 // In QML `navBarController` must be given at creation:
 //     kontrollerKomponent.createObject(eigar, { navBarController: stabel })
@@ -26,29 +27,24 @@ public:
     NavBarKnappDelegateController(QQuickItem *navBarController, QObject *parent = nullptr);
     // Only for QML, which must set navBarController at once.
     explicit NavBarKnappDelegateController(QObject *parent = nullptr);
-    ~NavBarKnappDelegateController() override;
 
     QQuickItem *navBarController() const { return m_navBarController; }
-    // Takes over the stack's delegate slot; a controller serves one stack for good, so
-    // any later call is ignored.
+    // Connects to the stack's signals; a controller serves one stack for good, so any later
+    // call is ignored.
     void setNavBarController(QQuickItem *stabel);
 
     // The listeners still alive, in order.
     QList<QObject *> delegatar() const;
-    Q_INVOKABLE void leggTil(QObject *delegat);
-
-    // The stack's notifications, forwarded to every listener.
-    Q_INVOKABLE void vilVise(QQuickItem *skjerm, bool interaktiv);
-    Q_INVOKABLE void harVist(QQuickItem *skjerm);
+    Q_INVOKABLE void leggTil(NavigasjonsDelegat *delegat);
 
 signals:
+    // The stack's notifications, passed on.
+    void vilVise(QQuickItem *skjerm, bool interaktiv);
+    void harVist(QQuickItem *skjerm);
     void navBarControllerEndra();
     void delegatarEndra();
 
 private:
-    void slepp(NavBarKnappDelegateController *innpakka);
-
     QPointer<QQuickItem> m_navBarController;
-    QPointer<QObject> m_forrige;
-    QList<QPointer<QObject>> m_delegatar;
+    QList<QPointer<NavigasjonsDelegat>> m_delegatar;
 };

@@ -20,25 +20,21 @@ IconKnapp {
         synlegheit.settSynlegeSkjermar(skjermar)
     }
 
-    // The stack's will-show notification, passed on by delegatKontroller.
-    function vilVise(skjerm, interaktiv) {
-        synlegheit.vilVise(skjerm, interaktiv)
-    }
-
     // Told to stay hidden, it hides at once unless it is hidden already.
     onSkalSkjuleChanged: if (skalSkjule) visible = false
 
-    // Each move into a parent signs the button up with the stack once more.
+    // Each move into a parent signs the button up with the stack once more; it hears the
+    // stack through its synlegheit.
     onParentChanged: {
         if (parent && delegatKontroller)
-            delegatKontroller.leggTil(knapp)
+            delegatKontroller.leggTil(synlegheit)
     }
     Component.onCompleted: {
         if (!navBar)
             return
         delegatKontroller = kontrollerKomponent.createObject(knapp, { "navBarController": navBar })
         if (parent)
-            delegatKontroller.leggTil(knapp)
+            delegatKontroller.leggTil(synlegheit)
     }
 
     Component {

@@ -1,5 +1,6 @@
 #include "NavigationKnappSynlegheit.h"
 
+#include <QQuickItem>
 #include <QVariant>
 
 namespace {
@@ -42,7 +43,7 @@ bool NavigationKnappSynlegheit::passar(const QObject *skjerm) const {
            m_synlegeKontrollerar.contains(tekst(skjerm, "tittel"));
 }
 
-void NavigationKnappSynlegheit::vilVise(QObject *skjerm, bool interaktiv) {
+void NavigationKnappSynlegheit::vilVise(QQuickItem *skjerm, bool interaktiv) {
     if (m_synlegeKontrollerar.isEmpty())
         return;
     vurder(skjerm);

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QObject>
+#include "NavigasjonsDelegat.h"
+
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 // Decides on which screens of its navigation stack a bar button shows. A screen is known
 // by its `restaurasjonsId`, else its `tittel`, else "--". The button's view does the fading:
 // it follows skalVisast and skalFadast, and reports the end of a fade-out with harFadaUt.
-class NavigationKnappSynlegheit : public QObject {
+// It hears the stack as one of the delegatar of the button's NavBarKnappDelegateController.
+class NavigationKnappSynlegheit : public NavigasjonsDelegat {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList synlegeKontrollerar READ synlegeKontrollerar WRITE setSynlegeKontrollerar
@@ -16,7 +18,7 @@ class NavigationKnappSynlegheit : public QObject {
     Q_PROPERTY(bool erSkjult READ erSkjult NOTIFY erSkjultEndra)
 
 public:
-    using QObject::QObject;
+    using NavigasjonsDelegat::NavigasjonsDelegat;
 
     // The name a screen is listed under.
     static QString identifikator(const QObject *skjerm);
@@ -33,7 +35,7 @@ public:
     Q_INVOKABLE bool passar(const QObject *skjerm) const;
 
     // The stack is about to show `skjerm`; an interactive change may still be cancelled.
-    Q_INVOKABLE void vilVise(QObject *skjerm, bool interaktiv);
+    void vilVise(QQuickItem *skjerm, bool interaktiv) override;
     // The swipe has ended; when cancelled the stack stays on `skjerm`.
     Q_INVOKABLE void interaksjonSlutt(bool avbroten, QObject *skjerm);
     // The fade-out started by skalFadast has run to its end.

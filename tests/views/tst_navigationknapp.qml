@@ -7,14 +7,15 @@ Item {
     width: 400
     height: 600
 
-    // The stack's delegate from before any button: it must keep hearing every change.
-    QtObject {
+    // A listener of the stack from before any button: it must keep hearing every change.
+    Connections {
         id: rotDelegat
+        target: stabel
         property var logg: []
-        function vilVise(skjerm, interaktiv) {
+        function onVilVise(skjerm, interaktiv) {
             logg.push("vilVise " + skjerm.tittel + (interaktiv ? " interaktiv" : ""))
         }
-        function harVist(skjerm) {
+        function onHarVist(skjerm) {
             logg.push("harVist " + skjerm.tittel)
         }
     }
@@ -28,7 +29,6 @@ Item {
     NavigasjonsStabel {
         id: stabel
         anchors.fill: parent
-        NavigasjonsDelegat.delegat: rotDelegat
         rot: Item {
             id: forside
             property string tittel: "Måndag"
@@ -134,8 +134,9 @@ Item {
         function test_to_knappar_og_rotdelegaten_hoyrer_alt() {
             const fyrste = lag([forside])
             const andre = lag([forside])
-            compare(fyrste.delegatKontroller.delegatar, [rotDelegat, fyrste])
-            compare(andre.delegatKontroller.delegatar, [fyrste.delegatKontroller, andre])
+            verify(fyrste.delegatKontroller !== andre.delegatKontroller)
+            compare(fyrste.delegatKontroller.delegatar.length, 1)
+            compare(andre.delegatKontroller.delegatar.length, 1)
 
             const detalj = skjerm("Detalj", "detalj")
             stabel.push(detalj, false)
@@ -156,6 +157,18 @@ Item {
             wait(0)
             stabel.push(skjerm("Detalj", "detalj"), false)
             compare(rotDelegat.logg, ["vilVise Detalj", "harVist Detalj"])
+        }
+
+        function test_ny_forelder_meldar_knappen_paa_att() {
+            const knapp = lag([forside])
+            knapp.parent = vindauge
+            knapp.parent = stabel.barKnappOmraade
+            compare(knapp.delegatKontroller.delegatar.length, 3)
+            stabel.push(skjerm("Detalj", "detalj"), false)
+            tryCompare(knapp, "erSkjult", true)
+            stabel.pop(false)
+            tryCompare(knapp, "opacity", 1)
+            verify(knapp.visible)
         }
 
         function test_avbrote_sveip_gir_tilstanden_til_skjermen_det_starta_paa() {

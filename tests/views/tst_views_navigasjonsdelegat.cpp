@@ -3,7 +3,6 @@
 #include "views/NavigationKnappSynlegheit.h"
 
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -11,7 +10,7 @@
 
 namespace {
 
-// A navigation stack as the delegate slot sees it: the two signals.
+// A navigation stack as its listeners see it: the two signals.
 class FalskStabel : public QQuickItem {
     Q_OBJECT
 signals:
@@ -20,59 +19,23 @@ signals:
 };
 
 // Writes every notification it hears into a shared log.
-class Lyttar : public QObject {
+class Lyttar : public NavigasjonsDelegat {
     Q_OBJECT
 public:
     Lyttar(const QString &namn, QStringList &logg)
         : m_namn(namn)
         , m_logg(logg) {}
-    Q_INVOKABLE void vilVise(QQuickItem *skjerm, bool interaktiv) {
+    void vilVise(QQuickItem *skjerm, bool interaktiv) override {
         m_logg.append(QStringLiteral("%1 vilVise %2 %3")
                           .arg(m_namn, skjerm->objectName(), interaktiv ? "ja" : "nei"));
     }
-    Q_INVOKABLE void harVist(QQuickItem *skjerm) {
+    void harVist(QQuickItem *skjerm) override {
         m_logg.append(QStringLiteral("%1 harVist %2").arg(m_namn, skjerm->objectName()));
     }
 
 private:
     QString m_namn;
     QStringList &m_logg;
-};
-
-// Hears only did-show, and takes the screen as any object.
-class BerreHarVist : public QObject {
-    Q_OBJECT
-public:
-    explicit BerreHarVist(QStringList &logg)
-        : m_logg(logg) {}
-    Q_INVOKABLE void harVist(QObject *skjerm) { m_logg.append("harVist " + skjerm->objectName()); }
-
-private:
-    QStringList &m_logg;
-};
-
-// Declares its methods the way untyped QML functions are declared.
-class UtypaLyttar : public QObject {
-    Q_OBJECT
-public:
-    explicit UtypaLyttar(QStringList &logg)
-        : m_logg(logg) {}
-    Q_INVOKABLE QVariant vilVise(const QVariant &skjerm, const QVariant &interaktiv) {
-        m_logg.append(QStringLiteral("utypa %1 %2")
-                          .arg(skjerm.value<QObject *>()->objectName(), interaktiv.toString()));
-        return {};
-    }
-
-private:
-    QStringList &m_logg;
-};
-
-// Wants a window, which a screen is not: it must be left out, not called.
-class FeilType : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void vilVise(QQuickWindow *, bool) { kalla = true; }
-    bool kalla = false;
 };
 
 class Skjerm : public QQuickItem {
@@ -93,63 +56,60 @@ class TestNavigasjonsDelegat : public QObject {
     Q_OBJECT
 
 private slots:
+    // The stack has a listener of its own before any controller comes.
     void init() {
         m_logg.clear();
         m_stabel = std::make_unique<FalskStabel>();
         m_skjerm = std::make_unique<QQuickItem>();
         m_skjerm->setObjectName("detalj");
         m_rot = std::make_unique<Lyttar>("rot", m_logg);
-        NavigasjonsDelegat::av(m_stabel.get())->setDelegat(m_rot.get());
-    }
-
-    void stabelensDelegatHoyrerBeggeVarsla() {
-        emit m_stabel->vilVise(m_skjerm.get(), true);
-        emit m_stabel->harVist(m_skjerm.get());
-        QCOMPARE(m_logg, QStringList({"rot vilVise detalj ja", "rot harVist detalj"}));
-        QCOMPARE(NavigasjonsDelegat::av(m_stabel.get()), NavigasjonsDelegat::av(m_stabel.get()));
-    }
-
-    void kvarMottakarFaarDetHanForstaar() {
-        BerreHarVist berreHarVist(m_logg);
-        UtypaLyttar utypa(m_logg);
-        FeilType feilType;
-        NavBarKnappDelegateController kontroller(m_stabel.get());
-        kontroller.leggTil(&berreHarVist);
-        kontroller.leggTil(&utypa);
-        kontroller.leggTil(&feilType);
-
-        emit m_stabel->vilVise(m_skjerm.get(), false);
-        emit m_stabel->harVist(m_skjerm.get());
-
-        QCOMPARE(m_logg, QStringList({"rot vilVise detalj nei", "utypa detalj false",
-                                      "rot harVist detalj", "harVist detalj"}));
-        QVERIFY(!feilType.kalla);
+        connect(m_stabel.get(), &FalskStabel::vilVise, m_rot.get(), &Lyttar::vilVise);
+        connect(m_stabel.get(), &FalskStabel::harVist, m_rot.get(), &Lyttar::harVist);
     }
 
     void kontrollerenSenderIRekkjefolgjeOgToGongerTilDobbelt() {
-        Lyttar knapp("knapp", m_logg);
+        Lyttar a("a", m_logg);
+        Lyttar b("b", m_logg);
         NavBarKnappDelegateController kontroller(m_stabel.get());
-        QCOMPARE(kontroller.delegatar(), QList<QObject *>({m_rot.get()}));
-        QCOMPARE(NavigasjonsDelegat::av(m_stabel.get())->delegat(), &kontroller);
-        kontroller.leggTil(&knapp);
-        kontroller.leggTil(m_rot.get());
+        kontroller.leggTil(&a);
+        kontroller.leggTil(&b);
+        kontroller.leggTil(&a);
+        QCOMPARE(kontroller.delegatar(), QList<QObject *>({&a, &b, &a}));
 
-        emit m_stabel->vilVise(m_skjerm.get(), false);
+        emit m_stabel->vilVise(m_skjerm.get(), true);
         emit m_stabel->harVist(m_skjerm.get());
 
-        QCOMPARE(m_logg, QStringList({"rot vilVise detalj nei", "knapp vilVise detalj nei",
-                                      "rot vilVise detalj nei", "rot harVist detalj",
-                                      "knapp harVist detalj", "rot harVist detalj"}));
+        QCOMPARE(m_logg,
+                 QStringList({"rot vilVise detalj ja", "a vilVise detalj ja", "b vilVise detalj ja",
+                              "a vilVise detalj ja", "rot harVist detalj", "a harVist detalj",
+                              "b harVist detalj", "a harVist detalj"}));
     }
 
-    void andreKontrollerPakkarInnDenFyrste() {
+    void einLyttarSomForsvinnFellUt() {
+        auto a = std::make_unique<Lyttar>("a", m_logg);
+        Lyttar b("b", m_logg);
+        NavBarKnappDelegateController kontroller(m_stabel.get());
+        QSignalSpy endra(&kontroller, &NavBarKnappDelegateController::delegatarEndra);
+        kontroller.leggTil(a.get());
+        kontroller.leggTil(&b);
+        kontroller.leggTil(nullptr);
+        QCOMPARE(endra.count(), 2);
+
+        a.reset();
+        emit m_stabel->vilVise(m_skjerm.get(), false);
+
+        QCOMPARE(kontroller.delegatar(), QList<QObject *>({&b}));
+        QCOMPARE(m_logg, QStringList({"rot vilVise detalj nei", "b vilVise detalj nei"}));
+    }
+
+    void toKontrollararPaaEinStabelHoyrerBeggeIRekkjefolgje() {
         Lyttar a("a", m_logg);
         Lyttar b("b", m_logg);
         NavBarKnappDelegateController fyrste(m_stabel.get());
-        fyrste.leggTil(&a);
         NavBarKnappDelegateController andre(m_stabel.get());
         andre.leggTil(&b);
-        QCOMPARE(andre.delegatar(), QList<QObject *>({&fyrste, &b}));
+        fyrste.leggTil(&a);
+        QCOMPARE(andre.delegatar(), QList<QObject *>({&b}));
 
         emit m_stabel->vilVise(m_skjerm.get(), false);
 
@@ -159,10 +119,14 @@ private slots:
 
     void einStabelPerKontroller() {
         FalskStabel annan;
+        Lyttar a("a", m_logg);
         NavBarKnappDelegateController kontroller(m_stabel.get());
+        kontroller.leggTil(&a);
         kontroller.setNavBarController(&annan);
         QCOMPARE(kontroller.navBarController(), m_stabel.get());
-        QCOMPARE(NavigasjonsDelegat::av(&annan)->delegat(), nullptr);
+
+        emit annan.vilVise(m_skjerm.get(), false);
+        QVERIFY(m_logg.isEmpty());
     }
 
     void lyttaraneHoyrerVidareNaarEinKnappForsvinn_data() {
@@ -189,13 +153,27 @@ private slots:
             andre.reset();
         }
         emit m_stabel->vilVise(m_skjerm.get(), false);
+        emit m_stabel->harVist(m_skjerm.get());
         const QString attverande = fyrsteForst ? "b" : "a";
-        QCOMPARE(m_logg,
-                 QStringList({"rot vilVise detalj nei", attverande + " vilVise detalj nei"}));
+        QCOMPARE(m_logg, QStringList({"rot vilVise detalj nei", attverande + " vilVise detalj nei",
+                                      "rot harVist detalj", attverande + " harVist detalj"}));
+    }
 
-        andre.reset();
-        fyrste.reset();
-        QCOMPARE(NavigasjonsDelegat::av(m_stabel.get())->delegat(), m_rot.get());
+    // The button's synlegheit hears the stack through the controller.
+    void synlegheitaHoyrerStabelenGjennomKontrolleren() {
+        NavigationKnappSynlegheit synlegheit;
+        synlegheit.setSynlegeKontrollerar({"man"});
+        QSignalSpy vis(&synlegheit, &NavigationKnappSynlegheit::skalVisast);
+        QSignalSpy fad(&synlegheit, &NavigationKnappSynlegheit::skalFadast);
+        NavBarKnappDelegateController kontroller(m_stabel.get());
+        kontroller.leggTil(&synlegheit);
+        Skjerm eigen("Måndag", "man");
+
+        emit m_stabel->vilVise(m_skjerm.get(), false);
+        emit m_stabel->harVist(m_skjerm.get());
+        QCOMPARE(fad.count(), 1);
+        emit m_stabel->vilVise(&eigen, false);
+        QCOMPARE(vis.count(), 1);
     }
 
     void identifikator_data() {
