@@ -39,7 +39,7 @@ private slots:
     void instansLeverTilFullforinga();
 
 private:
-    std::optional<TestMiljo> m_miljo;
+    TestMiljo m_miljø;
 };
 
 namespace {
@@ -138,7 +138,6 @@ QString cookieAv(const MottekenFørespurnad &f) {
 } // namespace
 
 void TstGrimbrekkWebUntisAPI::initTestCase() {
-    m_miljo.emplace();
     qputenv("TZ", "Europe/Oslo");
     tzset();
 }
