@@ -17,7 +17,7 @@ public slots:
     }
 
 private:
-    TestMiljo m_miljo;
+    TestMiljo m_miljø;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_arkvend_sideview, SideViewOppsett)

@@ -58,8 +58,6 @@ class TstKonsoll : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_miljo = std::make_unique<TestMiljo>(); }
-
     void linjerGaarUtEinOgEinIRekkjefolgje();
     void komandoTelMedOgGaarUtSomJsonTekst_data();
     void komandoTelMedOgGaarUtSomJsonTekst();
@@ -77,7 +75,7 @@ private slots:
     void komandoJsonTurRetur();
 
 private:
-    std::unique_ptr<TestMiljo> m_miljo;
+    TestMiljo m_miljø;
 };
 
 void TstKonsoll::linjerGaarUtEinOgEinIRekkjefolgje() {

@@ -26,13 +26,11 @@ QList<QStringList> radnamn(const FagradModell &modell) {
 
 class TstFagradModell : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestMiljo> m_miljø;
+    TestMiljo m_miljø;
 
 private slots:
-    void initTestCase() { m_miljø = std::make_unique<TestMiljo>(); }
-
     void eiGruppeFyllerEiRad() {
-        Lager gruppe(m_miljø->nyMappe() + "/g.ini");
+        Lager gruppe(m_miljø.nyMappe() + "/g.ini");
         SkjulteFagMirror skjulte(gruppe);
         FagradModell modell;
         QAbstractItemModelTester testar(&modell,
@@ -89,7 +87,7 @@ private slots:
     }
 
     void skjulteFagFaarMerke() {
-        Lager gruppe(m_miljø->nyMappe() + "/g.ini");
+        Lager gruppe(m_miljø.nyMappe() + "/g.ini");
         SkjulteFagMirror skjulte(gruppe);
         const FagCelleData skjult = fag("S", "08:00");
         FagCelleData utanId = fag("U", "09:00");

@@ -48,15 +48,12 @@ struct Dagoppsett {
 
 class TstTimeplanController : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestMiljo> m_miljø;
+    TestMiljo m_miljø;
 
-    std::unique_ptr<Dagoppsett> nyDag() { return std::make_unique<Dagoppsett>(m_miljø->nyMappe()); }
+    std::unique_ptr<Dagoppsett> nyDag() { return std::make_unique<Dagoppsett>(m_miljø.nyMappe()); }
 
 private slots:
-    void initTestCase() {
-        m_miljø = std::make_unique<TestMiljo>();
-        Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
-    }
+    void initTestCase() { Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30))); }
 
     void ordningOgGruppering_data() {
         QTest::addColumn<QStringList>("startar"); // stored order, lessons named by position
@@ -198,7 +195,7 @@ private slots:
     }
 
     void lenkjaDagStartarMedSkjultKnapp() {
-        const QString mappe = m_miljø->nyMappe();
+        const QString mappe = m_miljø.nyMappe();
         Lager standard(mappe + "/standard.ini");
         QVERIFY(Timeplanlager::settUntiskonto(standard, WebUntisKonto{"s", 1, "skule", "1A"}));
         Dagoppsett d(mappe);
@@ -245,7 +242,7 @@ private slots:
     }
 
     void gruppelagerSomIkkjeKanOpnast() {
-        const QString mappe = m_miljø->nyMappe();
+        const QString mappe = m_miljø.nyMappe();
         QDir().mkpath(mappe + "/gruppe.ini");
         Dagoppsett d(mappe);
         d.dag.setCeller({fag("A", "08:00")});

@@ -8,11 +8,9 @@
 
 class TstNyttFag : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestMiljo> m_miljø;
+    TestMiljo m_miljø;
 
 private slots:
-    void initTestCase() { m_miljø = std::make_unique<TestMiljo>(); }
-
     // Each step of `tasting` is typed at the end of the field: a character, "<" for
     // backspace, or "[text]" for a paste of that text.
     void tidsfilter_data() {

@@ -5,15 +5,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <functional>
-#include <optional>
 
 // Decoding of recorded answers: each data/<type>-<case>.json sits beside what it must give,
 // <case>.forventa.json (the record, encoded back to JSON) or <case>.feil.json (where the
 // decode fails). <type> names the record: klassekart, timetable, element or laerar.
+// A case that gives something else writes what it gave (<case>.faktisk.json) and the expected
+// file, both in one layout, into the build folder and fails with their `diff -u`.
 class TstGrimbrekkDekoding : public QObject {
     Q_OBJECT
 
@@ -25,12 +29,13 @@ private slots:
     void vekeMed160Periodar();
 
 private:
-    std::optional<TestMiljo> m_miljo;
+    TestMiljo m_miljø;
 };
 
 namespace {
 
 const QString dataMappe = QStringLiteral(GRIMBREKK_TESTDATA);
+const QString faktiskMappe = QStringLiteral(GRIMBREKK_FAKTISK);
 
 QByteArray les(const QString &namn) {
     QFile fil(dataMappe + QLatin1Char('/') + namn);
@@ -84,29 +89,64 @@ template <typename T> QByteArray forklar(const Dekoda<T> &resultat) {
         return kompakt(resultat.verdi().tilJson());
 }
 
+void skrivInnrykt(const QString &sti, const QJsonObject &objekt) {
+    QFile fil(sti);
+    if (!fil.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("Kunne ikkje skrive %s", qPrintable(sti));
+    fil.write(QJsonDocument(objekt).toJson(QJsonDocument::Indented));
+}
+
+// Writes what the case should give (under the expected file's name) and what it gave
+// (<case>.faktisk.json) into the build folder, both indented with sorted keys, and returns a
+// failure message with the diff between them.
+QByteArray skilnad(const QString &kasus, const QString &forventaNamn, const QJsonObject &venta,
+                   const QJsonObject &faktisk) {
+    QDir().mkpath(faktiskMappe);
+    const QString faktiskNamn = kasus + QStringLiteral(".faktisk.json");
+    skrivInnrykt(faktiskMappe + QLatin1Char('/') + forventaNamn, venta);
+    skrivInnrykt(faktiskMappe + QLatin1Char('/') + faktiskNamn, faktisk);
+
+    const QByteArray melding =
+        QStringLiteral("Dekodaren gav anna enn %1/%2; det han gav står i %3/%4")
+            .arg(dataMappe, forventaNamn, faktiskMappe, faktiskNamn)
+            .toUtf8();
+    const QString diff = QStandardPaths::findExecutable(QStringLiteral("diff"));
+    if (diff.isEmpty())
+        return melding;
+    QProcess prosess;
+    prosess.setWorkingDirectory(faktiskMappe);
+    prosess.start(diff, {QStringLiteral("-u"), forventaNamn, faktiskNamn});
+    prosess.waitForFinished();
+    return melding + '\n' + prosess.readAllStandardOutput().trimmed();
+}
+
 } // namespace
 
+// Outputs of failed cases from an earlier run would be taken for this run's.
 void TstGrimbrekkDekoding::initTestCase() {
-    m_miljo.emplace();
+    QDir(faktiskMappe).removeRecursively();
 }
 
 void TstGrimbrekkDekoding::opptekneSvar_data() {
     QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("kasus");
     QTest::addColumn<QByteArray>("svar");
+    QTest::addColumn<QString>("forventaNamn");
     QTest::addColumn<QByteArray>("forventa");
     QTest::addColumn<bool>("skalFeile");
 
+    // Recorded answers are named <type>-<case>.json; what sits beside them has a second
+    // suffix (.forventa.json, .feil.json) and is never an answer.
     const QStringList filer = QDir(dataMappe).entryList({QStringLiteral("*-*.json")}, QDir::Files);
     int tal = 0;
     for (const QString &fil : filer) {
-        if (fil.endsWith(QLatin1String(".forventa.json")) ||
-            fil.endsWith(QLatin1String(".feil.json")))
+        if (QFileInfo(fil).completeSuffix() != QLatin1String("json"))
             continue;
         const QString kasus = fil.chopped(5);
         const bool skalFeile = QFile::exists(dataMappe + QLatin1Char('/') + kasus + ".feil.json");
         const QString forventa = kasus + (skalFeile ? ".feil.json" : ".forventa.json");
-        QTest::newRow(qPrintable(kasus))
-            << kasus.section(QLatin1Char('-'), 0, 0) << les(fil) << les(forventa) << skalFeile;
+        QTest::newRow(qPrintable(kasus)) << kasus.section(QLatin1Char('-'), 0, 0) << kasus
+                                         << les(fil) << forventa << les(forventa) << skalFeile;
         ++tal;
     }
     QVERIFY2(tal >= 30, "Dei opptekne svara manglar");
@@ -114,7 +154,9 @@ void TstGrimbrekkDekoding::opptekneSvar_data() {
 
 void TstGrimbrekkDekoding::opptekneSvar() {
     QFETCH(QString, type);
+    QFETCH(QString, kasus);
     QFETCH(QByteArray, svar);
+    QFETCH(QString, forventaNamn);
     QFETCH(QByteArray, forventa);
     QFETCH(bool, skalFeile);
 
@@ -123,14 +165,18 @@ void TstGrimbrekkDekoding::opptekneSvar() {
     const QJsonObject venta = QJsonDocument::fromJson(forventa).object();
     const Dekoda<QJsonObject> resultat = dekod(svar);
 
+    // What the expected file would have to hold for this answer.
+    const QJsonObject faktisk =
+        resultat ? resultat.verdi() : QJsonObject{{QStringLiteral("stad"), resultat.feil().stad}};
+    if (bool(resultat) == skalFeile || faktisk != venta) {
+        const QByteArray grunn =
+            resultat ? QByteArray() : "\nDekodaren melde: " + forklar(resultat);
+        QFAIL((skilnad(kasus, forventaNamn, venta, faktisk) + grunn).constData());
+    }
     if (skalFeile) {
-        QVERIFY2(!resultat, forklar(resultat).constData());
-        QCOMPARE(resultat.feil().stad, venta.value(QLatin1String("stad")).toString());
         QVERIFY(!resultat.feil().grunn.isEmpty());
         return;
     }
-    QVERIFY2(resultat, forklar(resultat).constData());
-    QVERIFY2(resultat.verdi() == venta, forklar(resultat).constData());
 
     // What a record encodes to decodes to the same record.
     const Dekoda<QJsonObject> att = dekod(kompakt(resultat.verdi()));

@@ -15,7 +15,6 @@ class TstGrimbrekkForespurnad : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void innlogging_data();
     void innlogging();
     void klasseliste();
@@ -29,7 +28,7 @@ private slots:
     void dataFeilRawValueOgTekst();
 
 private:
-    std::optional<TestMiljo> m_miljo;
+    TestMiljo m_miljø;
 };
 
 namespace {
@@ -38,10 +37,6 @@ const QUrl tenar(QStringLiteral("https://ajax.webuntis.com"));
 const QByteArray skjema = QByteArrayLiteral("application/x-www-form-urlencoded");
 
 } // namespace
-
-void TstGrimbrekkForespurnad::initTestCase() {
-    m_miljo.emplace();
-}
 
 void TstGrimbrekkForespurnad::innlogging_data() {
     QTest::addColumn<QString>("skule");

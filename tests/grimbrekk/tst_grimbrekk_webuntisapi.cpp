@@ -39,7 +39,7 @@ private slots:
     void instansLeverTilFullforinga();
 
 private:
-    std::optional<TestMiljo> m_miljo;
+    TestMiljo m_miljø;
     Nettverk m_nettverk;
 };
 
@@ -140,7 +140,6 @@ QString cookieAv(const MottekenFørespurnad &f) {
 } // namespace
 
 void TstGrimbrekkWebUntisAPI::initTestCase() {
-    m_miljo.emplace();
     qputenv("TZ", "Europe/Oslo");
     tzset();
 }

@@ -23,7 +23,7 @@ const QList<FagCelleData> tysdag{fag("Matte", "08:00", "08:45"), fag("Norsk", "0
 
 class TstIntents : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestMiljo> m_miljø;
+    TestMiljo m_miljø;
 
     void lagreDag(const QString &dag, const QList<FagCelleData> &fag) {
         Lager gruppe(Lager::gruppeSti());
@@ -32,7 +32,6 @@ class TstIntents : public QObject {
     }
 
 private slots:
-    void initTestCase() { m_miljø = std::make_unique<TestMiljo>(); }
     void cleanup() { Klokke::nullstill(); }
 
     void svar_data() {

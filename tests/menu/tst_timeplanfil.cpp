@@ -26,13 +26,11 @@ QByteArray innhaldAv(const QString &sti) {
 
 class TstTimeplanfil : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestMiljo> m_miljø;
+    TestMiljo m_miljø;
 
 private slots:
-    void initTestCase() { m_miljø = std::make_unique<TestMiljo>(); }
-
     void eksportTekBerreLagraDagar() {
-        Lager gruppe(m_miljø->nyMappe() + "/g.ini");
+        Lager gruppe(m_miljø.nyMappe() + "/g.ini");
         QVERIFY(
             Timeplanlager::skrivDag(gruppe, "man", {fag("Matte", "08:00"), fag("Norsk", "07:00")}));
         QVERIFY(Timeplanlager::skrivDag(gruppe, "tys", {}));
@@ -47,7 +45,7 @@ private slots:
     }
 
     void importErstattarHeileGruppelageret() {
-        Lager gruppe(m_miljø->nyMappe() + "/g.ini");
+        Lager gruppe(m_miljø.nyMappe() + "/g.ini");
         SkjulteFagMirror skjulte(gruppe);
         const FagCelleData skjult = fag("Skjult", "08:00");
         QVERIFY(skjulte.leggTil(skjult));
@@ -83,7 +81,7 @@ private slots:
     }
     void ugyldigeFilerVertAvviste() {
         QFETCH(QByteArray, json);
-        const QString mappe = m_miljø->nyMappe();
+        const QString mappe = m_miljø.nyMappe();
         const QString sti = mappe + "/veke.json";
         QFile fil(sti);
         QVERIFY(fil.open(QIODevice::WriteOnly));
@@ -93,18 +91,18 @@ private slots:
     }
 
     void forStorFilVertAvvistUlesen() {
-        const QString sti = m_miljø->nyMappe() + "/stor.json";
+        const QString sti = m_miljø.nyMappe() + "/stor.json";
         QFile fil(sti);
         QVERIFY(fil.open(QIODevice::WriteOnly));
         QVERIFY(fil.resize(100LL * 1024 * 1024));
         fil.close();
         QVERIFY(!Timeplanfil::lesFil(sti));
-        QVERIFY(!Timeplanfil::lesFil(m_miljø->nyMappe() + "/finst-ikkje.json"));
-        QVERIFY(!Timeplanfil::lesFil(m_miljø->nyMappe()));
+        QVERIFY(!Timeplanfil::lesFil(m_miljø.nyMappe() + "/finst-ikkje.json"));
+        QVERIFY(!Timeplanfil::lesFil(m_miljø.nyMappe()));
     }
 
     void mislukkaImportRorIngenting() {
-        const QString mappe = m_miljø->nyMappe();
+        const QString mappe = m_miljø.nyMappe();
         QDir().mkpath(mappe + "/g.ini");
         Lager stengd(mappe + "/g.ini");
         QVERIFY(!Timeplanfil::importer(stengd, {{"man", {fag("A", "08:00")}}}));
@@ -112,7 +110,7 @@ private slots:
     }
 
     void nullstillingGirFemTommeDagar() {
-        Lager gruppe(m_miljø->nyMappe() + "/g.ini");
+        Lager gruppe(m_miljø.nyMappe() + "/g.ini");
         SkjulteFagMirror skjulte(gruppe);
         QVERIFY(skjulte.leggTil(fag("S", "08:00")));
         QVERIFY(Timeplanlager::skrivDag(gruppe, "ons", {fag("A", "08:00")}));
@@ -123,14 +121,14 @@ private slots:
     }
 
     void eksportOgImportGirSameFaga() {
-        Lager frå(m_miljø->nyMappe() + "/g.ini");
+        Lager frå(m_miljø.nyMappe() + "/g.ini");
         FagCelleData full = fag("Kunst", "12:00");
         full.lerarnavn = QStringLiteral("Åse");
         full.aksentfarge = Farge{1, 0.5, 0, 1};
         QVERIFY(Timeplanlager::skrivDag(frå, "tor", {full, fag("Gym", "08:00")}));
         const QByteArray eksport = Timeplanfil::eksporter(frå);
 
-        Lager til(m_miljø->nyMappe() + "/g.ini");
+        Lager til(m_miljø.nyMappe() + "/g.ini");
         QVERIFY(Timeplanfil::importer(til, *Timeplanfil::tolk(eksport)));
         QCOMPARE(Timeplanfil::eksporter(til), eksport);
         QVERIFY(!innhaldAv(til.filsti()).isEmpty());

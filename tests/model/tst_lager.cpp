@@ -23,9 +23,9 @@ FagCelleData fagMedId(const QString &id) {
 
 class TstLager : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestMiljo> m_miljø;
+    TestMiljo m_miljø;
 
-    QString nyFil() { return m_miljø->nyMappe() + QStringLiteral("/lager.ini"); }
+    QString nyFil() { return m_miljø.nyMappe() + QStringLiteral("/lager.ini"); }
 
     QJsonObject lesIAnnaProsess(const QString &fil) {
         QProcess p;
@@ -36,8 +36,6 @@ class TstLager : public QObject {
     }
 
 private slots:
-    void initTestCase() { m_miljø = std::make_unique<TestMiljo>(); }
-
     void verdiarKjemAttendeSomSkrivne() {
         const QString fil = nyFil();
         Lager lager(fil);

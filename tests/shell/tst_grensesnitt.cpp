@@ -52,7 +52,7 @@ QList<FagCelleData> dag(std::initializer_list<std::array<const char *, 5>> fag) 
 
 class TstGrensesnitt : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestMiljo> m_miljø;
+    TestMiljo m_miljø;
     std::unique_ptr<Tenester> m_tenester;
 
     static AppKontroller *rot(QQmlApplicationEngine &motor) {
@@ -85,7 +85,6 @@ class TstGrensesnitt : public QObject {
 
 private slots:
     void initTestCase() {
-        m_miljø = std::make_unique<TestMiljo>();
         lagreVeke();
         m_tenester = std::make_unique<Tenester>();
         m_tenester->registrerForQml();

@@ -15,13 +15,12 @@ QString importfeil() {
 
 class TstLanguageManager : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestMiljo> m_miljø;
+    TestMiljo m_miljø;
     std::unique_ptr<Lager> m_standard;
 
 private slots:
-    void initTestCase() { m_miljø = std::make_unique<TestMiljo>(); }
     void init() {
-        m_standard = std::make_unique<Lager>(m_miljø->nyMappe() + QStringLiteral("/standard.ini"));
+        m_standard = std::make_unique<Lager>(m_miljø.nyMappe() + QStringLiteral("/standard.ini"));
     }
 
     void regionalSystemkodeVertLagra() {

@@ -34,14 +34,13 @@ QString lagMappe(TestMiljo &miljø, const QString &utan = {}) {
 
 class TstVelkommen : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestMiljo> m_miljø;
+    TestMiljo m_miljø;
     std::unique_ptr<Lager> m_standard;
 
     bool harSettOppsett() const { return m_standard->boolVerdi(Timeplanlager::harSettOppsett); }
 
 private slots:
-    void initTestCase() { m_miljø = std::make_unique<TestMiljo>(); }
-    void init() { m_standard = std::make_unique<Lager>(m_miljø->nyMappe() + "/durmo.ini"); }
+    void init() { m_standard = std::make_unique<Lager>(m_miljø.nyMappe() + "/durmo.ini"); }
 
     void kodaSti_data() {
         QTest::addColumn<QString>("sti");
@@ -61,7 +60,7 @@ private slots:
     }
 
     void adressaHarSidaOgBiletstiane() {
-        const QString mappe = lagMappe(*m_miljø);
+        const QString mappe = lagMappe(m_miljø);
         const QUrl adresse = Velkommen::lagAdresse(mappe);
         QVERIFY(adresse.isValid());
         const auto sti = [&](const char *namn) {
@@ -85,7 +84,7 @@ private slots:
     }
     void adressaManglarUtanEiFil() {
         QFETCH(QString, utan);
-        QVERIFY(Velkommen::lagAdresse(lagMappe(*m_miljø, utan)).isEmpty());
+        QVERIFY(Velkommen::lagAdresse(lagMappe(m_miljø, utan)).isEmpty());
     }
 
     void merkeINavigasjon_data() {

@@ -92,7 +92,7 @@ const QString sidestatus = QStringLiteral(
 
 class TstVelkommenNettside : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestMiljo> m_miljø;
+    TestMiljo m_miljø;
     std::unique_ptr<QQmlApplicationEngine> m_motor;
     std::unique_ptr<Tenester> m_tenester;
 
@@ -124,7 +124,6 @@ class TstVelkommenNettside : public QObject {
 
 private slots:
     void initTestCase() {
-        m_miljø = std::make_unique<TestMiljo>();
         QVERIFY(Lager(Lager::standardSti()).set(QStringLiteral("currentLanguageKey"), "nn"));
         m_tenester = std::make_unique<Tenester>();
         m_tenester->registrerForQml();
