@@ -116,54 +116,88 @@
         <translation>“%1” is not a WebUntis address. Write it like https://mese.webuntis.com.</translation>
     </message>
     <message>
-        <source>Bruk: durmo KOMMANDO
-
-Kommandoar:
-  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut
-  importer FIL      byt ut den lagra veka med veka i fila
-  nullstill         tøm alle fem vekedagane
-  neste [--json]    kva er neste fag?
-  slutt [--json]    når er timen ferdig?
-  untis skule NAMN  logg inn på skulen og skriv ut id-en hennar
-  untis klassar NAMN
-                    list klassane ved skulen: id, namn og fullt namn
-  untis kople NAMN KLASSE
-                    kople til klassen KLASSE ved skulen og hent veka
-  untis oppdater    hent veka til den kopla klassen på nytt
-  untis fjern       fjern koplinga og tøm veka
-  --help            vis denne hjelpa
-  --version         vis versjonen
-
-Val:
-  --untis-adresse URL
-                    WebUntis-tenaren for denne køyringa
-
-Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
-</source>
-        <translation>Usage: durmo COMMAND
-
-Commands:
-  eksporter [FILE]  write the timetable file to FILE, or to standard output
-  importer FILE     replace the stored week with the week in the file
-  nullstill         empty all five weekdays
-  neste [--json]    what is the next subject?
-  slutt [--json]    when is this class finished?
-  untis skule NAME  log in to the school and print its id
-  untis klassar NAME
-                    list the school&apos;s classes: id, name and full name
-  untis kople NAME CLASS
-                    link the class CLASS at the school and fetch the week
-  untis oppdater    fetch the linked class&apos;s week again
-  untis fjern       remove the link and empty the week
-  --help            show this help
-  --version         show the version
-
-Options:
-  --untis-adresse URL
-                    the WebUntis server for this run
-
-Settings are kept in $XDG_CONFIG_HOME/durmo (usually ~/.config/durmo).
-</translation>
+        <source>vis denne hjelpa</source>
+        <translation>show this help</translation>
+    </message>
+    <message>
+        <source>vis versjonen</source>
+        <translation>show the version</translation>
+    </message>
+    <message>
+        <source>WebUntis-tenaren for denne køyringa</source>
+        <translation>the WebUntis server for this run</translation>
+    </message>
+    <message>
+        <source>[FIL]</source>
+        <translation>[FILE]</translation>
+    </message>
+    <message>
+        <source>skriv timeplanfila til FIL, eller til standard ut</source>
+        <translation>write the timetable file to FILE, or to standard output</translation>
+    </message>
+    <message>
+        <source>FIL</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>byt ut den lagra veka med veka i fila</source>
+        <translation>replace the stored week with the week in the file</translation>
+    </message>
+    <message>
+        <source>tøm alle fem vekedagane</source>
+        <translation>empty all five weekdays</translation>
+    </message>
+    <message>
+        <source>kva er neste fag?</source>
+        <translation>what is the next subject?</translation>
+    </message>
+    <message>
+        <source>når er timen ferdig?</source>
+        <translation>when is this class finished?</translation>
+    </message>
+    <message>
+        <source>NAMN</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>logg inn på skulen og skriv ut id-en hennar</source>
+        <translation>log in to the school and print its id</translation>
+    </message>
+    <message>
+        <source>list klassane ved skulen: id, namn og fullt namn</source>
+        <translation>list the school&apos;s classes: id, name and full name</translation>
+    </message>
+    <message>
+        <source>NAMN KLASSE</source>
+        <translation>NAME CLASS</translation>
+    </message>
+    <message>
+        <source>kople til klassen KLASSE ved skulen og hent veka</source>
+        <translation>link the class CLASS at the school and fetch the week</translation>
+    </message>
+    <message>
+        <source>hent veka til den kopla klassen på nytt</source>
+        <translation>fetch the linked class&apos;s week again</translation>
+    </message>
+    <message>
+        <source>fjern koplinga og tøm veka</source>
+        <translation>remove the link and empty the week</translation>
+    </message>
+    <message>
+        <source>Bruk: durmo KOMMANDO</source>
+        <translation>Usage: durmo COMMAND</translation>
+    </message>
+    <message>
+        <source>Kommandoar:</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>Val:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).</source>
+        <translation>Settings are kept in $XDG_CONFIG_HOME/durmo (usually ~/.config/durmo).</translation>
     </message>
     <message>
         <source>Kva untis-kommando? Det er skule, klassar, kople, oppdater og fjern.</source>

@@ -116,54 +116,88 @@
         <translation>«%1» er ingen WebUntis-adresse. Skriv den som https://mese.webuntis.com.</translation>
     </message>
     <message>
-        <source>Bruk: durmo KOMMANDO
-
-Kommandoar:
-  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut
-  importer FIL      byt ut den lagra veka med veka i fila
-  nullstill         tøm alle fem vekedagane
-  neste [--json]    kva er neste fag?
-  slutt [--json]    når er timen ferdig?
-  untis skule NAMN  logg inn på skulen og skriv ut id-en hennar
-  untis klassar NAMN
-                    list klassane ved skulen: id, namn og fullt namn
-  untis kople NAMN KLASSE
-                    kople til klassen KLASSE ved skulen og hent veka
-  untis oppdater    hent veka til den kopla klassen på nytt
-  untis fjern       fjern koplinga og tøm veka
-  --help            vis denne hjelpa
-  --version         vis versjonen
-
-Val:
-  --untis-adresse URL
-                    WebUntis-tenaren for denne køyringa
-
-Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
-</source>
-        <translation>Bruk: durmo KOMMANDO
-
-Kommandoer:
-  eksporter [FIL]   skriv timeplanfilen til FIL, eller til standard ut
-  importer FIL      bytt ut den lagrede uken med uken i filen
-  nullstill         tøm alle fem ukedagene
-  neste [--json]    hva er neste fag?
-  slutt [--json]    når er timen ferdig?
-  untis skule NAVN  logg inn på skolen og skriv ut id-en dens
-  untis klassar NAVN
-                    list klassene ved skolen: id, navn og fullt navn
-  untis kople NAVN KLASSE
-                    koble til klassen KLASSE ved skolen og hent uken
-  untis oppdater    hent uken til den tilkoblede klassen på nytt
-  untis fjern       fjern koblingen og tøm uken
-  --help            vis denne hjelpen
-  --version         vis versjonen
-
-Valg:
-  --untis-adresse URL
-                    WebUntis-tjeneren for denne kjøringen
-
-Innstillingene ligger i $XDG_CONFIG_HOME/durmo (vanligvis ~/.config/durmo).
-</translation>
+        <source>vis denne hjelpa</source>
+        <translation>vis denne hjelpen</translation>
+    </message>
+    <message>
+        <source>vis versjonen</source>
+        <translation>vis versjonen</translation>
+    </message>
+    <message>
+        <source>WebUntis-tenaren for denne køyringa</source>
+        <translation>WebUntis-tjeneren for denne kjøringen</translation>
+    </message>
+    <message>
+        <source>[FIL]</source>
+        <translation>[FIL]</translation>
+    </message>
+    <message>
+        <source>skriv timeplanfila til FIL, eller til standard ut</source>
+        <translation>skriv timeplanfilen til FIL, eller til standard ut</translation>
+    </message>
+    <message>
+        <source>FIL</source>
+        <translation>FIL</translation>
+    </message>
+    <message>
+        <source>byt ut den lagra veka med veka i fila</source>
+        <translation>bytt ut den lagrede uken med uken i filen</translation>
+    </message>
+    <message>
+        <source>tøm alle fem vekedagane</source>
+        <translation>tøm alle fem ukedagene</translation>
+    </message>
+    <message>
+        <source>kva er neste fag?</source>
+        <translation>hva er neste fag?</translation>
+    </message>
+    <message>
+        <source>når er timen ferdig?</source>
+        <translation>når er timen ferdig?</translation>
+    </message>
+    <message>
+        <source>NAMN</source>
+        <translation>NAVN</translation>
+    </message>
+    <message>
+        <source>logg inn på skulen og skriv ut id-en hennar</source>
+        <translation>logg inn på skolen og skriv ut id-en dens</translation>
+    </message>
+    <message>
+        <source>list klassane ved skulen: id, namn og fullt namn</source>
+        <translation>list klassene ved skolen: id, navn og fullt navn</translation>
+    </message>
+    <message>
+        <source>NAMN KLASSE</source>
+        <translation>NAVN KLASSE</translation>
+    </message>
+    <message>
+        <source>kople til klassen KLASSE ved skulen og hent veka</source>
+        <translation>koble til klassen KLASSE ved skolen og hent uken</translation>
+    </message>
+    <message>
+        <source>hent veka til den kopla klassen på nytt</source>
+        <translation>hent uken til den tilkoblede klassen på nytt</translation>
+    </message>
+    <message>
+        <source>fjern koplinga og tøm veka</source>
+        <translation>fjern koblingen og tøm uken</translation>
+    </message>
+    <message>
+        <source>Bruk: durmo KOMMANDO</source>
+        <translation>Bruk: durmo KOMMANDO</translation>
+    </message>
+    <message>
+        <source>Kommandoar:</source>
+        <translation>Kommandoer:</translation>
+    </message>
+    <message>
+        <source>Val:</source>
+        <translation>Valg:</translation>
+    </message>
+    <message>
+        <source>Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).</source>
+        <translation>Innstillingene ligger i $XDG_CONFIG_HOME/durmo (vanligvis ~/.config/durmo).</translation>
     </message>
     <message>
         <source>Kva untis-kommando? Det er skule, klassar, kople, oppdater og fjern.</source>

@@ -116,54 +116,88 @@
         <translation>«%1» er inga WebUntis-adresse. Skriv ho som https://mese.webuntis.com.</translation>
     </message>
     <message>
-        <source>Bruk: durmo KOMMANDO
-
-Kommandoar:
-  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut
-  importer FIL      byt ut den lagra veka med veka i fila
-  nullstill         tøm alle fem vekedagane
-  neste [--json]    kva er neste fag?
-  slutt [--json]    når er timen ferdig?
-  untis skule NAMN  logg inn på skulen og skriv ut id-en hennar
-  untis klassar NAMN
-                    list klassane ved skulen: id, namn og fullt namn
-  untis kople NAMN KLASSE
-                    kople til klassen KLASSE ved skulen og hent veka
-  untis oppdater    hent veka til den kopla klassen på nytt
-  untis fjern       fjern koplinga og tøm veka
-  --help            vis denne hjelpa
-  --version         vis versjonen
-
-Val:
-  --untis-adresse URL
-                    WebUntis-tenaren for denne køyringa
-
-Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
-</source>
-        <translation>Bruk: durmo KOMMANDO
-
-Kommandoar:
-  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut
-  importer FIL      byt ut den lagra veka med veka i fila
-  nullstill         tøm alle fem vekedagane
-  neste [--json]    kva er neste fag?
-  slutt [--json]    når er timen ferdig?
-  untis skule NAMN  logg inn på skulen og skriv ut id-en hennar
-  untis klassar NAMN
-                    list klassane ved skulen: id, namn og fullt namn
-  untis kople NAMN KLASSE
-                    kople til klassen KLASSE ved skulen og hent veka
-  untis oppdater    hent veka til den kopla klassen på nytt
-  untis fjern       fjern koplinga og tøm veka
-  --help            vis denne hjelpa
-  --version         vis versjonen
-
-Val:
-  --untis-adresse URL
-                    WebUntis-tenaren for denne køyringa
-
-Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).
-</translation>
+        <source>vis denne hjelpa</source>
+        <translation>vis denne hjelpa</translation>
+    </message>
+    <message>
+        <source>vis versjonen</source>
+        <translation>vis versjonen</translation>
+    </message>
+    <message>
+        <source>WebUntis-tenaren for denne køyringa</source>
+        <translation>WebUntis-tenaren for denne køyringa</translation>
+    </message>
+    <message>
+        <source>[FIL]</source>
+        <translation>[FIL]</translation>
+    </message>
+    <message>
+        <source>skriv timeplanfila til FIL, eller til standard ut</source>
+        <translation>skriv timeplanfila til FIL, eller til standard ut</translation>
+    </message>
+    <message>
+        <source>FIL</source>
+        <translation>FIL</translation>
+    </message>
+    <message>
+        <source>byt ut den lagra veka med veka i fila</source>
+        <translation>byt ut den lagra veka med veka i fila</translation>
+    </message>
+    <message>
+        <source>tøm alle fem vekedagane</source>
+        <translation>tøm alle fem vekedagane</translation>
+    </message>
+    <message>
+        <source>kva er neste fag?</source>
+        <translation>kva er neste fag?</translation>
+    </message>
+    <message>
+        <source>når er timen ferdig?</source>
+        <translation>når er timen ferdig?</translation>
+    </message>
+    <message>
+        <source>NAMN</source>
+        <translation>NAMN</translation>
+    </message>
+    <message>
+        <source>logg inn på skulen og skriv ut id-en hennar</source>
+        <translation>logg inn på skulen og skriv ut id-en hennar</translation>
+    </message>
+    <message>
+        <source>list klassane ved skulen: id, namn og fullt namn</source>
+        <translation>list klassane ved skulen: id, namn og fullt namn</translation>
+    </message>
+    <message>
+        <source>NAMN KLASSE</source>
+        <translation>NAMN KLASSE</translation>
+    </message>
+    <message>
+        <source>kople til klassen KLASSE ved skulen og hent veka</source>
+        <translation>kople til klassen KLASSE ved skulen og hent veka</translation>
+    </message>
+    <message>
+        <source>hent veka til den kopla klassen på nytt</source>
+        <translation>hent veka til den kopla klassen på nytt</translation>
+    </message>
+    <message>
+        <source>fjern koplinga og tøm veka</source>
+        <translation>fjern koplinga og tøm veka</translation>
+    </message>
+    <message>
+        <source>Bruk: durmo KOMMANDO</source>
+        <translation>Bruk: durmo KOMMANDO</translation>
+    </message>
+    <message>
+        <source>Kommandoar:</source>
+        <translation>Kommandoar:</translation>
+    </message>
+    <message>
+        <source>Val:</source>
+        <translation>Val:</translation>
+    </message>
+    <message>
+        <source>Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).</source>
+        <translation>Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).</translation>
     </message>
     <message>
         <source>Kva untis-kommando? Det er skule, klassar, kople, oppdater og fjern.</source>

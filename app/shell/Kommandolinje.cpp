@@ -39,94 +39,180 @@ template <typename T> T ventPå(const std::function<void(std::function<void(T)>)
     return std::move(*svar);
 }
 
-const QString untisAdresseVal = QStringLiteral("--untis-adresse");
+// The help: name and arguments in a column this wide, the help line beside them, or on the next
+// line when they are wider.
+constexpr qsizetype bruksbreidd = 16;
+
+QString langtNamn(const QCommandLineOption &val) {
+    return QStringLiteral("--") + val.names().constLast();
+}
+
+// How the help shows an option: its long name, and what its value is.
+QString valTekst(const QCommandLineOption &val) {
+    QString tekst = langtNamn(val);
+    if (!val.valueName().isEmpty())
+        tekst += QLatin1Char(' ') + val.valueName();
+    return tekst;
+}
 
 } // namespace
 
 Kommandolinje::Kommandolinje(Tenester &tenester)
-    : m_tenester(tenester) {}
+    : m_tenester(tenester)
+    , m_hjelpVal({QStringLiteral("h"), QStringLiteral("help")}, tr("vis denne hjelpa"))
+    , m_versjonVal(QStringLiteral("version"), tr("vis versjonen"))
+    , m_adresseVal(QStringLiteral("untis-adresse"), tr("WebUntis-tenaren for denne køyringa"),
+                   QStringLiteral("URL"))
+    , m_jsonVal(QStringLiteral("json")) {
+    // "-xml" is one unknown option, as "--xml" is, not three.
+    m_tolkar.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QCommandLineOption *val : {&m_hjelpVal, &m_versjonVal, &m_adresseVal, &m_jsonVal})
+        m_tolkar.addOption(*val);
+}
 
-int Kommandolinje::lesGlobaleVal(QStringList &argument) {
-    for (qsizetype i = 0; i < argument.size();) {
-        QString adresse;
-        if (argument.at(i) == untisAdresseVal) {
-            if (i + 1 >= argument.size())
-                return feilBruken(tr("%1 treng ei adresse, til dømes https://mese.webuntis.com.")
-                                      .arg(untisAdresseVal));
-            adresse = argument.at(i + 1);
-            argument.remove(i, 2);
-        } else if (argument.at(i).startsWith(untisAdresseVal + QLatin1Char('='))) {
-            adresse = argument.at(i).mid(untisAdresseVal.size() + 1);
-            argument.remove(i);
-        } else {
-            ++i;
-            continue;
-        }
+QList<Kommandolinje::Kommando> Kommandolinje::kommandoar() const {
+    // clang-format off
+    return {
+        {QStringLiteral("eksporter"), tr("[FIL]"), &Kommandolinje::eksporter,
+         tr("skriv timeplanfila til FIL, eller til standard ut")},
+        {QStringLiteral("importer"), tr("FIL"), &Kommandolinje::importer,
+         tr("byt ut den lagra veka med veka i fila")},
+        {QStringLiteral("nullstill"), {}, &Kommandolinje::nullstill,
+         tr("tøm alle fem vekedagane")},
+        {QStringLiteral("neste"), QStringLiteral("[--json]"), &Kommandolinje::neste,
+         tr("kva er neste fag?"), {&m_jsonVal}},
+        {QStringLiteral("slutt"), QStringLiteral("[--json]"), &Kommandolinje::slutt,
+         tr("når er timen ferdig?"), {&m_jsonVal}},
+        {QStringLiteral("untis skule"), tr("NAMN"), &Kommandolinje::untisSkule,
+         tr("logg inn på skulen og skriv ut id-en hennar")},
+        {QStringLiteral("untis klassar"), tr("NAMN"), &Kommandolinje::untisKlassar,
+         tr("list klassane ved skulen: id, namn og fullt namn")},
+        {QStringLiteral("untis kople"), tr("NAMN KLASSE"), &Kommandolinje::untisKople,
+         tr("kople til klassen KLASSE ved skulen og hent veka")},
+        {QStringLiteral("untis oppdater"), {}, &Kommandolinje::untisOppdater,
+         tr("hent veka til den kopla klassen på nytt")},
+        {QStringLiteral("untis fjern"), {}, &Kommandolinje::untisFjern,
+         tr("fjern koplinga og tøm veka")},
+    };
+    // clang-format on
+}
+
+int Kommandolinje::brukAdresse() {
+    const QStringList adresser = m_tolkar.values(m_adresseVal);
+    for (const QString &adresse : adresser) {
         if (!Førespurnader::erGyldigBasisadresse(QUrl(adresse, QUrl::StrictMode)))
             return feilBruken(tr("«%1» er inga WebUntis-adresse. Skriv ho som "
                                  "https://mese.webuntis.com.")
                                   .arg(adresse));
         m_tenester.untis().overstyrAdresse(adresse);
     }
+    // Given last on the line, with nothing after it.
+    if (m_tolkar.optionNames().count(m_adresseVal.names().constFirst()) > adresser.size())
+        return feilBruken(tr("%1 treng ei adresse, til dømes https://mese.webuntis.com.")
+                              .arg(langtNamn(m_adresseVal)));
     return ok;
 }
 
-int Kommandolinje::køyr(const QStringList &alleArgument) {
-    QStringList argument = alleArgument;
-    if (const int status = lesGlobaleVal(argument); status != ok)
-        return status;
-    if (argument.isEmpty())
-        return hjelp();
-    const QString kommando = argument.first();
-    const QStringList resten = argument.mid(1);
-    if (kommando == QLatin1String("--help") || kommando == QLatin1String("-h"))
-        return resten.isEmpty() ? hjelp() : feilBruken(tr("For mange argument."));
-    if (kommando == QLatin1String("--version")) {
-        if (!resten.isEmpty())
-            return feilBruken(tr("For mange argument."));
-        skrivLinje(stdout, QStringLiteral("durmo ") + QCoreApplication::applicationVersion());
-        return ok;
+QStringList Kommandolinje::framande(const QStringList &argument,
+                                    const QList<const QCommandLineOption *> &tillatne) const {
+    QStringList ord;
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        const QString &a = argument.at(i);
+        if (a == QLatin1String("--"))
+            break;
+        if (a.size() < 2 || !a.startsWith(QLatin1Char('-')))
+            continue;
+        const QString namn =
+            a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        const auto val = std::find_if(tillatne.cbegin(), tillatne.cend(),
+                                      [&](const auto *v) { return v->names().contains(namn); });
+        const bool harVerdi = a.contains(QLatin1Char('='));
+        if (val == tillatne.cend() || ((*val)->valueName().isEmpty() && harVerdi))
+            ord.append(a);
+        else if (!(*val)->valueName().isEmpty() && !harVerdi)
+            ++i; // its value
     }
-    if (kommando == QLatin1String("eksporter"))
-        return eksporter(resten);
-    if (kommando == QLatin1String("importer"))
-        return importer(resten);
-    if (kommando == QLatin1String("nullstill"))
-        return nullstill(resten);
-    if (kommando == QLatin1String("neste"))
-        return neste(resten);
-    if (kommando == QLatin1String("slutt"))
-        return slutt(resten);
-    if (kommando == QLatin1String("untis"))
-        return untis(resten);
-    return feilBruken(tr("Ukjend kommando: %1").arg(kommando));
+    return ord;
+}
+
+const Kommandolinje::Kommando *Kommandolinje::finn(const QList<Kommando> &tabell,
+                                                   const QStringList &ord) const {
+    for (const Kommando &kommando : tabell) {
+        const QStringList namn = kommando.namn.split(QLatin1Char(' '));
+        if (ord.mid(0, namn.size()) == namn)
+            return &kommando;
+    }
+    return nullptr;
+}
+
+int Kommandolinje::køyr(const QStringList &argument) {
+    m_tolkar.parse(QStringList{QStringLiteral("durmo")} + argument);
+    if (const int status = brukAdresse(); status != ok)
+        return status;
+    const QStringList ord = m_tolkar.positionalArguments();
+    if (ord.isEmpty()) {
+        const QStringList ukjende = framande(argument, {&m_adresseVal, &m_hjelpVal, &m_versjonVal});
+        if (!ukjende.isEmpty())
+            return feilBruken(tr("Ukjend kommando: %1").arg(ukjende.first()));
+    }
+    // --help and --version stand alone (--untis-adresse aside).
+    if (m_tolkar.isSet(m_hjelpVal) || m_tolkar.isSet(m_versjonVal)) {
+        const qsizetype val = m_tolkar.optionNames().size() - m_tolkar.values(m_adresseVal).size();
+        if (val > 1 || !ord.isEmpty())
+            return feilBruken(tr("For mange argument."));
+        return m_tolkar.isSet(m_hjelpVal) ? hjelp() : versjon();
+    }
+    if (ord.isEmpty())
+        return hjelp();
+
+    const QList<Kommando> tabell = kommandoar();
+    const Kommando *kommando = finn(tabell, ord);
+    if (!kommando) {
+        const QString gruppe = ord.first() + QLatin1Char(' ');
+        const bool iGruppe = std::any_of(tabell.cbegin(), tabell.cend(), [&](const Kommando &k) {
+            return k.namn.startsWith(gruppe);
+        });
+        if (iGruppe && ord.size() > 1)
+            return feilBruken(tr("Ukjend kommando: %1").arg(gruppe + ord.at(1)));
+        if (ord == QStringList{QStringLiteral("untis")})
+            return feilBruken(
+                tr("Kva untis-kommando? Det er skule, klassar, kople, oppdater og fjern."));
+        return feilBruken(tr("Ukjend kommando: %1").arg(ord.first()));
+    }
+    const QStringList ukjende = framande(argument, QList{&m_adresseVal} + kommando->val);
+    if (!ukjende.isEmpty())
+        return feilBruken(tr("Ukjend argument: %1").arg(ukjende.join(QLatin1Char(' '))));
+    return (this->*kommando->handsamar)(ord.mid(kommando->namn.split(QLatin1Char(' ')).size()));
 }
 
 int Kommandolinje::hjelp() {
-    skriv(stdout, tr("Bruk: durmo KOMMANDO\n"
-                     "\n"
-                     "Kommandoar:\n"
-                     "  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut\n"
-                     "  importer FIL      byt ut den lagra veka med veka i fila\n"
-                     "  nullstill         tøm alle fem vekedagane\n"
-                     "  neste [--json]    kva er neste fag?\n"
-                     "  slutt [--json]    når er timen ferdig?\n"
-                     "  untis skule NAMN  logg inn på skulen og skriv ut id-en hennar\n"
-                     "  untis klassar NAMN\n"
-                     "                    list klassane ved skulen: id, namn og fullt namn\n"
-                     "  untis kople NAMN KLASSE\n"
-                     "                    kople til klassen KLASSE ved skulen og hent veka\n"
-                     "  untis oppdater    hent veka til den kopla klassen på nytt\n"
-                     "  untis fjern       fjern koplinga og tøm veka\n"
-                     "  --help            vis denne hjelpa\n"
-                     "  --version         vis versjonen\n"
-                     "\n"
-                     "Val:\n"
-                     "  --untis-adresse URL\n"
-                     "                    WebUntis-tenaren for denne køyringa\n"
-                     "\n"
-                     "Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).\n")
-                      .toUtf8());
+    QString tekst;
+    const auto linje = [&](const QString &bruk, const QString &hjelp) {
+        tekst += QStringLiteral("  ") + bruk;
+        tekst += bruk.size() <= bruksbreidd
+                     ? QString(bruksbreidd + 2 - bruk.size(), QLatin1Char(' '))
+                     : QLatin1Char('\n') + QString(bruksbreidd + 4, QLatin1Char(' '));
+        tekst += hjelp + QLatin1Char('\n');
+    };
+    tekst += tr("Bruk: durmo KOMMANDO") + QStringLiteral("\n\n");
+    tekst += tr("Kommandoar:") + QLatin1Char('\n');
+    for (const Kommando &kommando : kommandoar())
+        linje(kommando.argument.isEmpty() ? kommando.namn
+                                          : kommando.namn + QLatin1Char(' ') + kommando.argument,
+              kommando.hjelp);
+    for (const QCommandLineOption *val : {&m_hjelpVal, &m_versjonVal})
+        linje(valTekst(*val), val->description());
+    tekst += QLatin1Char('\n') + tr("Val:") + QLatin1Char('\n');
+    linje(valTekst(m_adresseVal), m_adresseVal.description());
+    tekst += QLatin1Char('\n') +
+             tr("Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).") +
+             QLatin1Char('\n');
+    skriv(stdout, tekst.toUtf8());
+    return ok;
+}
+
+int Kommandolinje::versjon() {
+    skrivLinje(stdout, QStringLiteral("durmo ") + QCoreApplication::applicationVersion());
     return ok;
 }
 
@@ -187,36 +273,28 @@ int Kommandolinje::nullstill(const QStringList &argument) {
     return Timeplanfil::tømVeka(m_tenester.gruppe()) ? ok : lagerFeil();
 }
 
-std::optional<bool> Kommandolinje::lesJsonVal(const QStringList &argument) {
-    if (argument.isEmpty())
-        return false;
-    if (argument == QStringList{QStringLiteral("--json")})
-        return true;
-    return std::nullopt;
-}
-
 int Kommandolinje::neste(const QStringList &argument) {
-    const auto json = lesJsonVal(argument);
-    if (!json)
+    if (!argument.isEmpty())
         return feilBruken(tr("Ukjend argument: %1").arg(argument.join(QLatin1Char(' '))));
+    const bool json = m_tolkar.isSet(m_jsonVal);
     NextSubjectIntentResponse svar;
     NextClassHandler().handleNextSubject({}, [&](const NextSubjectIntentResponse &s) { svar = s; });
     const bool lukka = svar.code.verdi() == IntentResponseCodeVerdi::success;
-    return skrivSvar(*json, lukka, svar.tilJson(),
+    return skrivSvar(json, lukka, svar.tilJson(),
                      lukka
                          ? tr("Neste fag er %1 klokka %2.").arg(*svar.nextSubject, *svar.startTime)
                          : tr("Det er ikkje noko neste fag i dag."));
 }
 
 int Kommandolinje::slutt(const QStringList &argument) {
-    const auto json = lesJsonVal(argument);
-    if (!json)
+    if (!argument.isEmpty())
         return feilBruken(tr("Ukjend argument: %1").arg(argument.join(QLatin1Char(' '))));
+    const bool json = m_tolkar.isSet(m_jsonVal);
     ThisClassFinishedIntentResponse svar;
     ThisClassFinishedHandler().handleThisClassFinished(
         {}, [&](const ThisClassFinishedIntentResponse &s) { svar = s; });
     const bool lukka = svar.code.verdi() == IntentResponseCodeVerdi::success;
-    return skrivSvar(*json, lukka, svar.tilJson(),
+    return skrivSvar(json, lukka, svar.tilJson(),
                      lukka ? tr("%1 er ferdig klokka %2.").arg(*svar.subject, *svar.endTime)
                            : tr("Ingen time har byrja i dag."));
 }
@@ -228,25 +306,6 @@ int Kommandolinje::skrivSvar(bool json, bool lukka, const QByteArray &jsonTekst,
     else
         skrivLinje(stdout, setning);
     return lukka ? ok : feil;
-}
-
-int Kommandolinje::untis(const QStringList &argument) {
-    if (argument.isEmpty())
-        return feilBruken(
-            tr("Kva untis-kommando? Det er skule, klassar, kople, oppdater og fjern."));
-    const QString kommando = argument.first();
-    const QStringList resten = argument.mid(1);
-    if (kommando == QLatin1String("skule"))
-        return untisSkule(resten);
-    if (kommando == QLatin1String("klassar"))
-        return untisKlassar(resten);
-    if (kommando == QLatin1String("kople"))
-        return untisKople(resten);
-    if (kommando == QLatin1String("oppdater"))
-        return untisOppdater(resten);
-    if (kommando == QLatin1String("fjern"))
-        return untisFjern(resten);
-    return feilBruken(tr("Ukjend kommando: %1").arg(QStringLiteral("untis ") + kommando));
 }
 
 int Kommandolinje::untisSkule(const QStringList &argument) {

@@ -2,7 +2,10 @@
 
 #include "menu/WebUntisOppdatering.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QList>
 #include <QStringList>
 
 class Tenester;
@@ -11,6 +14,10 @@ class Tenester;
 // WebUntis class and import its week, without a window. Exit status 0 on success, 1 on
 // failure, 2 on wrong usage; messages to a person go to standard error in the interface
 // language. The WebUntis commands run an event loop of their own until their answer has come.
+//
+// The commands are one table (kommandoar()); the help text is made from it. Options are read by
+// QCommandLineParser anywhere on the line: --untis-adresse for every command, --help and
+// --version on their own, and a command's own options (--json) where its row names them.
 class Kommandolinje {
     Q_DECLARE_TR_FUNCTIONS(Kommandolinje)
 public:
@@ -22,30 +29,56 @@ public:
     int køyr(const QStringList &argument);
 
 private:
+    // One row of the table: a new command is a new row.
+    struct Kommando {
+        // One word, or two for a command in a group (`untis skule`).
+        QString namn;
+        // Its arguments as the help shows them, in the interface language.
+        QString argument;
+        // Called with the words after the name, options taken out.
+        int (Kommandolinje::*handsamar)(const QStringList &argument);
+        // Its line in the help.
+        QString hjelp;
+        // The options it takes besides --untis-adresse.
+        QList<const QCommandLineOption *> val = {};
+    };
+
+    // Every command, in the order of the help.
+    QList<Kommando> kommandoar() const;
+
     int eksporter(const QStringList &argument);
     int importer(const QStringList &argument);
     int nullstill(const QStringList &argument);
     int neste(const QStringList &argument);
     int slutt(const QStringList &argument);
-    int untis(const QStringList &argument);
     int untisSkule(const QStringList &argument);
     int untisKlassar(const QStringList &argument);
     int untisKople(const QStringList &argument);
     int untisOppdater(const QStringList &argument);
     int untisFjern(const QStringList &argument);
     int hjelp();
+    int versjon();
     int feilBruken(const QString &melding);
     int lagerFeil(const QString &sti);
     int lagerFeil();
     int ingenKopling();
     int importFeil(const Importfeil &feil);
     static void skrivLagra(const Vekeplan &plan);
-    // Takes the global options out of `argument` and applies them; anything but ok is the
-    // status of a usage error already reported.
-    int lesGlobaleVal(QStringList &argument);
+    // Applies --untis-adresse; anything but ok is the status of a usage error already reported.
+    int brukAdresse();
+    // The row named by the first words of `ord`, or null.
+    const Kommando *finn(const QList<Kommando> &tabell, const QStringList &ord) const;
+    // The words of `argument` that name an option not in `tillatne`, or give a value to an
+    // option that takes none.
+    QStringList framande(const QStringList &argument,
+                         const QList<const QCommandLineOption *> &tillatne) const;
     static int skrivSvar(bool json, bool lukka, const QByteArray &jsonTekst,
                          const QString &setning);
-    static std::optional<bool> lesJsonVal(const QStringList &argument);
 
     Tenester &m_tenester;
+    const QCommandLineOption m_hjelpVal;
+    const QCommandLineOption m_versjonVal;
+    const QCommandLineOption m_adresseVal;
+    const QCommandLineOption m_jsonVal;
+    QCommandLineParser m_tolkar;
 };

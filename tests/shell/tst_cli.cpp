@@ -50,6 +50,11 @@ private slots:
         QTest::newRow("eksporter to filer") << QStringList{"eksporter", "a", "b"} << 2;
         QTest::newRow("nullstill med argument") << QStringList{"nullstill", "no"} << 2;
         QTest::newRow("neste med ukjent val") << QStringList{"neste", "--xml"} << 2;
+        QTest::newRow("-h") << QStringList{"-h"} << 0;
+        QTest::newRow("--help med kommando") << QStringList{"--help", "neste"} << 2;
+        QTest::newRow("ukjent val åleine") << QStringList{"--xml"} << 2;
+        QTest::newRow("eksporter med --json") << QStringList{"eksporter", "--json"} << 2;
+        QTest::newRow("--json med verdi") << QStringList{"neste", "--json=ja"} << 2;
     }
     void bruk() {
         QFETCH(QStringList, argument);
@@ -62,6 +67,53 @@ private slots:
         } else {
             QVERIFY(!r.ut.isEmpty());
         }
+    }
+
+    // The help is made from the table of commands; this is what it says.
+    void hjelpa() {
+        const Koyringsresultat r = køyr({"--help"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.feil, QByteArray());
+        QCOMPARE(
+            QString::fromUtf8(r.ut),
+            QStringLiteral(
+                "Bruk: durmo KOMMANDO\n"
+                "\n"
+                "Kommandoar:\n"
+                "  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut\n"
+                "  importer FIL      byt ut den lagra veka med veka i fila\n"
+                "  nullstill         tøm alle fem vekedagane\n"
+                "  neste [--json]    kva er neste fag?\n"
+                "  slutt [--json]    når er timen ferdig?\n"
+                "  untis skule NAMN  logg inn på skulen og skriv ut id-en hennar\n"
+                "  untis klassar NAMN\n"
+                "                    list klassane ved skulen: id, namn og fullt namn\n"
+                "  untis kople NAMN KLASSE\n"
+                "                    kople til klassen KLASSE ved skulen og hent veka\n"
+                "  untis oppdater    hent veka til den kopla klassen på nytt\n"
+                "  untis fjern       fjern koplinga og tøm veka\n"
+                "  --help            vis denne hjelpa\n"
+                "  --version         vis versjonen\n"
+                "\n"
+                "Val:\n"
+                "  --untis-adresse URL\n"
+                "                    WebUntis-tenaren for denne køyringa\n"
+                "\n"
+                "Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).\n"));
+        QCOMPARE(køyr({"-h"}).ut, r.ut);
+
+        // Argument names are translated with the lines that use them.
+        QDir().mkpath(m_miljø->konfigMappe() + "/durmo");
+        skriv(standardFil(), "[General]\ncurrentLanguageKey=en\n");
+        const QByteArray engelsk = køyr({"--help"}).ut;
+        QVERIFY2(engelsk.startsWith("Usage: durmo COMMAND\n\nCommands:\n"), engelsk.constData());
+        QVERIFY2(engelsk.contains("\n  eksporter [FILE]  write the timetable file to FILE, or to "
+                                  "standard output\n"),
+                 engelsk.constData());
+        QVERIFY2(engelsk.contains("\n  untis kople NAME CLASS\n                    link the class "
+                                  "CLASS at the school and fetch the week\n"),
+                 engelsk.constData());
+        QVERIFY2(engelsk.contains("\nOptions:\n  --untis-adresse URL\n"), engelsk.constData());
     }
 
     void importerOgEksporterGirSameFaga() {
@@ -127,6 +179,10 @@ private slots:
         QTest::newRow("slutt json")
             << QStringList{"slutt", "--json"} << måndag << 0
             << QByteArray(R"({"code":4,"subject":"Matte","endTime":"08:45"})"
+                          "\n");
+        QTest::newRow("--json før kommandoen")
+            << QStringList{"--json", "neste"} << måndag << 0
+            << QByteArray(R"({"code":4,"nextSubject":"Norsk","startTime":"09:00"})"
                           "\n");
         QTest::newRow("slutt") << QStringList{"slutt"} << måndag << 0
                                << QByteArray("Matte er ferdig klokka 08:45.\n");

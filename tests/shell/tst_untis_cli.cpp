@@ -252,6 +252,13 @@ private slots:
         QCOMPARE(r.ut, skuleId + '\n');
     }
 
+    void adressaKanStaaMidtI() {
+        const Koyringsresultat r =
+            køyr({"untis", "--untis-adresse", m_tenar->basisadresse().toString(), "skule", skule});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.ut, skuleId + '\n');
+    }
+
     void feilBruk_data() {
         QTest::addColumn<QStringList>("argument");
         QTest::newRow("untis åleine") << QStringList{"untis"};
@@ -263,6 +270,8 @@ private slots:
         QTest::newRow("kople utan klasse") << QStringList{"untis", "kople", "a"};
         QTest::newRow("oppdater med argument") << QStringList{"untis", "oppdater", "no"};
         QTest::newRow("fjern med argument") << QStringList{"untis", "fjern", "no"};
+        QTest::newRow("kople med ukjent val") << QStringList{"untis", "kople", "a", "b", "--xml"};
+        QTest::newRow("skule med --json") << QStringList{"untis", "skule", "a", "--json"};
         QTest::newRow("adresse manglar") << QStringList{"untis", "skule", "a", "--untis-adresse"};
         QTest::newRow("adresse utan http")
             << QStringList{"--untis-adresse", "ftp://127.0.0.1", "untis", "skule", "a"};
