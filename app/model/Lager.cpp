@@ -120,9 +120,33 @@ QStringList Lager::nøklar() const {
     return m_innstillingar ? m_innstillingar->allKeys() : QStringList();
 }
 
-bool Lager::skriv() {
+QVariantMap Lager::råVerdiar() const {
+    QVariantMap verdiar;
+    for (const QString &nøkkel : m_innstillingar->allKeys())
+        verdiar.insert(nøkkel, m_innstillingar->value(nøkkel));
+    return verdiar;
+}
+
+bool Lager::skriv(const QVariantMap &før) {
     m_innstillingar->sync();
-    return m_innstillingar->status() == QSettings::NoError;
+    if (m_innstillingar->status() == QSettings::NoError)
+        return true;
+    // The change did not reach the file: take it back in memory, where QSettings keeps it as
+    // pending for the next write.
+    for (const QString &nøkkel : m_innstillingar->allKeys()) {
+        if (!før.contains(nøkkel))
+            m_innstillingar->remove(nøkkel);
+    }
+    for (auto it = før.cbegin(); it != før.cend(); ++it)
+        m_innstillingar->setValue(it.key(), it.value());
+    return false;
+}
+
+void Lager::nullstillFeil() {
+    // QSettings keeps its first error for good. A fresh object, which shares the file's cache
+    // with the old one, judges the next write on its own.
+    if (m_innstillingar->status() != QSettings::NoError)
+        m_innstillingar = std::make_unique<QSettings>(m_filsti, QSettings::IniFormat);
 }
 
 bool Lager::set(const QString &nøkkel, const QVariant &verdi) {
@@ -132,8 +156,10 @@ bool Lager::set(const QString &nøkkel, const QVariant &verdi) {
 bool Lager::fjern(const QString &nøkkel) {
     if (!m_innstillingar)
         return false;
+    nullstillFeil();
+    const QVariantMap før = råVerdiar();
     m_innstillingar->remove(nøkkel);
-    if (!skriv())
+    if (!skriv(før))
         return false;
     meld({nøkkel});
     return true;
@@ -142,6 +168,8 @@ bool Lager::fjern(const QString &nøkkel) {
 bool Lager::skrivFleire(const QVariantMap &verdiar, bool fjernAlleFørst) {
     if (!m_innstillingar)
         return false;
+    nullstillFeil();
+    const QVariantMap før = råVerdiar();
     QStringList endraNøklar;
     if (fjernAlleFørst) {
         endraNøklar = m_innstillingar->allKeys();
@@ -152,7 +180,7 @@ bool Lager::skrivFleire(const QVariantMap &verdiar, bool fjernAlleFørst) {
         if (!endraNøklar.contains(it.key()))
             endraNøklar.append(it.key());
     }
-    if (!skriv())
+    if (!skriv(før))
         return false;
     meld(endraNøklar);
     return true;
@@ -180,6 +208,7 @@ void Lager::meld(const QStringList &nøklar) {
 void Lager::lesPaaNytt() {
     if (!m_innstillingar)
         return;
+    nullstillFeil();
     m_innstillingar->sync();
     const QVariantMap no = alleVerdiar();
     QStringList endraNøklar;

@@ -40,7 +40,8 @@ public:
     std::optional<QVariantList> liste(const QString &nøkkel) const;
     QStringList nøklar() const;
 
-    // Each write reaches the file before it returns; false when it did not.
+    // Each write reaches the file before it returns; false when it did not, and then nothing
+    // changed, in the file or in what this object reads.
     bool set(const QString &nøkkel, const QVariant &verdi);
     bool fjern(const QString &nøkkel);
     // Writes several keys in one go, optionally after removing every key: either all of
@@ -55,7 +56,11 @@ signals:
     void endra(const QString &nokkel);
 
 private:
-    bool skriv();
+    // Writes the pending change to the file, or puts back `før` (every key's stored value
+    // before the change) when it could not.
+    bool skriv(const QVariantMap &før);
+    void nullstillFeil();
+    QVariantMap råVerdiar() const;
     QVariantMap alleVerdiar() const;
     void meld(const QStringList &nøklar);
 

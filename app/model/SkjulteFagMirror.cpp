@@ -51,5 +51,8 @@ bool SkjulteFagMirror::skrivCache() {
     m_skriv = true;
     const bool skrive = m_gruppe.set(Timeplanlager::skjulteFag, *m_skjulteFag);
     m_skriv = false;
+    // A list that did not reach the store is not kept either.
+    if (!skrive)
+        m_skjulteFag.reset();
     return skrive;
 }

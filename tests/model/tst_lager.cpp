@@ -91,6 +91,43 @@ private slots:
         QVERIFY(lager.nøklar().isEmpty());
     }
 
+    // A write that cannot reach the file changes nothing, on disk or in memory, and does not
+    // spoil the writes after it. A folder standing where the file must go makes writes fail,
+    // for root as well; the file waits beside it meanwhile.
+    void mislukkaSkrivingEndrarIngenting() {
+        const QString fil = nyFil();
+        Lager lager(fil);
+        SkjulteFagMirror skjulte(lager);
+        QVERIFY(lager.set("man", QStringLiteral("måndag")));
+        QVERIFY(skjulte.leggTil(fagMedId("a")));
+        QSignalSpy endra(&lager, &Lager::endra);
+        const QString borte = fil + QStringLiteral(".borte");
+        QVERIFY(QFile::rename(fil, borte));
+        QVERIFY(QDir().mkdir(fil));
+
+        QVERIFY(!lager.skrivFleire({{"tys", QStringLiteral("tysdag")}}, true));
+        QVERIFY(!lager.set("man", QStringLiteral("anna")));
+        QVERIFY(!lager.fjern("SkjulteFag"));
+        QVERIFY(!skjulte.leggTil(fagMedId("b")));
+        QCOMPARE(skjulte.hentSkjulte(), QStringList{"a"});
+        QCOMPARE(endra.count(), 0);
+        QCOMPARE(lager.tekst("man"), QStringLiteral("måndag"));
+        QVERIFY(!lager.har("tys"));
+        QCOMPARE(lager.liste("SkjulteFag"), QVariantList{"a"});
+
+        QVERIFY(QDir().rmdir(fil));
+        QVERIFY(QFile::rename(borte, fil));
+        QVERIFY(lager.set("ons", QStringLiteral("onsdag")));
+        QCOMPARE(endra.count(), 1);
+        const QJsonObject lest = lesIAnnaProsess(fil);
+        QCOMPARE(lest.value("man").toObject().value("value").toString(), "måndag");
+        QCOMPARE(lest.value("ons").toObject().value("value").toString(), "onsdag");
+        QVERIFY(!lest.contains("tys"));
+        QVERIFY(lest.contains("SkjulteFag"));
+        QVERIFY(lager.set("man", QStringLiteral("ny")));
+        QCOMPARE(Lager(fil).tekst("man"), QStringLiteral("ny"));
+    }
+
     void lagerSomIkkjeKanOpnastGjerIngenting() {
         const QString mappe = nyFil();
         QVERIFY(QDir().mkpath(mappe));
