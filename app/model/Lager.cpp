@@ -1,5 +1,7 @@
 #include "Lager.h"
 
+#include "Lagerrydding.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -54,6 +56,7 @@ Lager::Lager(const QString &filsti, QObject *parent)
     , m_filsti(filsti) {
     if (!kanOpnast(filsti))
         return;
+    Lagerrydding::fjernGjenglomteKopiar(filsti);
     auto innstillingar = std::make_unique<QSettings>(filsti, QSettings::IniFormat);
     if (innstillingar->status() != QSettings::NoError)
         return;
@@ -142,6 +145,11 @@ bool Lager::skriv(const QVariantMap &før) {
     return false;
 }
 
+void Lager::førebuSkriving() {
+    Lagerrydding::fjernDaudLås(m_filsti);
+    nullstillFeil();
+}
+
 void Lager::nullstillFeil() {
     // QSettings keeps its first error for good. A fresh object, which shares the file's cache
     // with the old one, judges the next write on its own.
@@ -156,7 +164,7 @@ bool Lager::set(const QString &nøkkel, const QVariant &verdi) {
 bool Lager::fjern(const QString &nøkkel) {
     if (!m_innstillingar)
         return false;
-    nullstillFeil();
+    førebuSkriving();
     const QVariantMap før = råVerdiar();
     m_innstillingar->remove(nøkkel);
     if (!skriv(før))
@@ -168,7 +176,7 @@ bool Lager::fjern(const QString &nøkkel) {
 bool Lager::skrivFleire(const QVariantMap &verdiar, bool fjernAlleFørst) {
     if (!m_innstillingar)
         return false;
-    nullstillFeil();
+    førebuSkriving();
     const QVariantMap før = råVerdiar();
     QStringList endraNøklar;
     if (fjernAlleFørst) {

@@ -59,6 +59,7 @@ private:
     // Writes the pending change to the file, or puts back `før` (every key's stored value
     // before the change) when it could not.
     bool skriv(const QVariantMap &før);
+    void førebuSkriving();
     void nullstillFeil();
     QVariantMap råVerdiar() const;
     QVariantMap alleVerdiar() const;

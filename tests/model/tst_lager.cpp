@@ -1,5 +1,6 @@
 #include "TestMiljo.h"
 #include "model/Lager.h"
+#include "model/Lagerrydding.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Timeplanlager.h"
 
@@ -126,6 +127,41 @@ private slots:
         QVERIFY(lest.contains("SkjulteFag"));
         QVERIFY(lager.set("man", QStringLiteral("ny")));
         QCOMPARE(Lager(fil).tekst("man"), QStringLiteral("ny"));
+    }
+
+    // What a write killed half way leaves behind: an empty lock file, which QSettings would wait
+    // half a minute for, and a temporary copy that was never renamed into place.
+    void attlatneFilerVertRydda() {
+        const QString fil = nyFil();
+        const QDateTime gammal = QDateTime::currentDateTime().addSecs(-120);
+        auto lag = [&](const QString &namn, const QByteArray &innhald, bool gamal) {
+            QFile f(fil + namn);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(innhald);
+            f.flush();
+            if (gamal)
+                QVERIFY(f.setFileTime(gammal, QFileDevice::FileModificationTime));
+        };
+        lag(".aB3xY9", "[General]\nman=gamal\n", true);
+        lag(".Qw12Er", "[General]\nman=under arbeid\n", false);
+        lag(".bak", "ikkje ein kopi", true);
+        lag(".lock", "", true);
+
+        Lager lager(fil);
+        QVERIFY(!QFile::exists(fil + ".aB3xY9"));
+        QVERIFY(QFile::exists(fil + ".Qw12Er"));
+        QVERIFY(QFile::exists(fil + ".bak"));
+        QVERIFY(lager.set("man", QStringLiteral("ny")));
+        QVERIFY(!QFile::exists(fil + ".lock"));
+        QCOMPARE(Lager(fil).tekst("man"), QStringLiteral("ny"));
+
+        // A lock that is just being made, or that names its owner, is not touched.
+        lag(".lock", "", false);
+        Lagerrydding::fjernDaudLås(fil);
+        QVERIFY(QFile::exists(fil + ".lock"));
+        lag(".lock", "4242\ndurmo\nvert\n", true);
+        Lagerrydding::fjernDaudLås(fil);
+        QVERIFY(QFile::exists(fil + ".lock"));
     }
 
     void lagerSomIkkjeKanOpnastGjerIngenting() {

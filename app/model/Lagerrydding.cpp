@@ -1,0 +1,34 @@
+#include "Lagerrydding.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+qint64 alderMs(const QFileInfo &fil) {
+    return fil.lastModified().msecsTo(QDateTime::currentDateTime());
+}
+
+} // namespace
+
+void Lagerrydding::fjernDaudLås(const QString &filsti) {
+    const QFileInfo lås(filsti + QStringLiteral(".lock"));
+    if (lås.isFile() && lås.size() == 0 && alderMs(lås) > tomLåsAlderMs)
+        QFile::remove(lås.filePath());
+}
+
+void Lagerrydding::fjernGjenglomteKopiar(const QString &filsti) {
+    const QFileInfo fil(filsti);
+    const QRegularExpression kopi(QStringLiteral("^") + QRegularExpression::escape(fil.fileName()) +
+                                  QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QFileInfoList filer = QDir(fil.absolutePath())
+                                    .entryInfoList({fil.fileName() + QStringLiteral(".*")},
+                                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &kandidat : filer) {
+        if (kopi.match(kandidat.fileName()).hasMatch() && alderMs(kandidat) > kopiAlderMs)
+            QFile::remove(kandidat.filePath());
+    }
+}
