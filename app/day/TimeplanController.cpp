@@ -27,6 +27,68 @@ int startMinutt(const FagCelleData &fag, int noMinutt) {
     return minuttFraKlokkeslett(fag.timestart).value_or(noMinutt);
 }
 
+QString normalisert(const QString &tekst) {
+    return tekst.normalized(QString::NormalizationForm_C);
+}
+
+// The lessons of `no` in the order of `lagra`: each takes the place of the stored lesson it
+// matches, stored lessons without a match leave, and the rest follow in their order in `no`.
+// A stored lesson matches first the same lesson with the very same content (so copies of one
+// lesson keep their places), then the same lesson changed, then a lesson with its `unik`
+// (renamed).
+QList<FagCelleData> iLagraRekkjefølgje(const QList<FagCelleData> &lagra,
+                                       const QList<FagCelleData> &no) {
+    QList<qsizetype> par(lagra.size(), -1);
+    QList<bool> teken(no.size(), false);
+    // Pairs each stored lesson still without a match with the first free lesson of `no` under
+    // the same key that `passar` accepts. Keys only narrow the search down.
+    const auto finnPar = [&](const auto &nøkkel, const auto &passar) {
+        QHash<QString, QList<qsizetype>> ledige;
+        for (qsizetype j = 0; j < no.size(); ++j) {
+            if (const std::optional<QString> k = nøkkel(no[j]); k && !teken[j])
+                ledige[*k].append(j);
+        }
+        for (qsizetype i = 0; i < lagra.size(); ++i) {
+            const std::optional<QString> k = par[i] < 0 ? nøkkel(lagra[i]) : std::nullopt;
+            if (!k)
+                continue;
+            for (qsizetype j : std::as_const(ledige[*k])) {
+                if (!teken[j] && passar(lagra[i], no[j])) {
+                    par[i] = j;
+                    teken[j] = true;
+                    break;
+                }
+            }
+        }
+    };
+    const auto sameFaget = [](const FagCelleData &fag) -> std::optional<QString> {
+        return normalisert(fag.unik.value_or(QString())) + u'\n' + normalisert(fag.fagnavn);
+    };
+    finnPar(sameFaget, [](const FagCelleData &a, const FagCelleData &b) {
+        return a == b && a.tilJson() == b.tilJson();
+    });
+    finnPar(sameFaget, [](const FagCelleData &a, const FagCelleData &b) { return a == b; });
+    finnPar(
+        [](const FagCelleData &fag) -> std::optional<QString> {
+            if (!fag.unik)
+                return std::nullopt;
+            return normalisert(*fag.unik);
+        },
+        [](const FagCelleData &, const FagCelleData &) { return true; });
+
+    QList<FagCelleData> ut;
+    ut.reserve(no.size());
+    for (qsizetype j : std::as_const(par)) {
+        if (j >= 0)
+            ut.append(no[j]);
+    }
+    for (qsizetype j = 0; j < no.size(); ++j) {
+        if (!teken[j])
+            ut.append(no[j]);
+    }
+    return ut;
+}
+
 } // namespace
 
 TimeplanController::TimeplanController(Lager &gruppe, Lager &standard, SkjulteFagMirror &skjulte,
@@ -105,7 +167,7 @@ void TimeplanController::skjulAddKnapp() {
 }
 
 void TimeplanController::setCeller(const QList<FagCelleData> &celler) {
-    m_celler = celler;
+    m_dagliste = iLagraRekkjefølgje(m_lagra, celler + m_haldneAttende);
     oppfrisk();
 }
 
@@ -178,14 +240,16 @@ TimeplanController::Gruppering TimeplanController::grupper(const QList<FagCelleD
 }
 
 void TimeplanController::oppfrisk() {
-    if (m_celler.isEmpty()) {
+    m_haldneAttende.clear();
+    if (m_dagliste.isEmpty()) {
+        m_celler.clear();
         m_multiCeller.clear();
         m_talRadar = 0;
         m_rader.sett({}, {}, m_skjulte);
         emit listeLastaOm();
         return;
     }
-    m_celler = sorterOgFiltrer(m_celler);
+    m_celler = sorterOgFiltrer(m_dagliste);
     Gruppering gruppering = grupper(m_celler);
     m_multiCeller = std::move(gruppering.multiCeller);
     m_talRadar = gruppering.talRadar;
@@ -200,19 +264,22 @@ void TimeplanController::oppfrisk() {
 }
 
 bool TimeplanController::lagre() {
-    return Timeplanlager::skrivDag(m_gruppe, m_dag, m_celler + m_haldneAttende);
+    if (!Timeplanlager::skrivDag(m_gruppe, m_dag, m_dagliste))
+        return false;
+    m_lagra = m_dagliste;
+    return true;
 }
 
 void TimeplanController::lastInn() {
     if (!m_gruppe.erOpen())
         return;
-    m_haldneAttende.clear();
-    m_celler = Timeplanlager::lesDag(m_gruppe, m_dag).value_or(QList<FagCelleData>());
+    m_lagra = Timeplanlager::lesDag(m_gruppe, m_dag).value_or(QList<FagCelleData>());
+    m_dagliste = m_lagra;
     oppfrisk();
 }
 
 void TimeplanController::leggTilFag(const FagCelleData &fag) {
-    m_celler.append(fag);
+    m_dagliste.append(fag);
     oppfrisk();
     lagre();
 }

@@ -15,6 +15,10 @@ class SkjulteFagMirror;
 // hidden ones unless the user asked to see them, orders them by start time, works out which
 // lessons share a start time, and writes the whole list back (hidden ones included).
 //
+// The day's list is kept in stored order and the shown list is made from it, so the same
+// stored day always shows the same way and a store never reorders lessons: a changed lesson
+// keeps its place, a new one goes to the end.
+//
 // It follows the stores: a change of its day's list, of the hidden lessons or of whether hidden
 // lessons are shown reloads it, whoever wrote it; a stored WebUntis link hides its add button.
 class TimeplanController : public QObject {
@@ -49,17 +53,26 @@ public:
     // The add button is hidden for good once a WebUntis class has been linked.
     bool addKnappSkjult() const { return m_addKnappSkjult; }
 
+    // The lessons shown, in display order.
     const QList<FagCelleData> &celler() const { return m_celler; }
-    // Replaces the lessons and runs the refresh step.
+    // Takes a changed copy of `celler` (lessons removed, changed or added) into the day's list
+    // and runs the refresh step. Each lesson takes the place of the lesson it matches in the
+    // list as last loaded or stored, so taking a lesson out and putting it back changed (even
+    // renamed) keeps its place; lessons without a match go to the end, in the order given.
     void setCeller(const QList<FagCelleData> &celler);
     const MultiCeller &multiCeller() const { return m_multiCeller; }
     int talRadar() const { return m_talRadar; }
-    // Lessons of the day the hidden filter took out since the last load; stored with the rest.
+    // The hidden lessons of the day that the last refresh left out of `celler`, in stored
+    // order; they keep their places in the store.
     const QList<FagCelleData> &haldneAttende() const { return m_haldneAttende; }
 
+    // Makes `celler`, `haldneAttende`, `multiCeller` and `talRadar` from the day's list and
+    // redraws.
     void oppfrisk();
+    // Writes the day's list, in stored order with hidden lessons in their places.
     bool lagre();
     void lastInn();
+    // Appends the lesson to the end of the day's list, refreshes and stores.
     Q_INVOKABLE void leggTilFag(const FagCelleData &fag);
     // Sets the title to the weekday's name and loads the day again.
     Q_INVOKABLE void oppdaterTittel();
@@ -74,6 +87,9 @@ public:
     // Hides the add button for good (a WebUntis class is linked).
     void skjulAddKnapp();
 
+    // The shown lessons of `liste` (in stored order), earliest start first; lessons with equal
+    // starts come in the reverse of their order in `liste`. Hidden lessons it leaves out are
+    // added to `haldneAttende`.
     QList<FagCelleData> sorterOgFiltrer(const QList<FagCelleData> &liste);
     // Whether `a` starts strictly earlier than `b`; a start that does not read as a time
     // counts as the current time.
@@ -101,6 +117,10 @@ private:
     FagradModell m_rader;
     bool m_skalTeikneStrek = false;
     bool m_addKnappSkjult = false;
+    // The day's list as last loaded or stored, and as it is now (both in stored order, hidden
+    // lessons included). `setCeller` matches against the first.
+    QList<FagCelleData> m_lagra;
+    QList<FagCelleData> m_dagliste;
     QList<FagCelleData> m_celler;
     MultiCeller m_multiCeller;
     int m_talRadar = 0;

@@ -2,40 +2,47 @@
 
 #include "TextFelt.h"
 
-namespace {
-const QString alleSiffer = QStringLiteral("0,1,2,3,4,5,6,7,8,9");
-} // namespace
-
-std::array<QString, 5> &TidInput::lovlegeTeikn() {
-    static std::array<QString, 5> lovlege{QStringLiteral("0,1,2"), alleSiffer, QStringLiteral(":"),
-                                          QStringLiteral("0,1,2,3,4,5"), alleSiffer};
-    return lovlege;
+QStringView TidInput::lovlegeTeikn(qsizetype plass, QChar fyrste) {
+    switch (plass) {
+    case 0:
+        return u"012";
+    case 1:
+        return fyrste == u'2' ? u"0123" : u"0123456789";
+    case 2:
+        return u":";
+    case 3:
+        return u"012345";
+    case 4:
+        return u"0123456789";
+    default:
+        return {};
+    }
 }
 
 void TidInput::filtrer(TextFelt &felt) {
-    QString tekst = felt.tekst();
+    const QString tekst = felt.tekst();
     felt.setVerdi(tekst);
     if (tekst.isEmpty())
         return;
-    // A pasted text is cut to the five characters of a time before it is judged.
-    if (tekst.size() > 5) {
-        tekst.truncate(5);
-        felt.setVerdi(tekst);
-    }
-    lovlegeTeikn()[1] = tekst.front() == u'2' ? QStringLiteral("0,1,2,3") : alleSiffer;
 
-    const QStringList lovlege = lovlegeTeikn()[tekst.size() - 1].split(u',', Qt::SkipEmptyParts);
-    if (!lovlege.contains(tekst.back())) {
-        tekst.chop(1);
-        felt.setVerdi(tekst);
-        return;
+    // Every allowed character is ASCII, so the kept start never ends inside a surrogate pair
+    // or keeps a combining mark: what is not allowed goes as a whole.
+    QString tid;
+    for (QChar teikn : tekst) {
+        if (tid.size() == 2 && teikn != u':')
+            tid += u':';
+        if (!lovlegeTeikn(tid.size(), tid.isEmpty() ? teikn : tid.front()).contains(teikn))
+            break;
+        tid += teikn;
     }
-    const QString forrige = felt.forrigeVerdi();
-    if (forrige.size() > 1 && forrige.back() == u':' && tekst.size() == 2) {
-        tekst.chop(1);
-        felt.setVerdi(tekst);
-        return;
+    if (tid.size() == 2) {
+        // Deleting the colon takes the digit before it too: typing backwards over 12: gives 1.
+        const QString forrige = felt.forrigeVerdi();
+        if (tid == tekst && forrige.size() > 1 && forrige.back() == u':')
+            tid.chop(1);
+        else
+            tid += u':';
     }
-    if (tekst.size() == 2)
-        felt.setVerdi(tekst + u':');
+    if (tid != tekst)
+        felt.setVerdi(tid);
 }

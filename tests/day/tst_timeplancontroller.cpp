@@ -34,10 +34,10 @@ struct Dagoppsett {
         , dag(gruppe, standard, skjulte) {
         dag.setDag(QStringLiteral("tys"));
     }
-    QStringList lagraNamn() const {
-        return namn(
-            Timeplanlager::lesDag(Lager(gruppe.filsti()), "tys").value_or(QList<FagCelleData>()));
+    QList<FagCelleData> lagra() const {
+        return Timeplanlager::lesDag(Lager(gruppe.filsti()), "tys").value_or(QList<FagCelleData>());
     }
+    QStringList lagraNamn() const { return namn(lagra()); }
     Lager gruppe;
     Lager standard;
     SkjulteFagMirror skjulte;
@@ -132,7 +132,8 @@ private slots:
         endra[0].romnummer = QStringLiteral("B12");
         d->dag.setCeller(endra);
         QVERIFY(d->dag.lagre());
-        QCOMPARE(d->lagraNamn(), (QStringList{"Matte", "Norsk", "Skjult"}));
+        QCOMPARE(d->lagraNamn(), (QStringList{"Norsk", "Skjult", "Matte"}));
+        QCOMPARE(d->lagra().last().romnummer, QStringLiteral("B12"));
 
         QVERIFY(Timeplanlager::vekslaSkalViseSkjulteFag(d->standard));
         d->dag.lastInn();
@@ -172,8 +173,67 @@ private slots:
         d->dag.leggTilFag(fag("Norsk", "10:00"));
         d->dag.leggTilFag(fag("Matte", "08:15"));
         QCOMPARE(namn(d->dag.celler()), (QStringList{"Matte", "Norsk"}));
-        QCOMPARE(d->lagraNamn(), (QStringList{"Matte", "Norsk"}));
+        QCOMPARE(d->lagraNamn(), (QStringList{"Norsk", "Matte"}));
         QCOMPARE(Lager(d->gruppe.filsti()).nøklar(), QStringList{"tys-Fagceller"});
+    }
+
+    // The store keeps its order through any number of loads, refreshes and stores, so lessons
+    // that start together always show the same way.
+    void likeStartarByttarIkkjePlass() {
+        auto d = nyDag();
+        QVERIFY(Timeplanlager::skrivDag(
+            d->gruppe, "tys",
+            {fag("Tysk", "08:00"), fag("Spansk", "08:00"), fag("Engelsk", "08:00")}));
+        QCOMPARE(namn(d->dag.celler()), (QStringList{"Engelsk", "Spansk", "Tysk"}));
+
+        d->dag.leggTilFag(fag("Matte", "10:00"));
+        const QStringList lagra{"Tysk", "Spansk", "Engelsk", "Matte"};
+        QCOMPARE(d->lagraNamn(), lagra);
+        for (int i = 0; i < 2; ++i) {
+            d->dag.lastInn();
+            d->dag.oppfrisk();
+            d->dag.setCeller(d->dag.celler());
+            QVERIFY(d->dag.lagre());
+            QCOMPARE(d->lagraNamn(), lagra);
+            QCOMPARE(namn(d->dag.celler()), (QStringList{"Engelsk", "Spansk", "Tysk", "Matte"}));
+        }
+
+        // Copies of one lesson starting together keep their order too.
+        FagCelleData a = fag("Kjemi", "08:00");
+        FagCelleData b = a;
+        b.romnummer = QStringLiteral("B");
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys", {a, b}));
+        d->dag.setCeller(d->dag.celler());
+        QVERIFY(d->dag.lagre());
+        QCOMPARE(d->lagra().first().romnummer, QStringLiteral("R"));
+    }
+
+    // An editor takes a lesson out and puts the changed copy back: it keeps its place in the
+    // store, renamed too. A deleted lesson leaves and a new one goes to the end.
+    void endringarHeldPlassenILageret() {
+        auto d = nyDag();
+        QVERIFY(Timeplanlager::skrivDag(
+            d->gruppe, "tys",
+            {fag("Tysk", "08:00"), fag("Spansk", "08:00"), fag("Norsk", "09:00")}));
+        QList<FagCelleData> liste = d->dag.celler();
+        QCOMPARE(namn(liste), (QStringList{"Spansk", "Tysk", "Norsk"}));
+
+        FagCelleData endra = liste.takeAt(1);
+        d->dag.setCeller(liste);
+        endra.fagnavn = QStringLiteral("Fransk");
+        endra.timestart = QStringLiteral("07:45");
+        liste.insert(1, endra);
+        d->dag.setCeller(liste);
+        QVERIFY(d->dag.lagre());
+        QCOMPARE(d->lagraNamn(), (QStringList{"Fransk", "Spansk", "Norsk"}));
+        QCOMPARE(namn(d->dag.celler()), (QStringList{"Fransk", "Spansk", "Norsk"}));
+
+        liste = d->dag.celler();
+        liste.removeAt(1);
+        liste.prepend(fag("Kjemi", "07:00"));
+        d->dag.setCeller(liste);
+        QVERIFY(d->dag.lagre());
+        QCOMPARE(d->lagraNamn(), (QStringList{"Fransk", "Norsk", "Kjemi"}));
     }
 
     void addKnappenOpnarSkjemaUtanWebUntis() {
@@ -229,7 +289,7 @@ private slots:
         // Hidden lessons stored with the rest come back after a reload.
         QVERIFY(d->skjulte.leggTil(matte));
         d->dag.leggTilFag(fag("Engelsk", "12:00"));
-        QCOMPARE(d->lagraNamn(), (QStringList{"Engelsk", "Matte"}));
+        QCOMPARE(d->lagraNamn(), (QStringList{"Matte", "Engelsk"}));
     }
 
     void tomDagVisarDagensNokkel() {

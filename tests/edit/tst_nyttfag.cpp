@@ -1,18 +1,21 @@
 #include "TestMiljo.h"
 #include "edit/NyttFagController.h"
 #include "edit/TextFelt.h"
-#include "edit/TidInput.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBoundaryFinder>
+
+using namespace Qt::Literals::StringLiterals;
 
 class TstNyttFag : public QObject {
     Q_OBJECT
     TestMiljo m_miljø;
 
 private slots:
-    // Each step of `tasting` is typed at the end of the field: a character, "<" for
-    // backspace, or "[text]" for a paste of that text.
+    // Each step of `tasting` is typed at the end of the start field: a character (a whole
+    // grapheme, so an emoji is one step), "<" for backspace, or "[text]" for a paste of that
+    // text. The lesson the form then builds starts with what the field shows.
     void tidsfilter_data() {
         QTest::addColumn<QString>("tasting");
         QTest::addColumn<QString>("resultat");
@@ -44,26 +47,53 @@ private slots:
                                            << "08:15";
         QTest::newRow("lim inn etter tid") << "12:30[45]"
                                            << "12:30";
+        QTest::newRow("emoji går heil, så vidare") << u"1\U0001F60023"_s << "12:3";
+        QTest::newRow("emoji med hudfarge") << u"1\U0001F44D\U0001F3FD2"_s << "12:";
+        QTest::newRow("kombinerande teikn går, 1 blir") << u"1[\u0301]2"_s << "12:";
+        QTest::newRow("kontrollteikn") << u"1\u00072"_s << "12:";
+        QTest::newRow("lim inn 99:99") << "[99:99]"
+                                       << "";
+        QTest::newRow("lim inn 23:59") << "[23:59]"
+                                       << "23:59";
+        QTest::newRow("lim inn 24:00") << "[24:00]"
+                                       << "2";
+        QTest::newRow("lim inn utan kolon") << "[0815]"
+                                            << "08:15";
+        QTest::newRow("lim inn timar") << "[12]"
+                                       << "12:";
+        QTest::newRow("lim inn med kontrollteikn først") << u"[\u000112:30]"_s << "";
+        QTest::newRow("lim inn med emoji først") << u"[\U0001F60012:30]"_s << "";
+        QTest::newRow("lim inn ugyldige minutt") << "12:[99]"
+                                                 << "12:";
+        QTest::newRow("lim inn over ferdig tid") << "23:5[9:00]"
+                                                 << "23:59";
     }
     void tidsfilter() {
         QFETCH(QString, tasting);
         QFETCH(QString, resultat);
-        TextFelt felt;
-        for (qsizetype i = 0; i < tasting.size(); ++i) {
-            const QChar c = tasting[i];
-            if (c == u'<') {
+        NyttFagController skjema;
+        TextFelt &felt = *skjema.startTidInput();
+        QTextBoundaryFinder teikn(QTextBoundaryFinder::Grapheme, tasting);
+        for (qsizetype i = 0; i < tasting.size(); i = teikn.position()) {
+            teikn.setPosition(i);
+            if (tasting[i] == u'<') {
                 felt.setTekst(felt.tekst().chopped(1));
-            } else if (c == u'[') {
+                teikn.toNextBoundary();
+            } else if (tasting[i] == u'[') {
                 const qsizetype slutt = tasting.indexOf(u']', i);
                 felt.setTekst(felt.tekst() + tasting.mid(i + 1, slutt - i - 1));
-                i = slutt;
+                teikn.setPosition(slutt + 1);
             } else {
-                felt.setTekst(felt.tekst() + c);
+                felt.setTekst(felt.tekst() + tasting.mid(i, teikn.toNextBoundary() - i));
             }
-            TidInput::filtrer(felt);
+            skjema.tidInputEndra(&felt);
         }
         QCOMPARE(felt.tekst(), resultat);
         QCOMPARE(felt.verdi(), resultat);
+
+        QSignalSpy nytt(&skjema, &NyttFagController::nyttFag);
+        skjema.trykkteFerdig();
+        QCOMPARE(nytt.takeFirst().at(0).value<FagCelleData>().timestart, resultat);
     }
 
     void ferdigMelderEitNyttFag() {
