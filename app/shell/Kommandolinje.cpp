@@ -4,13 +4,13 @@
 #include "grimbrekk/Forespurnader.h"
 #include "intents/NextClassHandler.h"
 #include "intents/ThisClassFinishedHandler.h"
+#include "menu/Filskrivar.h"
 #include "menu/Timeplanfil.h"
 #include "menu/UntisOppslag.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 
 #include <QEventLoop>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -244,10 +244,9 @@ int Kommandolinje::eksporter(const QStringList &argument) {
         skriv(stdout, json + '\n');
         return ok;
     }
-    QSaveFile fil(argument.first());
-    if (!fil.open(QIODevice::WriteOnly) || fil.write(json) != json.size() || !fil.commit()) {
-        skrivLinje(stderr,
-                   tr("Kunne ikkje skrive til %1: %2").arg(argument.first(), fil.errorString()));
+    Filskrivar fil(argument.first());
+    if (!fil.skriv(json)) {
+        skrivLinje(stderr, tr("Kunne ikkje skrive til %1: %2").arg(argument.first(), fil.feil()));
         return feil;
     }
     return ok;
