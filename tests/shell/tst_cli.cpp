@@ -255,6 +255,48 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_miljø->sti("manglar")));
     }
 
+    // An answer that does not reach stdout is a failure, said on stderr; a command that answers
+    // nothing there does not mind where stdout goes.
+    void standardUtFeilar_data() {
+        QTest::addColumn<QStringList>("argument");
+        QTest::addColumn<Standardut>("ut");
+        QTest::addColumn<QByteArray>("språk");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("melding");
+        const QByteArray nn = "Kunne ikkje skrive svaret til standard ut (";
+        QTest::newRow("eksporter full") << QStringList{"eksporter"} << Standardut::full
+                                        << QByteArray() << 1 << nn + "No space left on device). ";
+        QTest::newRow("eksporter lukka") << QStringList{"eksporter"} << Standardut::lukka
+                                         << QByteArray() << 1 << nn + "Bad file descriptor). ";
+        QTest::newRow("neste lukka")
+            << QStringList{"neste"} << Standardut::lukka << QByteArray() << 1 << nn;
+        QTest::newRow("--help full")
+            << QStringList{"--help"} << Standardut::full << QByteArray() << 1 << nn;
+        QTest::newRow("--version lukka")
+            << QStringList{"--version"} << Standardut::lukka << QByteArray() << 1 << nn;
+        QTest::newRow("engelsk") << QStringList{"eksporter"} << Standardut::full << QByteArray("en")
+                                 << 1
+                                 << QByteArray("Could not write the answer to standard output (");
+        QTest::newRow("nullstill lukka")
+            << QStringList{"nullstill"} << Standardut::lukka << QByteArray() << 0 << QByteArray();
+    }
+    void standardUtFeilar() {
+        QFETCH(QStringList, argument);
+        QFETCH(Standardut, ut);
+        QFETCH(QByteArray, språk);
+        QFETCH(int, status);
+        QFETCH(QByteArray, melding);
+        QVERIFY(lagraVeke().startsWith(R"({"man":[)"));
+        if (!språk.isEmpty())
+            skriv(standardFil(), "[General]\ncurrentLanguageKey=" + språk + "\n");
+
+        const Koyringsresultat r =
+            koyrDurmo(QStringLiteral(DURMO), *m_miljø, argument, "2026-12-14T08:30:00", ut);
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.feil.startsWith(melding), r.feil.constData());
+        QCOMPARE(r.feil.count('\n'), melding.isEmpty() ? 0 : 1);
+    }
+
     void ugyldigFilEndrarIngenting_data() {
         QTest::addColumn<QByteArray>("innhald");
         QTest::newRow("liste") << QByteArray("[]");
