@@ -80,6 +80,10 @@
         <translation>Could not write to %1: %2</translation>
     </message>
     <message>
+        <source>Kunne ikkje skrive svaret til standard ut (%1). Send det til ei fil eller eit program som kan ta imot det.</source>
+        <translation>Could not write the answer to standard output (%1). Send it to a file or a program that can take it.</translation>
+    </message>
+    <message>
         <source>Kva fil skal importerast?</source>
         <translation>Which file should be imported?</translation>
     </message>

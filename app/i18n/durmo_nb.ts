@@ -80,6 +80,10 @@
         <translation>Kunne ikke skrive til %1: %2</translation>
     </message>
     <message>
+        <source>Kunne ikkje skrive svaret til standard ut (%1). Send det til ei fil eller eit program som kan ta imot det.</source>
+        <translation>Kunne ikke skrive svaret til standard ut (%1). Send det til en fil eller et program som kan ta imot det.</translation>
+    </message>
+    <message>
         <source>Kva fil skal importerast?</source>
         <translation>Hvilken fil skal importeres?</translation>
     </message>

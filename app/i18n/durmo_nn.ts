@@ -80,6 +80,10 @@
         <translation>Kunne ikkje skrive til %1: %2</translation>
     </message>
     <message>
+        <source>Kunne ikkje skrive svaret til standard ut (%1). Send det til ei fil eller eit program som kan ta imot det.</source>
+        <translation>Kunne ikkje skrive svaret til standard ut (%1). Send det til ei fil eller eit program som kan ta imot det.</translation>
+    </message>
+    <message>
         <source>Kva fil skal importerast?</source>
         <translation>Kva fil skal importerast?</translation>
     </message>

@@ -4,26 +4,29 @@
 #include "grimbrekk/Forespurnader.h"
 #include "intents/NextClassHandler.h"
 #include "intents/ThisClassFinishedHandler.h"
+#include "menu/Filskrivar.h"
 #include "menu/Timeplanfil.h"
 #include "menu/UntisOppslag.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 
 #include <QEventLoop>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
-void skriv(FILE *straum, const QByteArray &tekst) {
-    std::fwrite(tekst.constData(), 1, std::size_t(tekst.size()), straum);
-    std::fflush(straum);
-}
-
-void skrivLinje(FILE *straum, const QString &tekst) {
-    skriv(straum, tekst.toUtf8() + '\n');
+// Whether stdout was closed when the program started. A descriptor inherited through exec never
+// has close-on-exec set and every one Qt opens has, so descriptor 1 with it set was opened here
+// (the event loop takes the lowest free number at start) and is some other file.
+bool standardUtLukka() {
+    const int flagg = ::fcntl(STDOUT_FILENO, F_GETFD);
+    return flagg == -1 || (flagg & FD_CLOEXEC) != 0;
 }
 
 // Starts an operation whose completion comes through the event loop and waits for it.
@@ -63,7 +66,8 @@ Kommandolinje::Kommandolinje(Tenester &tenester)
     , m_versjonVal(QStringLiteral("version"), tr("vis versjonen"))
     , m_adresseVal(QStringLiteral("untis-adresse"), tr("WebUntis-tenaren for denne køyringa"),
                    QStringLiteral("URL"))
-    , m_jsonVal(QStringLiteral("json")) {
+    , m_jsonVal(QStringLiteral("json"))
+    , m_utLukka(standardUtLukka()) {
     // "-xml" is one unknown option, as "--xml" is, not three.
     m_tolkar.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption *val : {&m_hjelpVal, &m_versjonVal, &m_adresseVal, &m_jsonVal})
@@ -145,7 +149,42 @@ const Kommandolinje::Kommando *Kommandolinje::finn(const QList<Kommando> &tabell
     return nullptr;
 }
 
+void Kommandolinje::skriv(FILE *straum, const QByteArray &tekst) {
+    if (straum == stdout) {
+        // The number of a closed stdout may belong to another file by now, so nothing goes there;
+        // after a failure the answer is lost already.
+        if (m_utLukka)
+            m_utFeil = EBADF;
+        if (m_utFeil != 0)
+            return;
+    }
+    const bool skrive = std::fwrite(tekst.constData(), 1, std::size_t(tekst.size()), straum) ==
+                            std::size_t(tekst.size()) &&
+                        std::fflush(straum) == 0;
+    if (!skrive && straum == stdout)
+        m_utFeil = errno != 0 ? errno : EIO;
+}
+
+void Kommandolinje::skrivLinje(FILE *straum, const QString &tekst) {
+    skriv(straum, tekst.toUtf8() + '\n');
+}
+
 int Kommandolinje::køyr(const QStringList &argument) {
+    const int status = tolkOgKøyr(argument);
+    // An answer that did not reach stdout (a full disk, a closed descriptor) is a failure, also
+    // when the command itself went well. Log lines write there too and leave the stream's error
+    // flag behind.
+    if (std::fflush(stdout) != 0 && m_utFeil == 0)
+        m_utFeil = errno;
+    if (m_utFeil == 0 && !std::ferror(stdout))
+        return status;
+    skrivLinje(stderr, tr("Kunne ikkje skrive svaret til standard ut (%1). Send det til ei fil "
+                          "eller eit program som kan ta imot det.")
+                           .arg(qt_error_string(m_utFeil != 0 ? m_utFeil : EIO)));
+    return status == ok ? feil : status;
+}
+
+int Kommandolinje::tolkOgKøyr(const QStringList &argument) {
     m_tolkar.parse(QStringList{QStringLiteral("durmo")} + argument);
     if (const int status = brukAdresse(); status != ok)
         return status;
@@ -244,10 +283,9 @@ int Kommandolinje::eksporter(const QStringList &argument) {
         skriv(stdout, json + '\n');
         return ok;
     }
-    QSaveFile fil(argument.first());
-    if (!fil.open(QIODevice::WriteOnly) || fil.write(json) != json.size() || !fil.commit()) {
-        skrivLinje(stderr,
-                   tr("Kunne ikkje skrive til %1: %2").arg(argument.first(), fil.errorString()));
+    Filskrivar fil(argument.first());
+    if (!fil.skriv(json)) {
+        skrivLinje(stderr, tr("Kunne ikkje skrive til %1: %2").arg(argument.first(), fil.feil()));
         return feil;
     }
     return ok;

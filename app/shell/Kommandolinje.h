@@ -8,6 +8,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <cstdio>
+
 class Tenester;
 
 // The command line: export, import and reset the week, ask the two voice questions, and link a
@@ -25,7 +27,8 @@ public:
 
     explicit Kommandolinje(Tenester &tenester);
 
-    // `argument` without the program name.
+    // `argument` without the program name. A command whose answer could not be written to stdout
+    // fails (1), with a message on stderr.
     int køyr(const QStringList &argument);
 
 private:
@@ -42,6 +45,11 @@ private:
         // The options it takes besides --untis-adresse.
         QList<const QCommandLineOption *> val = {};
     };
+
+    int tolkOgKøyr(const QStringList &argument);
+    // Writes and flushes; a failure on stdout is kept in m_utFeil.
+    void skriv(FILE *straum, const QByteArray &tekst);
+    void skrivLinje(FILE *straum, const QString &tekst);
 
     // Every command, in the order of the help.
     QList<Kommando> kommandoar() const;
@@ -63,7 +71,7 @@ private:
     int lagerFeil();
     int ingenKopling();
     int importFeil(const Importfeil &feil);
-    static void skrivLagra(const Vekeplan &plan);
+    void skrivLagra(const Vekeplan &plan);
     // Applies --untis-adresse; anything but ok is the status of a usage error already reported.
     int brukAdresse();
     // The row named by the first words of `ord`, or null.
@@ -72,13 +80,16 @@ private:
     // option that takes none.
     QStringList framande(const QStringList &argument,
                          const QList<const QCommandLineOption *> &tillatne) const;
-    static int skrivSvar(bool json, bool lukka, const QByteArray &jsonTekst,
-                         const QString &setning);
+    int skrivSvar(bool json, bool lukka, const QByteArray &jsonTekst, const QString &setning);
 
     Tenester &m_tenester;
     const QCommandLineOption m_hjelpVal;
     const QCommandLineOption m_versjonVal;
     const QCommandLineOption m_adresseVal;
     const QCommandLineOption m_jsonVal;
+    // Whether stdout was closed when the program started.
+    const bool m_utLukka;
     QCommandLineParser m_tolkar;
+    // The errno of the first failed write to stdout, 0 while every write went through.
+    int m_utFeil = 0;
 };

@@ -3,10 +3,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +30,24 @@ const QByteArray veke = R"({"man":[
  {"unik":"A3","id":"3","timestart":"10:00","timeslutt":"11:30","lerarkode":"KN","romnummer":"Hall","fagnavn":"Gym"}],
  "tys":[]})";
 
+// The kind of what stands at `sti` (S_IFREG, S_IFLNK, S_IFIFO, ...), links not followed; 0 when
+// nothing does.
+mode_t slag(const QString &sti) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(sti).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+// A Unix socket bound at `sti`, open until the returned descriptor is closed.
+int lagSokkel(const QString &sti) {
+    const int sokkel = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const QByteArray namn = QFile::encodeName(sti);
+    std::copy(namn.cbegin(), namn.cend(), adresse.sun_path);
+    return ::bind(sokkel, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0 ? sokkel
+                                                                                       : -1;
+}
+
 } // namespace
 
 // Runs the real program in processes of its own, over store files in a temporary XDG folder.
@@ -35,6 +60,13 @@ class TstCli : public QObject {
     }
     QString gruppeFil() const { return m_miljø->konfigMappe() + "/durmo/group.durmo.ini"; }
     QString standardFil() const { return m_miljø->konfigMappe() + "/durmo/durmo.ini"; }
+    // Stores `veke` and gives the timetable file that export then writes.
+    QByteArray lagraVeke() {
+        const QString fil = m_miljø->sti("veke.json");
+        skriv(fil, veke);
+        køyr({"importer", fil});
+        return køyr({"eksporter"}).ut.chopped(1);
+    }
 
 private slots:
     void init() { m_miljø = std::make_unique<TestMiljo>(); }
@@ -127,6 +159,142 @@ private slots:
         const QString ut = m_miljø->sti("ut.json");
         QCOMPARE(køyr({"eksporter", ut}).status, 0);
         QCOMPARE(lesFil(ut) + '\n', r.ut);
+    }
+
+    // A regular file, or one that a link ends at, is replaced whole; the link stays a link, and
+    // nothing else is left in the folder.
+    void eksporterTilFil_data() {
+        QTest::addColumn<bool>("finst");
+        QTest::addColumn<bool>("lenkje");
+        QTest::newRow("vanleg fil") << true << false;
+        QTest::newRow("ny fil") << false << false;
+        QTest::newRow("lenkje til vanleg fil") << true << true;
+        QTest::newRow("lenkje til ingen fil") << false << true;
+    }
+    void eksporterTilFil() {
+        QFETCH(bool, finst);
+        QFETCH(bool, lenkje);
+        const QByteArray json = lagraVeke();
+        QVERIFY(json.startsWith(R"({"man":[)"));
+        const QString mappe = m_miljø->nyMappe();
+        const QString mål = mappe + "/ut.json";
+        if (finst)
+            skriv(mål, "gamal veke");
+        const QString sti = lenkje ? mappe + "/lenkje.json" : mål;
+        if (lenkje)
+            QVERIFY(QFile::link("ut.json", sti));
+
+        const Koyringsresultat r = køyr({"eksporter", sti});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.feil, QByteArray());
+        QCOMPARE(lesFil(mål), json);
+        QCOMPARE(slag(mål), mode_t(S_IFREG));
+        if (lenkje)
+            QCOMPARE(QFileInfo(sti).symLinkTarget(), mål);
+        QCOMPARE(QDir(mappe).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 lenkje ? QStringList({"lenkje.json", "ut.json"}) : QStringList{"ut.json"});
+    }
+
+    // A FIFO (or a link to one) is written as it is: the reader gets the file and the FIFO
+    // stays.
+    void eksporterTilFifo_data() {
+        QTest::addColumn<bool>("lenkje");
+        QTest::newRow("fifo") << false;
+        QTest::newRow("lenkje til fifo") << true;
+    }
+    void eksporterTilFifo() {
+        QFETCH(bool, lenkje);
+        const QByteArray json = lagraVeke();
+        QVERIFY(json.startsWith(R"({"man":[)"));
+        const QString fifo = m_miljø->sti("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString sti = lenkje ? m_miljø->sti("lenkje") : fifo;
+        if (lenkje)
+            QVERIFY(QFile::link(fifo, sti));
+        // The reading end is open before the program starts, so its open does not wait, and a
+        // week fits in the pipe's buffer, so its writes do not either.
+        const int lesar = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(lesar >= 0);
+
+        const Koyringsresultat r = køyr({"eksporter", sti});
+        QByteArray lese(1 << 16, '\0');
+        const ssize_t tal = ::read(lesar, lese.data(), lese.size());
+        ::close(lesar);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.feil, QByteArray());
+        QCOMPARE(lese.left(std::max<ssize_t>(tal, 0)), json);
+        QCOMPARE(slag(fifo), mode_t(S_IFIFO));
+        QCOMPARE(slag(sti), mode_t(lenkje ? S_IFLNK : S_IFIFO));
+    }
+
+    // What cannot be written fails with the reason and is left as it was.
+    void eksportFeilar_data() {
+        QTest::addColumn<QString>("namn");
+        QTest::addColumn<int>("slagFør");
+        QTest::newRow("mappa manglar") << "manglar/veke.json" << 0;
+        QTest::newRow("mappe") << "mappe" << int(S_IFDIR);
+        QTest::newRow("sokkel") << "sokkel" << int(S_IFSOCK);
+    }
+    void eksportFeilar() {
+        QFETCH(QString, namn);
+        QFETCH(int, slagFør);
+        const QString sti = m_miljø->sti(namn);
+        int sokkel = -1;
+        if (slagFør == S_IFDIR)
+            QVERIFY(QDir().mkpath(sti));
+        else if (slagFør == S_IFSOCK)
+            QVERIFY((sokkel = lagSokkel(sti)) >= 0);
+
+        const Koyringsresultat r = køyr({"eksporter", sti});
+        if (sokkel >= 0)
+            ::close(sokkel);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.feil.startsWith("Kunne ikkje skrive til " + QFile::encodeName(sti) + ": "),
+                 r.feil.constData());
+        QCOMPARE(slag(sti), mode_t(slagFør));
+        QVERIFY(!QFileInfo::exists(m_miljø->sti("manglar")));
+    }
+
+    // An answer that does not reach stdout is a failure, said on stderr; a command that answers
+    // nothing there does not mind where stdout goes.
+    void standardUtFeilar_data() {
+        QTest::addColumn<QStringList>("argument");
+        QTest::addColumn<Standardut>("ut");
+        QTest::addColumn<QByteArray>("språk");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("melding");
+        const QByteArray nn = "Kunne ikkje skrive svaret til standard ut (";
+        QTest::newRow("eksporter full") << QStringList{"eksporter"} << Standardut::full
+                                        << QByteArray() << 1 << nn + "No space left on device). ";
+        QTest::newRow("eksporter lukka") << QStringList{"eksporter"} << Standardut::lukka
+                                         << QByteArray() << 1 << nn + "Bad file descriptor). ";
+        QTest::newRow("neste lukka")
+            << QStringList{"neste"} << Standardut::lukka << QByteArray() << 1 << nn;
+        QTest::newRow("--help full")
+            << QStringList{"--help"} << Standardut::full << QByteArray() << 1 << nn;
+        QTest::newRow("--version lukka")
+            << QStringList{"--version"} << Standardut::lukka << QByteArray() << 1 << nn;
+        QTest::newRow("engelsk") << QStringList{"eksporter"} << Standardut::full << QByteArray("en")
+                                 << 1
+                                 << QByteArray("Could not write the answer to standard output (");
+        QTest::newRow("nullstill lukka")
+            << QStringList{"nullstill"} << Standardut::lukka << QByteArray() << 0 << QByteArray();
+    }
+    void standardUtFeilar() {
+        QFETCH(QStringList, argument);
+        QFETCH(Standardut, ut);
+        QFETCH(QByteArray, språk);
+        QFETCH(int, status);
+        QFETCH(QByteArray, melding);
+        QVERIFY(lagraVeke().startsWith(R"({"man":[)"));
+        if (!språk.isEmpty())
+            skriv(standardFil(), "[General]\ncurrentLanguageKey=" + språk + "\n");
+
+        const Koyringsresultat r =
+            koyrDurmo(QStringLiteral(DURMO), *m_miljø, argument, "2026-12-14T08:30:00", ut);
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.feil.startsWith(melding), r.feil.constData());
+        QCOMPARE(r.feil.count('\n'), melding.isEmpty() ? 0 : 1);
     }
 
     void ugyldigFilEndrarIngenting_data() {

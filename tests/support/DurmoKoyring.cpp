@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QProcess>
 
+#include <unistd.h>
+
 Koyringsresultat koyrDurmo(const QString &program, const TestMiljo &miljø,
-                           const QStringList &argument, const QByteArray &klokke) {
+                           const QStringList &argument, const QByteArray &klokke, Standardut ut) {
     QProcess prosess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), miljø.konfigMappe());
@@ -16,6 +18,10 @@ Koyringsresultat koyrDurmo(const QString &program, const TestMiljo &miljø,
     if (!klokke.isEmpty())
         env.insert(QStringLiteral("DURMO_KLOKKE"), QString::fromLatin1(klokke));
     prosess.setProcessEnvironment(env);
+    if (ut == Standardut::full)
+        prosess.setStandardOutputFile(QStringLiteral("/dev/full"));
+    else if (ut == Standardut::lukka)
+        prosess.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
     prosess.start(program, argument);
     // The WebUntis commands may wait up to a minute for a server that does not answer.
     prosess.waitForFinished(90000);
