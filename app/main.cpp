@@ -10,11 +10,25 @@
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(DurmoPlugin)
 
 namespace {
+
+// A closed standard stream would be taken by the next file the process opens (Qt's own event
+// descriptors among them), and answers or log lines would go there. Each closed one is held
+// open on /dev/null for reading only, so that writing to it fails as writing to a closed
+// stream does.
+void fyllLukkaStraumar() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            open("/dev/null", O_RDONLY); // takes the lowest free number, which is `fd`
+    }
+}
 
 int kommandolinje(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
@@ -61,6 +75,7 @@ int vindauge(int argc, char *argv[]) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    fyllLukkaStraumar();
     // With a command it is a command-line tool and needs no display.
     return argc > 1 ? kommandolinje(argc, argv) : vindauge(argc, argv);
 }
