@@ -155,10 +155,11 @@ private slots:
         QVERIFY(!QFile::exists(fil + ".lock"));
         QCOMPARE(Lager(fil).tekst("man"), QStringLiteral("ny"));
 
-        // A lock that is just being made, or that names its owner, is not touched.
+        // A lock left empty a moment ago goes too, after a short wait for an owner to fill it;
+        // a lock that names its owner is left to QSettings.
         lag(".lock", "", false);
         Lagerrydding::fjernDaudLås(fil);
-        QVERIFY(QFile::exists(fil + ".lock"));
+        QVERIFY(!QFile::exists(fil + ".lock"));
         lag(".lock", "4242\ndurmo\nvert\n", true);
         Lagerrydding::fjernDaudLås(fil);
         QVERIFY(QFile::exists(fil + ".lock"));
