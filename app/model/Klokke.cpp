@@ -2,6 +2,8 @@
 
 #include <QMutex>
 
+#include <cstdio>
+
 namespace {
 QMutex lås;
 QDateTime fastTid;
@@ -12,11 +14,26 @@ QDateTime Klokke::no() {
     QMutexLocker låst(&lås);
     if (!lestMiljø) {
         lestMiljø = true;
-        const QByteArray frå = qgetenv("DURMO_KLOKKE");
-        if (!frå.isEmpty())
-            fastTid = QDateTime::fromString(QString::fromUtf8(frå), Qt::ISODate);
+        const QString frå = qEnvironmentVariable("DURMO_KLOKKE");
+        if (!frå.isEmpty()) {
+            if (const std::optional<QDateTime> tid = tolk(frå))
+                fastTid = *tid;
+            else
+                std::fprintf(stderr,
+                             "DURMO_KLOKKE «%s» er inga tid, så klokka går som vanleg. Skriv ho "
+                             "som 2026-12-14T08:30:00.\n",
+                             frå.toUtf8().constData());
+        }
     }
     return fastTid.isValid() ? fastTid : QDateTime::currentDateTime();
+}
+
+std::optional<QDateTime> Klokke::tolk(const QString &tekst) {
+    const QDateTime tid = QDateTime::fromString(tekst.trimmed(), Qt::ISODate);
+    if (!tid.isValid())
+        return std::nullopt;
+    // The weekday and the time of day must come from the same zone: the local one.
+    return tid.toLocalTime();
 }
 
 void Klokke::set(const QDateTime &tid) {

@@ -2,6 +2,7 @@
 #include "model/Dag.h"
 #include "model/ElementType.h"
 #include "model/FagCelleData.h"
+#include "model/Klokke.h"
 #include "model/Klokkeslett.h"
 #include "model/WebUntisKonto.h"
 
@@ -224,7 +225,38 @@ private slots:
         delete mottakar;
         QVERIFY(!action.utfør());
     }
+
+    // A fixed "now" with a zone is read in local time, weekday and time of day alike.
+    void klokkaLesMiljoetILokalTid_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QDateTime>("lokal");
+        QTest::newRow("lokal") << "2026-12-14T08:30:00"
+                               << QDateTime(QDate(2026, 12, 14), QTime(8, 30));
+        QTest::newRow("UTC over midnatt")
+            << "2026-12-13T23:30:00Z" << QDateTime(QDate(2026, 12, 14), QTime(0, 30));
+        QTest::newRow("forskyving")
+            << "2026-12-14T08:30:00+05:00" << QDateTime(QDate(2026, 12, 14), QTime(4, 30));
+        QTest::newRow("ikkje ei tid") << "i morgon" << QDateTime();
+        QTest::newRow("berre dato utan tid") << "2026-12-14T" << QDateTime();
+    }
+    void klokkaLesMiljoetILokalTid() {
+        QFETCH(QString, tekst);
+        QFETCH(QDateTime, lokal);
+        const std::optional<QDateTime> tid = Klokke::tolk(tekst);
+        QCOMPARE(tid.has_value(), lokal.isValid());
+        if (tid) {
+            QCOMPARE(tid->timeSpec(), Qt::LocalTime);
+            QCOMPARE(*tid, lokal);
+            QCOMPARE(tid->date().dayOfWeek(), lokal.date().dayOfWeek());
+        }
+    }
 };
 
-QTEST_GUILESS_MAIN(TstModel)
+int main(int argc, char *argv[]) {
+    // The zone cases are worked out for Norwegian winter time.
+    qputenv("TZ", "Europe/Oslo");
+    QCoreApplication app(argc, argv);
+    TstModel test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_model.moc"
