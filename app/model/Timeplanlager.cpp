@@ -3,7 +3,14 @@
 #include "Lager.h"
 
 QString Timeplanlager::fagcelleNøkkel(const QString &dag) {
-    return dag + QStringLiteral("-Fagceller");
+    // QSettings reads "/" and "\\" as group separators and folds repeated, leading and trailing
+    // ones, so "/man" would be Monday's key. They are written as %2F and %5C (and "%" as %25)
+    // to give every name a key of its own; the weekday names have none of them.
+    QString namn = dag;
+    namn.replace(u'%', QStringLiteral("%25"))
+        .replace(u'/', QStringLiteral("%2F"))
+        .replace(u'\\', QStringLiteral("%5C"));
+    return namn + QStringLiteral("-Fagceller");
 }
 
 std::optional<QList<FagCelleData>> Timeplanlager::lesDag(const Lager &gruppe, const QString &dag) {

@@ -19,7 +19,7 @@ public:
     static inline const QString untiskontoNøkkel = QStringLiteral("Untiskonto");
     static inline const QString harSettOppsett = QStringLiteral("Harsettoppsett");
 
-    // "<dag>-Fagceller"
+    // "<dag>-Fagceller", with "%", "/" and "\\" in `dag` written as %25, %2F and %5C.
     static QString fagcelleNøkkel(const QString &dag);
 
     // A day's stored lessons in stored order, or no value when the day has no stored list

@@ -65,6 +65,25 @@ private slots:
         QVERIFY(skjulte.hentSkjulte().isEmpty());
     }
 
+    // A name with slashes is a day of its own, not one of the weekdays folded out of it.
+    void namnMedSkraastrekErEigneDagar() {
+        Lager gruppe(m_miljø.nyMappe() + "/g.ini");
+        QJsonObject fil{{"/man", QJsonArray()},
+                        {"man//", QJsonArray()},
+                        {"a\\b", QJsonArray()},
+                        {"50%", QJsonArray()}};
+        fil.insert("man", QJsonArray{fag("Matte", "08:00").tilJson()});
+        const auto innhald = Timeplanfil::tolk(QJsonDocument(fil).toJson());
+        QVERIFY(innhald);
+        QVERIFY(Timeplanfil::importer(gruppe, *innhald));
+        const Lager lest(gruppe.filsti());
+        QCOMPARE(Timeplanlager::lesDag(lest, "man")->size(), 1);
+        for (const char *namn : {"/man", "man//", "a\\b", "50%"})
+            QCOMPARE(Timeplanlager::lesDag(lest, namn), std::optional(QList<FagCelleData>()));
+        QCOMPARE(lest.nøklar().size(), 6);
+        QCOMPARE(Timeplanfil::eksporter(lest).count("Matte"), 1);
+    }
+
     void ugyldigeFilerVertAvviste_data() {
         QTest::addColumn<QByteArray>("json");
         const QByteArray godt =
