@@ -58,10 +58,8 @@ Lager::Lager(const QString &filsti, QObject *parent)
         return;
     Lagerrydding::fjernGjenglomteKopiar(filsti);
     auto innstillingar = std::make_unique<QSettings>(filsti, QSettings::IniFormat);
-    if (innstillingar->status() != QSettings::NoError)
-        return;
-    m_innstillingar = std::move(innstillingar);
-    m_kjende = alleVerdiar();
+    if (innstillingar->status() == QSettings::NoError)
+        m_innstillingar = std::move(innstillingar);
 }
 
 Lager::~Lager() = default;
@@ -130,26 +128,6 @@ QVariantMap Lager::råVerdiar() const {
     return verdiar;
 }
 
-bool Lager::skriv(const QVariantMap &før) {
-    m_innstillingar->sync();
-    if (m_innstillingar->status() == QSettings::NoError)
-        return true;
-    // The change did not reach the file: take it back in memory, where QSettings keeps it as
-    // pending for the next write.
-    for (const QString &nøkkel : m_innstillingar->allKeys()) {
-        if (!før.contains(nøkkel))
-            m_innstillingar->remove(nøkkel);
-    }
-    for (auto it = før.cbegin(); it != før.cend(); ++it)
-        m_innstillingar->setValue(it.key(), it.value());
-    return false;
-}
-
-void Lager::førebuSkriving() {
-    Lagerrydding::fjernDaudLås(m_filsti);
-    nullstillFeil();
-}
-
 void Lager::nullstillFeil() {
     // QSettings keeps its first error for good. A fresh object, which shares the file's cache
     // with the old one, judges the next write on its own.
@@ -157,41 +135,55 @@ void Lager::nullstillFeil() {
         m_innstillingar = std::make_unique<QSettings>(m_filsti, QSettings::IniFormat);
 }
 
+bool Lager::endre(const std::function<QStringList(QSettings &)> &endring) {
+    if (!m_innstillingar)
+        return false;
+    Lagerrydding::fjernDaudLås(m_filsti);
+    nullstillFeil();
+    const QVariantMap før = råVerdiar();
+    const QStringList endraNøklar = endring(*m_innstillingar);
+    m_innstillingar->sync();
+    if (m_innstillingar->status() != QSettings::NoError) {
+        // The change did not reach the file: take it back in memory, where QSettings keeps it
+        // as pending for the next write.
+        for (const QString &nøkkel : m_innstillingar->allKeys()) {
+            if (!før.contains(nøkkel))
+                m_innstillingar->remove(nøkkel);
+        }
+        for (auto it = før.cbegin(); it != før.cend(); ++it)
+            m_innstillingar->setValue(it.key(), it.value());
+        return false;
+    }
+    for (const QString &nøkkel : endraNøklar)
+        emit endra(nøkkel);
+    return true;
+}
+
 bool Lager::set(const QString &nøkkel, const QVariant &verdi) {
     return skrivFleire({{nøkkel, verdi}});
 }
 
 bool Lager::fjern(const QString &nøkkel) {
-    if (!m_innstillingar)
-        return false;
-    førebuSkriving();
-    const QVariantMap før = råVerdiar();
-    m_innstillingar->remove(nøkkel);
-    if (!skriv(før))
-        return false;
-    meld({nøkkel});
-    return true;
+    return endre([&](QSettings &innstillingar) {
+        innstillingar.remove(nøkkel);
+        return QStringList{nøkkel};
+    });
 }
 
 bool Lager::skrivFleire(const QVariantMap &verdiar, bool fjernAlleFørst) {
-    if (!m_innstillingar)
-        return false;
-    førebuSkriving();
-    const QVariantMap før = råVerdiar();
-    QStringList endraNøklar;
-    if (fjernAlleFørst) {
-        endraNøklar = m_innstillingar->allKeys();
-        m_innstillingar->clear();
-    }
-    for (auto it = verdiar.cbegin(); it != verdiar.cend(); ++it) {
-        m_innstillingar->setValue(it.key(), tilLagring(it.value()));
-        if (!endraNøklar.contains(it.key()))
-            endraNøklar.append(it.key());
-    }
-    if (!skriv(før))
-        return false;
-    meld(endraNøklar);
-    return true;
+    return endre([&](QSettings &innstillingar) {
+        QStringList endraNøklar;
+        if (fjernAlleFørst) {
+            endraNøklar = innstillingar.allKeys();
+            innstillingar.clear();
+        }
+        for (auto it = verdiar.cbegin(); it != verdiar.cend(); ++it) {
+            innstillingar.setValue(it.key(), tilLagring(it.value()));
+            if (!endraNøklar.contains(it.key()))
+                endraNøklar.append(it.key());
+        }
+        return endraNøklar;
+    });
 }
 
 QVariantMap Lager::alleVerdiar() const {
@@ -201,34 +193,24 @@ QVariantMap Lager::alleVerdiar() const {
     return verdiar;
 }
 
-void Lager::meld(const QStringList &nøklar) {
-    for (const QString &nøkkel : nøklar) {
-        const QVariant v = verdi(nøkkel);
-        if (v.isValid())
-            m_kjende.insert(nøkkel, v);
-        else
-            m_kjende.remove(nøkkel);
-    }
-    for (const QString &nøkkel : nøklar)
-        emit endra(nøkkel);
-}
-
 void Lager::lesPaaNytt() {
     if (!m_innstillingar)
         return;
     nullstillFeil();
+    // QSettings reads the file only when it syncs, so before that it still holds what this
+    // object last read or wrote.
+    const QVariantMap før = alleVerdiar();
     m_innstillingar->sync();
     const QVariantMap no = alleVerdiar();
     QStringList endraNøklar;
     for (auto it = no.cbegin(); it != no.cend(); ++it) {
-        if (m_kjende.value(it.key()) != it.value())
+        if (før.value(it.key()) != it.value())
             endraNøklar.append(it.key());
     }
-    for (auto it = m_kjende.cbegin(); it != m_kjende.cend(); ++it) {
+    for (auto it = før.cbegin(); it != før.cend(); ++it) {
         if (!no.contains(it.key()))
             endraNøklar.append(it.key());
     }
-    m_kjende = no;
     for (const QString &nøkkel : std::as_const(endraNøklar))
         emit endra(nøkkel);
 }

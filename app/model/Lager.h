@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,18 +57,13 @@ signals:
     void endra(const QString &nokkel);
 
 private:
-    // Writes the pending change to the file, or puts back `før` (every key's stored value
-    // before the change) when it could not.
-    bool skriv(const QVariantMap &før);
-    void førebuSkriving();
+    // Makes `endring` (which gives the keys it changed) and writes it to the file, or takes it
+    // back in memory when it could not be written.
+    bool endre(const std::function<QStringList(QSettings &)> &endring);
     void nullstillFeil();
     QVariantMap råVerdiar() const;
     QVariantMap alleVerdiar() const;
-    void meld(const QStringList &nøklar);
 
     QString m_filsti;
     std::unique_ptr<QSettings> m_innstillingar;
-    // Every key's value as this object last read or wrote it, to tell which keys another
-    // writer changed.
-    QVariantMap m_kjende;
 };
