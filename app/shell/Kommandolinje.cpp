@@ -16,18 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
-
-// Whether stdout was closed when the program started. A descriptor inherited through exec never
-// has close-on-exec set and every one Qt opens has, so descriptor 1 with it set was opened here
-// (the event loop takes the lowest free number at start) and is some other file.
-bool standardUtLukka() {
-    const int flagg = ::fcntl(STDOUT_FILENO, F_GETFD);
-    return flagg == -1 || (flagg & FD_CLOEXEC) != 0;
-}
 
 // Starts an operation whose completion comes through the event loop and waits for it.
 template <typename T> T ventPå(const std::function<void(std::function<void(T)>)> &start) {
@@ -66,8 +55,7 @@ Kommandolinje::Kommandolinje(Tenester &tenester)
     , m_versjonVal(QStringLiteral("version"), tr("vis versjonen"))
     , m_adresseVal(QStringLiteral("untis-adresse"), tr("WebUntis-tenaren for denne køyringa"),
                    QStringLiteral("URL"))
-    , m_jsonVal(QStringLiteral("json"))
-    , m_utLukka(standardUtLukka()) {
+    , m_jsonVal(QStringLiteral("json")) {
     // "-xml" is one unknown option, as "--xml" is, not three.
     m_tolkar.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption *val : {&m_hjelpVal, &m_versjonVal, &m_adresseVal, &m_jsonVal})
@@ -150,14 +138,10 @@ const Kommandolinje::Kommando *Kommandolinje::finn(const QList<Kommando> &tabell
 }
 
 void Kommandolinje::skriv(FILE *straum, const QByteArray &tekst) {
-    if (straum == stdout) {
-        // The number of a closed stdout may belong to another file by now, so nothing goes there;
-        // after a failure the answer is lost already.
-        if (m_utLukka)
-            m_utFeil = EBADF;
-        if (m_utFeil != 0)
-            return;
-    }
+    // After a failure on stdout the answer is lost already. (A stdout that was closed at start
+    // is held open on /dev/null for reading by main(), so writing to it fails.)
+    if (straum == stdout && m_utFeil != 0)
+        return;
     const bool skrive = std::fwrite(tekst.constData(), 1, std::size_t(tekst.size()), straum) ==
                             std::size_t(tekst.size()) &&
                         std::fflush(straum) == 0;

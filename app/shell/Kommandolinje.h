@@ -87,8 +87,6 @@ private:
     const QCommandLineOption m_versjonVal;
     const QCommandLineOption m_adresseVal;
     const QCommandLineOption m_jsonVal;
-    // Whether stdout was closed when the program started.
-    const bool m_utLukka;
     QCommandLineParser m_tolkar;
     // The errno of the first failed write to stdout, 0 while every write went through.
     int m_utFeil = 0;
