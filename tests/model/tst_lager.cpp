@@ -9,8 +9,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -27,6 +29,15 @@ class TstLager : public QObject {
     TestMiljo m_miljø;
 
     QString nyFil() { return m_miljø.nyMappe() + QStringLiteral("/lager.ini"); }
+
+    // The next line the process prints, without its newline; empty when none comes in time.
+    static QByteArray lesLinje(QProcess &p) {
+        while (!p.canReadLine()) {
+            if (!p.waitForReadyRead(10000))
+                return {};
+        }
+        return p.readLine().chopped(1);
+    }
 
     QJsonObject lesIAnnaProsess(const QString &fil) {
         QProcess p;
@@ -163,6 +174,44 @@ private slots:
         lag(".lock", "4242\ndurmo\nvert\n", true);
         Lagerrydding::fjernDaudLås(fil);
         QVERIFY(QFile::exists(fil + ".lock"));
+    }
+
+    // A writer killed at any moment leaves the store as it was before or after the write it
+    // was in, never a mix or nothing, and the next writer gets on at once. lagerskrivar writes
+    // generation after generation; each round waits for its first write (so a leftover lock
+    // cannot stall it unnoticed), kills it somewhere in the writes that follow, and lets the
+    // next round read what is left.
+    void drepenSkrivarLetLageretHeilt() {
+        const QString fil = nyFil();
+        QRandomGenerator slump(QRandomGenerator::global()->generate());
+        qint64 sistSkriven = 0;
+        int etterSisteSvar = 0;
+        for (int runde = 0; runde < 1000; ++runde) {
+            QProcess skrivar;
+            skrivar.start(QStringLiteral(LAGERSKRIVAR), {fil});
+            const QByteArray lese = lesLinje(skrivar);
+            if (runde == 0) {
+                QCOMPARE(lese, "lese tom");
+            } else if (lese != "lese " + QByteArray::number(sistSkriven)) {
+                // The kill came after the file was in place but before the writer said so.
+                QCOMPARE(lese, "lese " + QByteArray::number(sistSkriven + 1));
+                ++etterSisteSvar;
+            }
+            const QByteArray fyrsteSkriving = lesLinje(skrivar);
+            QVERIFY2(fyrsteSkriving.startsWith("skreiv "),
+                     qPrintable(QStringLiteral("runde %1 fekk ikkje skrive").arg(runde)));
+            sistSkriven = fyrsteSkriving.mid(7).toLongLong();
+            QThread::usleep(slump.bounded(12000));
+            skrivar.kill();
+            QVERIFY(skrivar.waitForFinished(10000));
+            const QList<QByteArray> linjer = skrivar.readAllStandardOutput().split('\n');
+            for (const QByteArray &linje : linjer) {
+                if (linje.startsWith("skreiv "))
+                    sistSkriven = linje.mid(7).toLongLong();
+            }
+        }
+        qInfo("1000 drepne skrivarar, %lld skrivingar, %d drepne etter at fila var på plass",
+              sistSkriven, etterSisteSvar);
     }
 
     void lagerSomIkkjeKanOpnastGjerIngenting() {
