@@ -1,11 +1,14 @@
 #include "Farge.h"
 
+#include <algorithm>
+
 Farge Farge::fraFarge(const QColor &farge) {
     return {farge.redF(), farge.greenF(), farge.blueF(), farge.alphaF()};
 }
 
 QColor Farge::tilFarge() const {
-    return QColor::fromRgbF(float(red), float(green), float(blue), float(alpha));
+    const auto del = [](double d) { return float(std::clamp(d, 0.0, 1.0)); };
+    return QColor::fromRgbF(del(red), del(green), del(blue), del(alpha));
 }
 
 QJsonObject Farge::tilJson() const {

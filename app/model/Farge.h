@@ -14,6 +14,8 @@ struct Farge {
     double alpha = 1;
 
     static Farge fraFarge(const QColor &farge);
+    // Components outside 0 to 1 (a file may hold any number) are taken as the nearest end, so
+    // the colour is always valid.
     QColor tilFarge() const;
 
     QJsonObject tilJson() const;

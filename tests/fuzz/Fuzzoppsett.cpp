@@ -1,0 +1,14 @@
+// Set-up shared by every fuzz target. Qt's warnings about rejected input would flood the
+// output and slow the fuzzer down, so they are dropped; crashes and sanitizer reports are not
+// Qt messages and still show.
+#include <QtGlobal>
+
+static void stille(QtMsgType type, const QMessageLogContext &, const QString &) {
+    if (type == QtFatalMsg)
+        abort();
+}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    qInstallMessageHandler(stille);
+    return 0;
+}

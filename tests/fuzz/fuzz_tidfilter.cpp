@@ -1,0 +1,28 @@
+// The filter of the time fields. The input is the field's previous value, a newline and the
+// text typed or pasted. Whatever the filter keeps must be the start of a 24-hour "HH:mm" time.
+#include "edit/TextFelt.h"
+#include "edit/TidInput.h"
+
+#include <QRegularExpression>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    const QByteArray inndata =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const qsizetype skilje = inndata.indexOf('\n');
+    TextFelt felt;
+    felt.setVerdi(QString::fromUtf8(inndata.left(skilje < 0 ? 0 : skilje)));
+    felt.setTekst(QString::fromUtf8(skilje < 0 ? inndata : inndata.mid(skilje + 1)));
+    TidInput::filtrer(felt);
+
+    // Any start of a valid time becomes a valid time when the rest of "00:00" is added.
+    static const QRegularExpression tid(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
+    const QString verdi = felt.verdi();
+    if (!verdi.isEmpty() &&
+        (verdi.size() > 5 ||
+         !tid.match(verdi + QStringLiteral("00:00").mid(verdi.size())).hasMatch()))
+        abort();
+    return 0;
+}
