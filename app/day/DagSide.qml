@@ -11,6 +11,30 @@ Item {
     readonly property string restaurasjonsId: kontroller.dag
     readonly property bool erDagsside: true
 
+    // Asks the root to show a lesson's editor (over the pager or on this page's stack).
+    signal visDetalj(Item skjerm)
+
+    Component {
+        id: detaljVising
+        DetaljSide {
+            kontroller: DetaljController {}
+        }
+    }
+
+    // Makes the editor for a card's lesson (the display copy, colour included); what the
+    // editor changes comes back to this page's controller.
+    function lagDetalj(kort) {
+        const skjerm = detaljVising.createObject(null)
+        const detalj = skjerm.kontroller
+        detalj.celledata = kort.fag
+        detalj.skjult = kort.skjult
+        detalj.harUntiskonto = Qt.binding(() => side.kontroller.harUntiskonto)
+        detalj.fagEndra.connect(side.kontroller.endreFag)
+        detalj.fjernFag.connect(side.kontroller.fjernFag)
+        detalj.vekslaSkjult.connect(side.kontroller.vekslaSkjult)
+        return skjerm
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Stil.grupperaBakgrunn
@@ -60,6 +84,7 @@ Item {
                     modell: side.kontroller.rader
                     width: rad.kortbreidde
                     height: 100
+                    onOpna: side.visDetalj(side.lagDetalj(kort))
                 }
             }
         }

@@ -12,9 +12,25 @@ Item {
     readonly property color c: kort.farge
     readonly property color labelHolderFarge: Stil.mork ? Fargar.djupare(c) : c
 
+    // The card was clicked, tapped or pressed with Enter or Space: open its editor.
+    signal opna()
+
     implicitHeight: 100
+    activeFocusOnTab: true
+
+    Keys.onPressed: (hending) => {
+        hending.accepted = hending.key === Qt.Key_Return || hending.key === Qt.Key_Enter
+                           || hending.key === Qt.Key_Space
+        if (hending.accepted)
+            opna()
+    }
+
+    TapHandler {
+        onTapped: celle.opna()
+    }
 
     Accessible.role: Accessible.ListItem
+    Accessible.onPressAction: opna()
     Accessible.name: {
         const deler = [kort.tid, kort.fagnavn]
         if (kort.lerarkode !== "")
@@ -31,6 +47,7 @@ Item {
         anchors.fill: parent
         radius: 12
         color: Stil.mork ? Fargar.mettare(celle.c) : Fargar.lysare(celle.c, 1)
+        border { width: celle.activeFocus ? 3 : 0; color: Stil.aksent }
 
         Rectangle {
             id: labelHolder

@@ -110,8 +110,9 @@ void TimeplanController::gruppeEndra(const QString &nøkkel) {
 
 void TimeplanController::standardEndra(const QString &nøkkel) {
     if (nøkkel == Timeplanlager::untiskontoNøkkel) {
-        if (Timeplanlager::untiskonto(m_standard))
+        if (harUntiskonto())
             skjulAddKnapp();
+        emit untiskontoEndra();
     } else if (nøkkel == Timeplanlager::skalViseSkjulteFagNøkkel && !m_dag.isEmpty()) {
         oppdaterTittel();
     }
@@ -282,4 +283,32 @@ void TimeplanController::leggTilFag(const FagCelleData &fag) {
     m_dagliste.append(fag);
     oppfrisk();
     lagre();
+}
+
+void TimeplanController::endreFag(const FagCelleData &gammal, const FagCelleData &ny) {
+    const qsizetype i = m_dagliste.indexOf(gammal);
+    if (i < 0)
+        return;
+    m_dagliste[i] = ny;
+    oppfrisk();
+    lagre();
+}
+
+void TimeplanController::fjernFag(const FagCelleData &fag) {
+    if (m_dagliste.removeOne(fag)) {
+        oppfrisk();
+        lagre();
+    }
+    oppdaterTittel();
+}
+
+void TimeplanController::vekslaSkjult(const FagCelleData &fag) {
+    if (m_skjulte.erSkjult(fag))
+        m_skjulte.fjern(fag);
+    else
+        m_skjulte.leggTil(fag);
+}
+
+bool TimeplanController::harUntiskonto() const {
+    return Timeplanlager::untiskonto(m_standard).has_value();
 }

@@ -15,7 +15,10 @@ Item {
         id: stabel
         required property int indeks
         readonly property TimeplanController timeplan: app.kontroller.timeplanar[indeks]
-        rot: DagSide { kontroller: stabel.timeplan }
+        rot: DagSide {
+            kontroller: stabel.timeplan
+            onVisDetalj: (skjerm) => app.opneDetalj(skjerm, stabel.indeks)
+        }
         onVilVise: (skjerm, interaktiv) => {
             if (skjerm === stabel.rot)
                 stabel.timeplan.vilVise()
@@ -47,19 +50,29 @@ Item {
 
     // Shows a detail screen for page `side`: over the whole pager in the regular width
     // class, else inside the page's own stack.
+    // An editor gets its menu button in that stack's bar, shown while it is on top, and leaves
+    // the stack when it is done.
     function opneDetalj(skjerm, side) {
-        const stabel = kontroller.opneDetalj(side, Plattform.regular)
-        if (stabel < 0)
-            sideNav.push(skjerm, true)
-        else
-            stablar[stabel].push(skjerm, true)
+        const indeks = kontroller.opneDetalj(side, Plattform.regular)
+        const stabel = indeks < 0 ? sideNav : stablar[indeks]
+        stabel.push(skjerm, true)
+        skjerm.forceActiveFocus()
+        if (skjerm.kontroller instanceof DetaljController) {
+            NavBar.lagNavigationKnapp(stabel, "round_more_vert_black_48pt",
+                                      { "target": skjerm, "selector": "synMeny" }, [skjerm])
+            skjerm.kontroller.lukk.connect(() => {
+                if (stabel.topp === skjerm)
+                    stabel.pop(true)
+            })
+        }
     }
 
     // The outer stack: the pager is its root; detail screens of a regular window go on top.
     NavigasjonsStabel {
         id: sideNav
         anchors.fill: parent
-        barSynleg: false
+        // The pager brings its own bars; a detail screen over it shows this stack's bar.
+        barSynleg: djupn > 1
         tint: Stil.aksent
         rot: Loader {
             id: pagerLaster
