@@ -35,9 +35,17 @@ Item {
         return skjerm
     }
 
+    // Today's page has a faint wash of the accent colour and a line along its top.
     Rectangle {
         anchors.fill: parent
-        color: Stil.grupperaBakgrunn
+        color: side.kontroller.merke.erIdag ? Qt.tint(Stil.grupperaBakgrunn, Qt.rgba(Stil.aksent.r, Stil.aksent.g, Stil.aksent.b, 0.08))
+                                            : Stil.grupperaBakgrunn
+        Rectangle {
+            visible: side.kontroller.merke.erIdag
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 3
+            color: Stil.aksent
+        }
     }
 
     Component {
@@ -69,13 +77,19 @@ Item {
         model: side.kontroller.rader
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { Accessible.name: side.tittel }
-        delegate: Row {
+        // One row per start time: its cards side by side, or stacked when side by side they
+        // would be too narrow to read.
+        delegate: Grid {
             id: rad
             required property var kort
             required property int gruppeStorleik
-            readonly property int kortbreidde: side.kontroller.rader.kortbreidde(liste.width, gruppeStorleik)
+            readonly property bool stabla: side.kontroller.rader.stabla(liste.width, kort.length)
+            readonly property int kortbreidde: stabla ? liste.width
+                                                      : side.kontroller.rader.kortbreidde(liste.width, gruppeStorleik)
             width: liste.width
-            spacing: kort.length > 1 ? (liste.width - kort.length * kortbreidde) / (kort.length - 1) : 0
+            columns: stabla ? 1 : kort.length
+            rowSpacing: 8
+            columnSpacing: kort.length > 1 && !stabla ? (liste.width - kort.length * kortbreidde) / (kort.length - 1) : 0
             Repeater {
                 model: rad.kort
                 FagCelle {
@@ -84,6 +98,8 @@ Item {
                     modell: side.kontroller.rader
                     width: rad.kortbreidde
                     height: 100
+                    markert: side.kontroller.merke.markerte.includes(kort.indeks)
+                    markertNo: side.kontroller.merke.markerteErNo
                     onOpna: side.visDetalj(side.lagDetalj(kort))
                 }
             }

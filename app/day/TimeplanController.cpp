@@ -247,6 +247,7 @@ void TimeplanController::oppfrisk() {
         m_multiCeller.clear();
         m_talRadar = 0;
         m_rader.sett({}, {}, m_skjulte);
+        m_merke.sett(m_dag, m_celler);
         emit listeLastaOm();
         return;
     }
@@ -258,6 +259,7 @@ void TimeplanController::oppfrisk() {
         this,
         [this] {
             m_rader.sett(m_celler, m_multiCeller, m_skjulte);
+            m_merke.sett(m_dag, m_celler);
             emit listeLastaOm();
         },
         Qt::QueuedConnection);

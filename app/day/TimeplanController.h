@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FagradModell.h"
+#include "Klokkemerke.h"
 #include "model/FagCelleData.h"
 
 #include <QList>
@@ -32,6 +33,7 @@ class TimeplanController : public QObject {
     Q_PROPERTY(bool skalTeikneStrek READ skalTeikneStrek CONSTANT)
     Q_PROPERTY(bool addKnappSkjult READ addKnappSkjult NOTIFY addKnappSkjultEndra)
     Q_PROPERTY(bool harUntiskonto READ harUntiskonto NOTIFY untiskontoEndra)
+    Q_PROPERTY(Klokkemerke *merke READ merke CONSTANT)
 public:
     // For each shown lesson: the size of its start-time group and whether it is the last one.
     using MultiCeller = QList<QPair<int, bool>>;
@@ -48,6 +50,7 @@ public:
     // The weekday's name in the interface language.
     QString tittel() const;
     FagradModell *rader() { return &m_rader; }
+    Klokkemerke *merke() { return &m_merke; }
     bool erTom() const { return m_celler.isEmpty(); }
     bool skalTeikneStrek() const { return m_skalTeikneStrek; }
     void setSkalTeikneStrek(bool teikn) { m_skalTeikneStrek = teikn; }
@@ -130,6 +133,7 @@ private:
     SkjulteFagMirror &m_skjulte;
     QString m_dag;
     FagradModell m_rader;
+    Klokkemerke m_merke;
     bool m_skalTeikneStrek = false;
     bool m_addKnappSkjult = false;
     // The day's list as last loaded or stored, and as it is now (both in stored order, hidden
