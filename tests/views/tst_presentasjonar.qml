@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Brakvel
 import Durmo
 
 // The modal layer: where a form sheet and an alert stand in each width class, that the
@@ -26,6 +27,11 @@ Item {
     Component {
         id: spyKomponent
         SignalSpy {}
+    }
+
+    Component {
+        id: arkKontrollerKomponent
+        ModalActionsheetKontroller {}
     }
 
     Component {
@@ -146,6 +152,19 @@ Item {
             ])
             compare(findChild(boks.contentItem, "knapp").background.color, Qt.color("#ff3b30"))
             compare(findChild(boks.contentItem, "avbrytKnapp").text, "avbryt")
+        }
+
+        // The action sheet comes in the app's colours and font, and Esc closes it.
+        function test_actionsheet() {
+            const kontroller = createTemporaryObject(arkKontrollerKomponent, vindauge)
+            kontroller.addAction("Fjern", "", null, "")
+            const ark = presentasjonar.actionsheet(kontroller)
+            tryCompare(kontroller, "tilstand", ModalActionsheetKontroller.Vist)
+            compare(ark.stil.aksent, Stil.aksent)
+            compare(ark.stil.skrift, Stil.skrift)
+            verify(!underKnapp.activeFocus)
+            keyClick(Qt.Key_Escape)
+            tryCompare(kontroller, "tilstand", ModalActionsheetKontroller.Lukka)
         }
 
         // Closing gives the keys back to where they were before the modal screen opened.
