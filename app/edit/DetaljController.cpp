@@ -1,6 +1,8 @@
 #include "DetaljController.h"
 
 #include "TidInput.h"
+#include "brakvel/ModalActionsheetKontroller.h"
+#include "views/Ikonar.h"
 
 DetaljController::DetaljController(QObject *parent)
     : QObject(parent) {}
@@ -66,4 +68,19 @@ QString DetaljController::menytekst(Menyval val) const {
         return tr("Fjern") + u' ' + namn;
     // A lesson without an id cannot be on the hidden list, so it is always offered "Skjul".
     return (m_skjult && m_celledata.id ? tr("Vis") : tr("Skjul")) + u' ' + namn;
+}
+
+ModalActionsheetKontroller *DetaljController::lagMeny() {
+    delete m_meny;
+    m_meny = new ModalActionsheetKontroller(this);
+    for (Menyval val : menyval()) {
+        const bool fjern = val == Menyval::Fjern;
+        m_meny->addAction(
+            menytekst(val),
+            QUrl(QStringLiteral("qrc") +
+                 Ikonar::sti(fjern ? QStringLiteral("round_delete_outline_black_36pt")
+                                   : QStringLiteral("round_visibility_off_black_36pt"))),
+            this, fjern ? QStringLiteral("slettFag") : QStringLiteral("skjulFag"));
+    }
+    return m_meny;
 }

@@ -4,7 +4,11 @@
 #include "model/FagCelleData.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
+
+class ModalActionsheetKontroller;
+Q_MOC_INCLUDE("brakvel/ModalActionsheetKontroller.h")
 
 // The lesson editor: one lesson of a day, changed in place. There is no save button: every
 // field writes the lesson back when its editing ends. The editor keeps its own copy of the
@@ -47,6 +51,9 @@ public:
     enum class Menyval { Fjern, SkjulEllerVis };
     QList<Menyval> menyval() const;
     QString menytekst(Menyval val) const;
+    // The menu as an action sheet whose rows call slettFag or skjulFag once it has closed.
+    // The editor owns it; a new one replaces the last.
+    Q_INVOKABLE ModalActionsheetKontroller *lagMeny();
 
     Q_INVOKABLE void tidInputEndra(TextFelt *sender);
     // Writes the fields into the editor's copy and reports the change to the page.
@@ -76,4 +83,5 @@ private:
     bool m_delaRomnummer = false;
     bool m_harUntiskonto = false;
     bool m_skjult = false;
+    QPointer<ModalActionsheetKontroller> m_meny;
 };
