@@ -5,7 +5,10 @@
 #include "views/Ikonar.h"
 
 DetaljController::DetaljController(QObject *parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    // The menu's rows name the lesson.
+    connect(this, &DetaljController::celledataEndra, this, &DetaljController::menyEndra);
+}
 
 void DetaljController::setCelledata(const FagCelleData &fag) {
     m_celledata = fag;
@@ -80,7 +83,24 @@ ModalActionsheetKontroller *DetaljController::lagMeny() {
             QUrl(QStringLiteral("qrc") +
                  Ikonar::sti(fjern ? QStringLiteral("round_delete_outline_black_36pt")
                                    : QStringLiteral("round_visibility_off_black_36pt"))),
-            this, fjern ? QStringLiteral("slettFag") : QStringLiteral("skjulFag"));
+            this, operasjon(val));
     }
     return m_meny;
+}
+
+QString DetaljController::operasjon(Menyval val) {
+    return val == Menyval::Fjern ? QStringLiteral("slettFag") : QStringLiteral("skjulFag");
+}
+
+QStringList DetaljController::menytekstar() const {
+    QStringList tekstar;
+    for (Menyval val : menyval())
+        tekstar.append(menytekst(val));
+    return tekstar;
+}
+
+void DetaljController::velMeny(int rad) {
+    const QList<Menyval> val = menyval();
+    if (rad >= 0 && rad < val.size())
+        QMetaObject::invokeMethod(this, operasjon(val[rad]).toUtf8().constData());
 }

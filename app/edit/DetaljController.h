@@ -35,6 +35,8 @@ class DetaljController : public QObject {
     // whether the lesson is on the hidden list.
     Q_PROPERTY(bool harUntiskonto MEMBER m_harUntiskonto NOTIFY menyEndra)
     Q_PROPERTY(bool skjult MEMBER m_skjult NOTIFY menyEndra)
+    // The menu's rows, for a card's context menu; velMeny runs one.
+    Q_PROPERTY(QStringList menytekstar READ menytekstar NOTIFY menyEndra)
 public:
     explicit DetaljController(QObject *parent = nullptr);
 
@@ -51,6 +53,8 @@ public:
     enum class Menyval { Fjern, SkjulEllerVis };
     QList<Menyval> menyval() const;
     QString menytekst(Menyval val) const;
+    QStringList menytekstar() const;
+    Q_INVOKABLE void velMeny(int rad);
     // The menu as an action sheet whose rows call slettFag or skjulFag once it has closed.
     // The editor owns it; a new one replaces the last.
     Q_INVOKABLE ModalActionsheetKontroller *lagMeny();
@@ -83,5 +87,7 @@ private:
     bool m_delaRomnummer = false;
     bool m_harUntiskonto = false;
     bool m_skjult = false;
+    static QString operasjon(Menyval val);
+
     QPointer<ModalActionsheetKontroller> m_meny;
 };
