@@ -4,6 +4,7 @@
 #include "TestMiljo.h"
 #include "day/FagKort.h"
 #include "day/TimeplanController.h"
+#include "edit/DetaljController.h"
 #include "edit/NyttFagController.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
@@ -46,6 +47,29 @@ NyttFagController *finnSkjema(QQuickItem *item) {
 void skriv(QWindow *vindauge, const char *tekst) {
     for (const char *c = tekst; *c; ++c)
         QTest::keyClick(vindauge, *c);
+}
+
+// The lesson card under `item` that shows `fagnavn`.
+QQuickItem *finnKort(QQuickItem *item, const QString &fagnavn) {
+    const QVariant kort = item->property("kort");
+    if (kort.canConvert<FagKort>() && kort.value<FagKort>().fagnavn() == fagnavn)
+        return item;
+    for (QQuickItem *barn : item->childItems()) {
+        if (QQuickItem *funne = finnKort(barn, fagnavn))
+            return funne;
+    }
+    return nullptr;
+}
+
+// The lesson editor shown under `item`.
+QQuickItem *finnDetalj(QQuickItem *item) {
+    if (item->isVisible() && item->property("kontroller").value<DetaljController *>())
+        return item;
+    for (QQuickItem *barn : item->childItems()) {
+        if (QQuickItem *funne = finnDetalj(barn))
+            return funne;
+    }
+    return nullptr;
 }
 
 QList<FagCelleData> dag(std::initializer_list<std::array<const char *, 5>> fag) {
@@ -127,9 +151,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rot(motor) && !rot(motor)->coverSynleg(), 15000);
         QTest::qWait(400);
         const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
-        if (!mappe.isEmpty())
-            vindauge->grabWindow().save(
-                mappe + QStringLiteral("/durmo-%1.png").arg(QTest::currentDataTag()));
+        const auto bilete = [&](const QString &namn) {
+            if (!mappe.isEmpty())
+                vindauge->grabWindow().save(
+                    mappe + QStringLiteral("/durmo-%1%2.png").arg(QTest::currentDataTag(), namn));
+        };
+        bilete(QString());
+
+        // The editor of the first lesson with a six-character room, then its menu.
+        QQuickItem *kort = finnKort(vindauge->contentItem(), QStringLiteral("Matematikk"));
+        QVERIFY(kort);
+        QVERIFY(QMetaObject::invokeMethod(kort, "opna"));
+        QQuickItem *detalj = nullptr;
+        QTRY_VERIFY((detalj = finnDetalj(vindauge->contentItem())));
+        QTest::qWait(400);
+        bilete(QStringLiteral("-redigering"));
+        QVERIFY(QMetaObject::invokeMethod(detalj, "synMeny"));
+        QTest::qWait(500);
+        bilete(QStringLiteral("-meny"));
+        QTest::keyClick(vindauge, Qt::Key_Escape);
+        QTest::qWait(300);
         QCOMPARE(åtvaringar, QStringList());
     }
 
