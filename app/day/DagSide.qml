@@ -16,6 +16,24 @@ Item {
         color: Stil.grupperaBakgrunn
     }
 
+    // The user chose another day in the weekday chooser; the root's pager shows it.
+    signal visSide(int side)
+
+    // The large title opens the weekday chooser with this day marked.
+    function tittelTrykt() {
+        dagval.createObject(side)
+    }
+
+    Component {
+        id: dagval
+        Dagval {
+            kontroller: DagvalPopover {
+                dag: side.kontroller.dag
+                onValt: (indeks) => side.visSide(indeks)
+            }
+        }
+    }
+
     Component {
         id: nyttFagVising
         NyttFag {

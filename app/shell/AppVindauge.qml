@@ -15,7 +15,10 @@ Item {
         id: stabel
         required property int indeks
         readonly property TimeplanController timeplan: app.kontroller.timeplanar[indeks]
-        rot: DagSide { kontroller: stabel.timeplan }
+        rot: DagSide {
+            kontroller: stabel.timeplan
+            onVisSide: (side) => app.pager.kontroller.setSide(side)
+        }
         onVilVise: (skjerm, interaktiv) => {
             if (skjerm === stabel.rot)
                 stabel.timeplan.vilVise()

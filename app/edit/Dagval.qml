@@ -1,0 +1,240 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Durmo
+
+// The day chooser's look (its behaviour is DagvalPopover): a blurred backdrop over the whole
+// window, a card in the middle with the rows, the entry and exit waves, and the dismissal.
+// It opens as soon as it is made, over the window of the item it is made in, and destroys
+// itself (and a controller it owns) once it has gone.
+//
+// A touch that ends outside the card, or Esc, cancels. Up and Down move the keyboard's
+// highlight; Enter, Return or Space chooses the highlighted row.
+//
+// The backdrop is a blur of what lies under the chooser, made by shrinking it to a
+// sixteenth and stretching it back smoothly (Qt 6.4 has no blur effect of its own), under a
+// translucent veil in the window's colour. Where the renderer cannot make textures of items
+// (the software renderer), the veil alone remains.
+T.Dialog {
+    id: val
+
+    required property DagvalPopover kontroller
+    // What was under the chooser when it opened: the window's content and any modal screens.
+    property var under: []
+    property Item forreFokus
+    property bool tastaturBrukt: false
+
+    // The rows on screen, as [first, last].
+    function synlege() {
+        if (tabell.count === 0)
+            return [0, -1]
+        const fyrste = Math.max(0, tabell.indexAt(tabell.width / 2, tabell.contentY + 1))
+        let siste = tabell.indexAt(tabell.width / 2, tabell.contentY + tabell.height - 1)
+        if (siste < 0)
+            siste = tabell.count - 1
+        return [fyrste, siste]
+    }
+
+    function velRad(rad) {
+        const [fyrste, siste] = synlege()
+        kontroller.vel(rad, fyrste, siste)
+    }
+
+    function finnUnder() {
+        const overlay = val.parent
+        const liste = []
+        const innhald = overlay.parent.children
+        for (let i = 0; i < innhald.length; ++i) {
+            if (innhald[i] !== overlay && innhald[i].visible)
+                liste.push(innhald[i])
+        }
+        const eige = val.contentItem.parent
+        for (let i = 0; i < overlay.children.length; ++i) {
+            const barn = overlay.children[i]
+            if (barn === eige)
+                break
+            if (barn.visible)
+                liste.push(barn)
+        }
+        return liste
+    }
+
+    parent: T.Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    padding: 0
+    modal: true
+    dim: false
+    focus: true
+    closePolicy: T.Popup.NoAutoClose
+    title: kontroller.tittel
+    enter: null
+    exit: null
+    background: null
+
+    Component.onCompleted: {
+        forreFokus = parent ? parent.Window.activeFocusItem : null
+        open()
+    }
+
+    onOpened: {
+        under = finnUnder()
+        tabell.currentIndex = Math.max(0, kontroller.valtCelle)
+        tabell.positionViewAtIndex(tabell.currentIndex, ListView.Contain)
+        tabell.forceLayout()
+        bakgrunnInn.start()
+        const [fyrste, siste] = synlege()
+        for (let r = fyrste; r <= siste; ++r) {
+            const rad = tabell.itemAtIndex(r)
+            if (rad)
+                rad.kom(kontroller.inngangForseinking(r - fyrste), DagvalPopover.RadInnTid, val.width,
+                        kontroller.radAnimert)
+        }
+    }
+
+    onClosed: {
+        if (forreFokus)
+            forreFokus.forceActiveFocus()
+        kontroller.erAvvist()
+        val.destroy()
+    }
+
+    Connections {
+        target: val.kontroller
+        function onUtgang(rekkjefolgje) {
+            for (let k = 0; k < rekkjefolgje.length; ++k) {
+                const rad = tabell.itemAtIndex(rekkjefolgje[k])
+                if (rad)
+                    rad.gaa(val.kontroller.utgangForseinking(k), DagvalPopover.RadUtTid, -val.width)
+            }
+        }
+        function onAvbrytast() {
+            const [fyrste, siste] = val.synlege()
+            for (let r = fyrste; r <= siste; ++r) {
+                const rad = tabell.itemAtIndex(r)
+                if (rad)
+                    rad.gaa(val.kontroller.avbrytForseinking(r - fyrste), DagvalPopover.AvbrytTid, -val.width)
+            }
+        }
+        function onAvvis() {
+            avvising.start()
+        }
+    }
+
+    NumberAnimation {
+        id: avvising
+        target: val
+        property: "opacity"
+        to: 0
+        duration: DagvalPopover.AvvisTid
+        onFinished: val.close()
+    }
+
+    contentItem: Item {
+        // The backdrop (the blur view).
+        Item {
+            id: visualEffectView
+            anchors.fill: parent
+            opacity: 0
+
+            NumberAnimation on opacity {
+                id: bakgrunnInn
+                running: false
+                to: 1
+                duration: DagvalPopover.BakgrunnInnTid
+            }
+
+            Item {
+                id: kjelde
+                width: val.width
+                height: val.height
+                Repeater {
+                    model: val.under
+                    ShaderEffectSource {
+                        required property Item modelData
+                        readonly property point plass: modelData.mapToItem(null, 0, 0)
+                        x: plass.x
+                        y: plass.y
+                        width: modelData.width
+                        height: modelData.height
+                        sourceItem: modelData
+                        textureSize: Qt.size(Math.max(1, width / 4), Math.max(1, height / 4))
+                        smooth: true
+                    }
+                }
+            }
+            ShaderEffectSource {
+                anchors.fill: parent
+                sourceItem: kjelde
+                hideSource: true
+                textureSize: Qt.size(Math.max(1, width / 16), Math.max(1, height / 16))
+                smooth: true
+            }
+            Rectangle {
+                anchors.fill: parent
+                color: Stil.mork ? Qt.rgba(0.07, 0.07, 0.08, 0.6) : Qt.rgba(0.96, 0.96, 0.97, 0.55)
+            }
+        }
+
+        // A touch that ends outside the card cancels.
+        MouseArea {
+            anchors.fill: parent
+            onReleased: (hending) => {
+                const p = mapToItem(boble, hending.x, hending.y)
+                if (!boble.contains(p))
+                    val.kontroller.avbryt()
+            }
+        }
+
+        Rund {
+            id: boble
+            objectName: "boble"
+            anchors.centerIn: parent
+            width: 302
+            height: tabell.height
+            cornerRadius: 12
+            border { width: Stil.mork ? 0 : 0.5; color: Stil.skiljelinje }
+
+            ListView {
+                id: tabell
+                objectName: "tabell"
+                width: parent.width
+                height: val.kontroller.tabellHogd(val.height)
+                clip: true
+                focus: true
+                model: val.kontroller.rader
+                boundsBehavior: Flickable.StopAtBounds
+                keyNavigationEnabled: true
+                Accessible.role: Accessible.List
+                Accessible.name: val.kontroller.tittel
+                ScrollBar.vertical: ScrollBar {
+                    policy: tabell.contentHeight > tabell.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+                    Accessible.name: val.kontroller.tittel
+                }
+
+                delegate: DagCelle {
+                    id: rad
+                    required property int index
+                    width: tabell.width
+                    height: val.kontroller.cellehogde
+                    skalSyneSjekk: index === val.kontroller.valtCelle
+                    markert: val.tastaturBrukt && ListView.isCurrentItem
+                    alltidSynleg: val.kontroller.harAnimert
+                    onTrykt: val.velRad(index)
+                }
+
+                Keys.onPressed: (hending) => {
+                    if (hending.key === Qt.Key_Up || hending.key === Qt.Key_Down)
+                        val.tastaturBrukt = true
+                    hending.accepted = false
+                }
+                Keys.onReturnPressed: val.velRad(currentIndex)
+                Keys.onEnterPressed: val.velRad(currentIndex)
+                Keys.onSpacePressed: val.velRad(currentIndex)
+                Keys.onEscapePressed: val.kontroller.avbryt()
+            }
+        }
+    }
+}
