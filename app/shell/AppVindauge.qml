@@ -45,6 +45,10 @@ Item {
         Item {}
     }
 
+    // The root's slide transition, kept for the window's life. No screen uses it yet: one
+    // presented with the style "slide" would come in through it.
+    readonly property SlideTransition slideTransition: SlideTransition {}
+
     readonly property SideView pager: pagerLaster.item
     readonly property var stablar: pager ? pager.sider : []
 
@@ -153,6 +157,7 @@ Item {
     Presentasjonar {
         id: presentasjonar
         objectName: "presentasjonar"
+        transisjonering: Transisjonering { transition: app.slideTransition }
         Component.onCompleted: Plattform.presentasjonar = presentasjonar
     }
 }
