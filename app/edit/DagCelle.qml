@@ -21,6 +21,7 @@ Item {
     property bool alltidSynleg: false
     readonly property alias forskyving: flytt.x
     readonly property alias sjekkmerke: sjekkmerke
+    readonly property alias bildeView: bildeView
     readonly property alias cellemembran: cellemembran
     readonly property bool iRorsle: inn.running || ut.running
 
