@@ -11,10 +11,9 @@ import Durmo
 // A touch that ends outside the card, or Esc, cancels. Up and Down move the keyboard's
 // highlight; Enter, Return or Space chooses the highlighted row.
 //
-// The backdrop is a blur of what lies under the chooser, made by shrinking it to a
-// sixteenth and stretching it back smoothly (Qt 6.4 has no blur effect of its own), under a
-// translucent veil in the window's colour. Where the renderer cannot make textures of items
-// (the software renderer), the veil alone remains.
+// The backdrop is a blur of what lies under the chooser: each item under it drawn into a
+// texture a twenty-fourth of its size and stretched back smoothly (Qt 6.4 has no blur effect
+// of its own), under a translucent veil in the window's colour.
 T.Dialog {
     id: val
 
@@ -146,31 +145,19 @@ T.Dialog {
                 duration: DagvalPopover.BakgrunnInnTid
             }
 
-            Item {
-                id: kjelde
-                width: val.width
-                height: val.height
-                Repeater {
-                    model: val.under
-                    ShaderEffectSource {
-                        required property Item modelData
-                        readonly property point plass: modelData.mapToItem(null, 0, 0)
-                        x: plass.x
-                        y: plass.y
-                        width: modelData.width
-                        height: modelData.height
-                        sourceItem: modelData
-                        textureSize: Qt.size(Math.max(1, width / 4), Math.max(1, height / 4))
-                        smooth: true
-                    }
+            Repeater {
+                model: val.under
+                ShaderEffectSource {
+                    required property Item modelData
+                    readonly property point plass: modelData.mapToItem(null, 0, 0)
+                    x: plass.x
+                    y: plass.y
+                    width: modelData.width
+                    height: modelData.height
+                    sourceItem: modelData
+                    textureSize: Qt.size(Math.max(1, width / 24), Math.max(1, height / 24))
+                    smooth: true
                 }
-            }
-            ShaderEffectSource {
-                anchors.fill: parent
-                sourceItem: kjelde
-                hideSource: true
-                textureSize: Qt.size(Math.max(1, width / 16), Math.max(1, height / 16))
-                smooth: true
             }
             Rectangle {
                 anchors.fill: parent
@@ -185,6 +172,21 @@ T.Dialog {
                 const p = mapToItem(boble, hending.x, hending.y)
                 if (!boble.contains(p))
                     val.kontroller.avbryt()
+            }
+        }
+
+        // A soft shadow under the card.
+        Repeater {
+            model: 4
+            Rectangle {
+                required property int index
+                x: boble.x - index * 2
+                y: boble.y - index * 2 + 3
+                width: boble.width + index * 4
+                height: boble.height + index * 4
+                radius: boble.radius + index * 2
+                color: Qt.rgba(0, 0, 0, Stil.mork ? 0.12 : 0.035)
+                opacity: visualEffectView.opacity
             }
         }
 

@@ -113,9 +113,8 @@ void DagvalPopover::vel(int rad, int fyrsteSynlege, int sisteSynlege) {
     setValtCelle(rad);
     const int fyrste = std::clamp(fyrsteSynlege, 0, rad);
     const int siste = std::clamp(sisteSynlege, rad, int(m_dagar.size()) - 1);
-    QTimer::singleShot(SjekkTid, this, [this, rad, fyrste, siste] {
-        sjekkFerdig(rad, fyrste, siste);
-    });
+    QTimer::singleShot(SjekkTid, this,
+                       [this, rad, fyrste, siste] { sjekkFerdig(rad, fyrste, siste); });
 }
 
 void DagvalPopover::sjekkFerdig(int rad, int fyrste, int siste) {

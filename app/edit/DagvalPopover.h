@@ -70,8 +70,8 @@ public:
     DagvalPopover(const QString &dag, Action action, QObject *parent = nullptr);
     // The list chooser: the titles, their images (there may be fewer), and the row to mark
     // (none given: the first).
-    DagvalPopover(const QStringList &dagar, const QStringList &bilder,
-                  std::optional<int> dagIdx, Action action, QObject *parent = nullptr);
+    DagvalPopover(const QStringList &dagar, const QStringList &bilder, std::optional<int> dagIdx,
+                  Action action, QObject *parent = nullptr);
 
     QStringList dagarKeys() const;
     QString dag() const { return m_dag; }

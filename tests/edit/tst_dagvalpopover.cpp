@@ -57,9 +57,8 @@ private slots:
         QFETCH(int, merkt);
         Val v = nyttVekedagval(dag);
         QAbstractItemModelTester testar(v.val->rader());
-        QCOMPARE(v.val->dagar(),
-                 QStringList({u"Monday"_s, u"Tuesday"_s, u"Wednesday"_s, u"Thursday"_s,
-                              u"Friday"_s}));
+        QCOMPARE(v.val->dagar(), QStringList({u"Monday"_s, u"Tuesday"_s, u"Wednesday"_s,
+                                              u"Thursday"_s, u"Friday"_s}));
         QVERIFY(!v.val->skalOverskriveDagar());
         QCOMPARE(v.val->valtCelle(), merkt);
         QCOMPARE(v.val->rader()->rowCount(), 5);
