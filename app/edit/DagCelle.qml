@@ -55,6 +55,7 @@ Item {
     Accessible.checkable: true
     Accessible.checked: skalSyneSjekk
     Accessible.onPressAction: trykt()
+    Accessible.onToggleAction: trykt()
 
     QtObject {
         id: inngangStarta

@@ -80,9 +80,11 @@ T.Dialog {
 
     onOpened: {
         under = finnUnder()
+        // The rows are made top to bottom before the marked one is made current, so that
+        // assistive technology reads them in that order.
+        tabell.forceLayout()
         tabell.currentIndex = Math.max(0, kontroller.valtCelle)
         tabell.positionViewAtIndex(tabell.currentIndex, ListView.Contain)
-        tabell.forceLayout()
         bakgrunnInn.start()
         const [fyrste, siste] = synlege()
         for (let r = fyrste; r <= siste; ++r) {
