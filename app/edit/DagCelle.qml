@@ -15,6 +15,8 @@ Item {
     required property string bilde
     property color tint: Stil.aksent
     property bool skalSyneSjekk: false
+    // Leaves room for an image even without one, so the titles of a list with images line up.
+    property bool bildePlass: bilde !== ""
     // Drawn with the keyboard's highlight.
     property bool markert: false
     // Shown without waiting for an entry (every entry of the chooser has ended).
@@ -112,7 +114,7 @@ Item {
         Image {
             id: bildeView
             anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-            width: visible ? 30 : 0
+            width: celle.bildePlass ? 30 : 0
             height: 30
             visible: celle.bilde !== ""
             source: celle.bilde === "" ? ""
@@ -127,7 +129,7 @@ Item {
             id: tittelLabel
             anchors {
                 left: bildeView.right; right: sjekkmerke.left; verticalCenter: parent.verticalCenter
-                leftMargin: 14; rightMargin: 8
+                leftMargin: celle.bildePlass ? 12 : 6; rightMargin: 8
             }
             text: celle.tittel
             elide: Text.ElideRight

@@ -223,6 +223,7 @@ T.Dialog {
                     required property int index
                     width: tabell.width
                     height: val.kontroller.cellehogde
+                    bildePlass: val.kontroller.bilder.length > 0
                     skalSyneSjekk: index === val.kontroller.valtCelle
                     markert: val.tastaturBrukt && ListView.isCurrentItem
                     alltidSynleg: val.kontroller.harAnimert

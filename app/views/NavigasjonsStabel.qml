@@ -186,7 +186,7 @@ Item {
                 cursorShape: storTittel.trykkbar ? Qt.PointingHandCursor : Qt.ArrowCursor
             }
             Rectangle {
-                anchors { fill: parent; margins: -4 }
+                anchors { fill: parent; leftMargin: -6; rightMargin: -6; topMargin: -2; bottomMargin: -2 }
                 radius: 8
                 color: "transparent"
                 border { width: 2; color: Stil.aksent }
