@@ -11,15 +11,12 @@ import Durmo
 // A touch that ends outside the card, or Esc, cancels. Up and Down move the keyboard's
 // highlight; Enter, Return or Space chooses the highlighted row.
 //
-// The backdrop is a blur of what lies under the chooser: each item under it drawn into a
-// texture a twenty-fourth of its size and stretched back smoothly (Qt 6.4 has no blur effect
-// of its own), under a translucent veil in the window's colour.
+// The backdrop is a blurred picture of what lies under the chooser as it opens (see
+// DagvalBakgrunn), under a translucent veil in the window's colour.
 T.Dialog {
     id: val
 
     required property DagvalPopover kontroller
-    // What was under the chooser when it opened: the window's content and any modal screens.
-    property var under: []
     property Item forreFokus
     property bool tastaturBrukt: false
 
@@ -39,6 +36,7 @@ T.Dialog {
         kontroller.vel(rad, fyrste, siste)
     }
 
+    // What lies under the chooser: the window's content and any modal screens.
     function finnUnder() {
         const overlay = val.parent
         const liste = []
@@ -79,7 +77,10 @@ T.Dialog {
     }
 
     onOpened: {
-        under = finnUnder()
+        for (const item of finnUnder()) {
+            const plass = item.mapToItem(bakgrunn, 0, 0)
+            item.grabToImage((bilete) => bakgrunn.leggTil(bilete.image, plass))
+        }
         // The rows are made top to bottom before the marked one is made current, so that
         // assistive technology reads them in that order.
         tabell.forceLayout()
@@ -147,19 +148,9 @@ T.Dialog {
                 duration: DagvalPopover.BakgrunnInnTid
             }
 
-            Repeater {
-                model: val.under
-                ShaderEffectSource {
-                    required property Item modelData
-                    readonly property point plass: modelData.mapToItem(null, 0, 0)
-                    x: plass.x
-                    y: plass.y
-                    width: modelData.width
-                    height: modelData.height
-                    sourceItem: modelData
-                    textureSize: Qt.size(Math.max(1, width / 24), Math.max(1, height / 24))
-                    smooth: true
-                }
+            DagvalBakgrunn {
+                id: bakgrunn
+                anchors.fill: parent
             }
             Rectangle {
                 anchors.fill: parent
