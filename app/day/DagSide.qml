@@ -11,13 +11,44 @@ Item {
     readonly property string restaurasjonsId: kontroller.dag
     readonly property bool erDagsside: true
 
-    Rectangle {
-        anchors.fill: parent
-        color: Stil.grupperaBakgrunn
-    }
-
+    // Asks the root to show a lesson's editor (over the pager or on this page's stack).
+    signal visDetalj(Item skjerm)
     // The user chose another day in the weekday chooser; the root's pager shows it.
     signal visSide(int side)
+
+    Component {
+        id: detaljVising
+        DetaljSide {
+            kontroller: DetaljController {}
+        }
+    }
+
+    // Makes the editor for a card's lesson (the display copy, colour included); what the
+    // editor changes comes back to this page's controller.
+    function lagDetalj(kort) {
+        const skjerm = detaljVising.createObject(null)
+        const detalj = skjerm.kontroller
+        detalj.celledata = kort.fag
+        detalj.skjult = kort.skjult
+        detalj.harUntiskonto = Qt.binding(() => side.kontroller.harUntiskonto)
+        detalj.fagEndra.connect(side.kontroller.endreFag)
+        detalj.fjernFag.connect(side.kontroller.fjernFag)
+        detalj.vekslaSkjult.connect(side.kontroller.vekslaSkjult)
+        return skjerm
+    }
+
+    // Today's page has a faint wash of the accent colour and a line along its top.
+    Rectangle {
+        anchors.fill: parent
+        color: side.kontroller.merke.erIdag ? Qt.tint(Stil.grupperaBakgrunn, Qt.rgba(Stil.aksent.r, Stil.aksent.g, Stil.aksent.b, 0.08))
+                                            : Stil.grupperaBakgrunn
+        Rectangle {
+            visible: side.kontroller.merke.erIdag
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 3
+            color: Stil.aksent
+        }
+    }
 
     // The large title opens the weekday chooser with this day marked.
     function tittelTrykt() {
@@ -63,13 +94,19 @@ Item {
         model: side.kontroller.rader
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { Accessible.name: side.tittel }
-        delegate: Row {
+        // One row per start time: its cards side by side, or stacked when side by side they
+        // would be too narrow to read.
+        delegate: Grid {
             id: rad
             required property var kort
             required property int gruppeStorleik
-            readonly property int kortbreidde: side.kontroller.rader.kortbreidde(liste.width, gruppeStorleik)
+            readonly property bool stabla: side.kontroller.rader.stabla(liste.width, kort.length)
+            readonly property int kortbreidde: stabla ? liste.width
+                                                      : side.kontroller.rader.kortbreidde(liste.width, gruppeStorleik)
             width: liste.width
-            spacing: kort.length > 1 ? (liste.width - kort.length * kortbreidde) / (kort.length - 1) : 0
+            columns: stabla ? 1 : kort.length
+            rowSpacing: 8
+            columnSpacing: kort.length > 1 && !stabla ? (liste.width - kort.length * kortbreidde) / (kort.length - 1) : 0
             Repeater {
                 model: rad.kort
                 FagCelle {
@@ -78,6 +115,9 @@ Item {
                     modell: side.kontroller.rader
                     width: rad.kortbreidde
                     height: 100
+                    markert: side.kontroller.merke.markerte.includes(kort.indeks)
+                    markertNo: side.kontroller.merke.markerteErNo
+                    onOpna: side.visDetalj(side.lagDetalj(kort))
                 }
             }
         }

@@ -12,9 +12,29 @@ Item {
     readonly property color c: kort.farge
     readonly property color labelHolderFarge: Stil.mork ? Fargar.djupare(c) : c
 
+    // The lesson going on now (markertNo) or the next one, on today's page.
+    property bool markert: false
+    property bool markertNo: false
+
+    // The card was clicked, tapped or pressed with Enter or Space: open its editor.
+    signal opna()
+
     implicitHeight: 100
+    activeFocusOnTab: true
+
+    Keys.onPressed: (hending) => {
+        hending.accepted = hending.key === Qt.Key_Return || hending.key === Qt.Key_Enter
+                           || hending.key === Qt.Key_Space
+        if (hending.accepted)
+            opna()
+    }
+
+    TapHandler {
+        onTapped: celle.opna()
+    }
 
     Accessible.role: Accessible.ListItem
+    Accessible.onPressAction: opna()
     Accessible.name: {
         const deler = [kort.tid, kort.fagnavn]
         if (kort.lerarkode !== "")
@@ -23,7 +43,18 @@ Item {
             deler.push(qsTr("rom %1").arg(kort.romnummer))
         if (kort.skjult)
             deler.push(qsTr("skjult"))
+        if (markert)
+            deler.push(markertNo ? qsTr("no") : qsTr("neste"))
         return deler.join(", ")
+    }
+
+    // The keyboard focus: a ring just outside the card.
+    Rectangle {
+        visible: celle.activeFocus
+        anchors { fill: parent; margins: -4 }
+        radius: 15
+        color: "transparent"
+        border { width: 2; color: Stil.tekst }
     }
 
     Rectangle {
@@ -31,6 +62,7 @@ Item {
         anchors.fill: parent
         radius: 12
         color: Stil.mork ? Fargar.mettare(celle.c) : Fargar.lysare(celle.c, 1)
+        border { width: celle.markert ? 3 : 0; color: Stil.aksent }
 
         Rectangle {
             id: labelHolder

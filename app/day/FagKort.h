@@ -19,6 +19,7 @@ struct FagKort {
     Q_PROPERTY(QString romnummer READ romnummer CONSTANT)
     Q_PROPERTY(QColor farge READ farge CONSTANT)
     Q_PROPERTY(bool skjult MEMBER skjult CONSTANT)
+    Q_PROPERTY(FagCelleData fag MEMBER fag CONSTANT)
 public:
     int indeks = 0;
     int gruppeStorleik = 1;

@@ -69,6 +69,10 @@ int FagradModell::kortbreidde(qreal breidde, int n) const {
     return int(std::floor(breidde / n)) - std::min(6 * (n - 1), 6);
 }
 
+bool FagradModell::stabla(qreal breidde, int n) const {
+    return n > 1 && kortbreidde(breidde, n) < minsteKortbreidde;
+}
+
 bool FagradModell::romFaarPlass(qreal tidBreidde, qreal romBreidde, qreal kortBreidde) const {
     return tidBreidde + romBreidde < kortBreidde;
 }

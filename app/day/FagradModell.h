@@ -34,6 +34,11 @@ public:
     static FagCelleData visingskopi(const FagCelleData &fag);
     // Width of a card in a list `breidde` wide when its group has `n` members.
     Q_INVOKABLE int kortbreidde(qreal breidde, int n) const;
+    // Narrower than this, a card cuts its start and end time and most subjects short.
+    static constexpr int minsteKortbreidde = 140;
+    // Whether a group of `n` is stacked, each card the list's full width, because side by
+    // side the cards would be narrower than minsteKortbreidde.
+    Q_INVOKABLE bool stabla(qreal breidde, int n) const;
     // The room is left out when it does not fit beside the time.
     Q_INVOKABLE bool romFaarPlass(qreal tidBreidde, qreal romBreidde, qreal kortBreidde) const;
 

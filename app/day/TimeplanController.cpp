@@ -110,8 +110,9 @@ void TimeplanController::gruppeEndra(const QString &nøkkel) {
 
 void TimeplanController::standardEndra(const QString &nøkkel) {
     if (nøkkel == Timeplanlager::untiskontoNøkkel) {
-        if (Timeplanlager::untiskonto(m_standard))
+        if (harUntiskonto())
             skjulAddKnapp();
+        emit untiskontoEndra();
     } else if (nøkkel == Timeplanlager::skalViseSkjulteFagNøkkel && !m_dag.isEmpty()) {
         oppdaterTittel();
     }
@@ -246,6 +247,7 @@ void TimeplanController::oppfrisk() {
         m_multiCeller.clear();
         m_talRadar = 0;
         m_rader.sett({}, {}, m_skjulte);
+        m_merke.sett(m_dag, m_celler);
         emit listeLastaOm();
         return;
     }
@@ -257,6 +259,7 @@ void TimeplanController::oppfrisk() {
         this,
         [this] {
             m_rader.sett(m_celler, m_multiCeller, m_skjulte);
+            m_merke.sett(m_dag, m_celler);
             emit listeLastaOm();
         },
         Qt::QueuedConnection);
@@ -282,4 +285,32 @@ void TimeplanController::leggTilFag(const FagCelleData &fag) {
     m_dagliste.append(fag);
     oppfrisk();
     lagre();
+}
+
+void TimeplanController::endreFag(const FagCelleData &gammal, const FagCelleData &ny) {
+    const qsizetype i = m_dagliste.indexOf(gammal);
+    if (i < 0)
+        return;
+    m_dagliste[i] = ny;
+    oppfrisk();
+    lagre();
+}
+
+void TimeplanController::fjernFag(const FagCelleData &fag) {
+    if (m_dagliste.removeOne(fag)) {
+        oppfrisk();
+        lagre();
+    }
+    oppdaterTittel();
+}
+
+void TimeplanController::vekslaSkjult(const FagCelleData &fag) {
+    if (m_skjulte.erSkjult(fag))
+        m_skjulte.fjern(fag);
+    else
+        m_skjulte.leggTil(fag);
+}
+
+bool TimeplanController::harUntiskonto() const {
+    return Timeplanlager::untiskonto(m_standard).has_value();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FagradModell.h"
+#include "Klokkemerke.h"
 #include "model/FagCelleData.h"
 
 #include <QList>
@@ -31,6 +32,8 @@ class TimeplanController : public QObject {
     Q_PROPERTY(bool erTom READ erTom NOTIFY listeLastaOm)
     Q_PROPERTY(bool skalTeikneStrek READ skalTeikneStrek CONSTANT)
     Q_PROPERTY(bool addKnappSkjult READ addKnappSkjult NOTIFY addKnappSkjultEndra)
+    Q_PROPERTY(bool harUntiskonto READ harUntiskonto NOTIFY untiskontoEndra)
+    Q_PROPERTY(Klokkemerke *merke READ merke CONSTANT)
 public:
     // For each shown lesson: the size of its start-time group and whether it is the last one.
     using MultiCeller = QList<QPair<int, bool>>;
@@ -47,6 +50,7 @@ public:
     // The weekday's name in the interface language.
     QString tittel() const;
     FagradModell *rader() { return &m_rader; }
+    Klokkemerke *merke() { return &m_merke; }
     bool erTom() const { return m_celler.isEmpty(); }
     bool skalTeikneStrek() const { return m_skalTeikneStrek; }
     void setSkalTeikneStrek(bool teikn) { m_skalTeikneStrek = teikn; }
@@ -77,6 +81,19 @@ public:
     // Sets the title to the weekday's name and loads the day again.
     Q_INVOKABLE void oppdaterTittel();
 
+    // What the lesson editor reports. A lesson is found in the day's list by lesson equality
+    // (same id, unik and subject name); one that is no longer there (another screen or process
+    // changed the list meanwhile) leaves the list as it is.
+    // Puts `ny` in the place of `gammal`, refreshes and stores.
+    Q_INVOKABLE void endreFag(const FagCelleData &gammal, const FagCelleData &ny);
+    // Removes the lesson, refreshes, stores and loads the day again.
+    Q_INVOKABLE void fjernFag(const FagCelleData &fag);
+    // Takes the lesson's id off the hidden list when it is there, else puts it on; every page
+    // reloads through the store.
+    Q_INVOKABLE void vekslaSkjult(const FagCelleData &fag);
+    // Whether a WebUntis class is linked now.
+    bool harUntiskonto() const;
+
     // The screen's life cycle, reported by its view.
     Q_INVOKABLE void vilVise();
     Q_INVOKABLE void harVist();
@@ -101,6 +118,7 @@ signals:
     void listeLastaOm();
     void tittelEndra();
     void addKnappSkjultEndra();
+    void untiskontoEndra();
     // The view presents the new-lesson form for this day and hands its lesson to leggTilFag.
     void opneNyttFag();
     // Swiping between days is allowed only while the day itself is on top.
@@ -115,6 +133,7 @@ private:
     SkjulteFagMirror &m_skjulte;
     QString m_dag;
     FagradModell m_rader;
+    Klokkemerke m_merke;
     bool m_skalTeikneStrek = false;
     bool m_addKnappSkjult = false;
     // The day's list as last loaded or stored, and as it is now (both in stored order, hidden

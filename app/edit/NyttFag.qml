@@ -3,7 +3,8 @@ import Durmo
 
 // The new-lesson form, shown as a form sheet: two times, subject, teacher code and room.
 // It opens with the start field in focus; Tab goes through the fields and both buttons,
-// Esc is the same as "avbryt".
+// Return goes to the next field and in the last one adds the lesson, Esc is the same as
+// "avbryt".
 FocusScope {
     id: skjema
 
@@ -65,7 +66,7 @@ FocusScope {
                 placeholderText: qsTr("Startar")
                 focus: true
                 onActiveFocusChanged: if (activeFocus) skjema.redigert = NyttFagController.Start
-                onAccepted: focus = false
+                onAccepted: nextItemInFocusChain().forceActiveFocus()
             }
             TidFelt {
                 width: (parent.width - 12) / 2
@@ -73,7 +74,7 @@ FocusScope {
                 kontroller: skjema.kontroller
                 placeholderText: qsTr("Sluttar")
                 onActiveFocusChanged: if (activeFocus) skjema.redigert = NyttFagController.Slutt
-                onAccepted: focus = false
+                onAccepted: nextItemInFocusChain().forceActiveFocus()
             }
         }
         IconifisertTextField {
@@ -82,7 +83,7 @@ FocusScope {
             text: skjema.kontroller.fagnavnInput
             onTextEdited: skjema.kontroller.fagnavnInput = text
             onActiveFocusChanged: if (activeFocus) skjema.redigert = NyttFagController.Fagnavn
-            onAccepted: focus = false
+            onAccepted: nextItemInFocusChain().forceActiveFocus()
         }
         IconifisertTextField {
             width: parent.width
@@ -90,7 +91,7 @@ FocusScope {
             text: skjema.kontroller.lerarKodeInput
             onTextEdited: skjema.kontroller.lerarKodeInput = text
             onActiveFocusChanged: if (activeFocus) skjema.redigert = NyttFagController.Lerarkode
-            onAccepted: focus = false
+            onAccepted: nextItemInFocusChain().forceActiveFocus()
         }
         IconifisertTextField {
             width: parent.width
@@ -98,7 +99,7 @@ FocusScope {
             text: skjema.kontroller.romnummerInput
             onTextEdited: skjema.kontroller.romnummerInput = text
             onActiveFocusChanged: if (activeFocus) skjema.redigert = NyttFagController.Romnummer
-            onAccepted: focus = false
+            onAccepted: skjema.kontroller.trykkteFerdig()
         }
         Item { width: 1; height: 8 }
         RundKnapp {

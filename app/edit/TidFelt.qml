@@ -7,7 +7,8 @@ IconifisertTextField {
     id: felt
 
     required property TextFelt tilstand
-    required property NyttFagController kontroller
+    // The form or editor the field belongs to; its tidInputEndra runs the filter.
+    required property QtObject kontroller
 
     inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText
     text: tilstand.tekst

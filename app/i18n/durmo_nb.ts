@@ -274,6 +274,27 @@
     </message>
 </context>
 <context>
+    <name>ModalActionsheetListe</name>
+    <message>
+        <source>Avbryt</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ModalActionsheetMenyView</name>
+    <message>
+        <source>Tilbake</source>
+        <translation>Tilbake</translation>
+    </message>
+</context>
+<context>
+    <name>ModalActionsheetView</name>
+    <message>
+        <source>Handlingar</source>
+        <translation>Handlinger</translation>
+    </message>
+</context>
+<context>
     <name>NavigasjonsStabel</name>
     <message>
         <source>Tilbake</source>
@@ -324,6 +345,13 @@
     <message>
         <source>Kunne ikkje laste inn klassar</source>
         <translation>Kunne ikke laste inn klasser</translation>
+    </message>
+</context>
+<context>
+    <name>VarslingView</name>
+    <message>
+        <source>Avbryt</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>

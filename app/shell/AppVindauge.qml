@@ -17,6 +17,7 @@ Item {
         readonly property TimeplanController timeplan: app.kontroller.timeplanar[indeks]
         rot: DagSide {
             kontroller: stabel.timeplan
+            onVisDetalj: (skjerm) => app.opneDetalj(skjerm, stabel.indeks)
             onVisSide: (side) => app.pager.kontroller.setSide(side)
         }
         onVilVise: (skjerm, interaktiv) => {
@@ -54,19 +55,29 @@ Item {
 
     // Shows a detail screen for page `side`: over the whole pager in the regular width
     // class, else inside the page's own stack.
+    // An editor gets its menu button in that stack's bar, shown while it is on top, and leaves
+    // the stack when it is done.
     function opneDetalj(skjerm, side) {
-        const stabel = kontroller.opneDetalj(side, Plattform.regular)
-        if (stabel < 0)
-            sideNav.push(skjerm, true)
-        else
-            stablar[stabel].push(skjerm, true)
+        const indeks = kontroller.opneDetalj(side, Plattform.regular)
+        const stabel = indeks < 0 ? sideNav : stablar[indeks]
+        stabel.push(skjerm, true)
+        skjerm.forceActiveFocus()
+        if (skjerm.kontroller instanceof DetaljController) {
+            NavBar.lagNavigationKnapp(stabel, "round_more_vert_black_48pt",
+                                      { "target": skjerm, "selector": "synMeny" }, [skjerm])
+            skjerm.kontroller.lukk.connect(() => {
+                if (stabel.topp === skjerm)
+                    stabel.pop(true)
+            })
+        }
     }
 
     // The outer stack: the pager is its root; detail screens of a regular window go on top.
     NavigasjonsStabel {
         id: sideNav
         anchors.fill: parent
-        barSynleg: false
+        // The pager brings its own bars; a detail screen over it shows this stack's bar.
+        barSynleg: djupn > 1
         tint: Stil.aksent
         rot: Loader {
             id: pagerLaster

@@ -2,18 +2,29 @@ import QtQuick
 import QtQuick.Window
 import Durmo
 
+// The window: it opens where it was when it last closed (see Vindaugsplass).
 Window {
     id: vindauge
-    width: 1280
-    height: 800
     minimumWidth: 360
     minimumHeight: 480
-    visible: true
     title: "Durmo"
     color: Stil.grupperaBakgrunn
 
+    readonly property Vindaugsplass plass: Vindaugsplass {
+        tenester: Tenester
+    }
+
     onWidthChanged: Plattform.breidde = width
-    Component.onCompleted: Plattform.breidde = width
+    Component.onCompleted: {
+        const geometri = plass.startGeometri()
+        x = geometri.x
+        y = geometri.y
+        width = geometri.width
+        height = geometri.height
+        Plattform.breidde = width
+        visibility = plass.startMaksimert() ? Window.Maximized : Window.Windowed
+    }
+    onClosing: plass.lagre(Qt.rect(x, y, width, height), visibility === Window.Maximized)
 
     AppVindauge {
         anchors.fill: parent

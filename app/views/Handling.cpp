@@ -1,9 +1,9 @@
 #include "Handling.h"
 
-#include "model/Action.h"
+#include "brakvel/Action.h"
 
 bool Handling::utfor(QObject *target, const QString &selector) {
     if (!target || selector.isEmpty())
         return false;
-    return Action{target, selector.toUtf8()}.utfør();
+    return Action{target, selector.toUtf8()}.kjøyr();
 }

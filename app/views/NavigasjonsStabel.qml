@@ -7,6 +7,9 @@ import QtQuick
 //
 // A screen is any Item; it may have `tittel` (string), `restaurasjonsId` (string) and
 // a function `tittelTrykt()`, called when its large title is tapped.
+//
+// Esc, Alt+Left and the Back key go back as the back button does, when a screen inside does
+// not take them; the screen underneath then gets the keys the top one had.
 Item {
     id: stabel
 
@@ -29,6 +32,14 @@ Item {
     signal interaksjonSlutt(bool avbroten, Item skjerm)
 
     clip: true
+
+    Keys.onPressed: (hending) => {
+        const tilbake = hending.key === Qt.Key_Escape || hending.key === Qt.Key_Back
+                        || (hending.key === Qt.Key_Left && (hending.modifiers & Qt.AltModifier))
+        hending.accepted = tilbake && djupn > 1
+        if (hending.accepted)
+            pop(true)
+    }
 
     function tittelAv(skjerm) {
         return skjerm && skjerm.tittel !== undefined ? skjerm.tittel : ""
@@ -56,6 +67,8 @@ Item {
         const under = skjermar[skjermar.length - 2]
         skjermar = skjermar.slice(0, skjermar.length - 1)
         under.visible = true
+        if (ut.activeFocus)
+            under.forceActiveFocus()
         vilVise(under, false)
         flytt(ut, under, ut.x, innhald.width, animert, () => {
             ut.visible = false
@@ -130,7 +143,8 @@ Item {
             Text {
                 id: tilbakeTekst
                 anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 20 }
-                text: stabel.djupn > 1 ? stabel.tittelAv(stabel.skjermar[stabel.djupn - 2]) : ""
+                // A screen without a title underneath is gone back to as "Tilbake".
+                text: stabel.djupn > 1 ? stabel.tittelAv(stabel.skjermar[stabel.djupn - 2]) || qsTr("Tilbake") : ""
                 font { family: Stil.skrift; pixelSize: 18; weight: Font.DemiBold }
                 color: stabel.tint
             }

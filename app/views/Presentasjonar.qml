@@ -1,15 +1,17 @@
 import QtQuick
 import QtQuick.Templates as T
+import Brakvel
 import Durmo
 
 // Modal presentation over the whole window. A presented Item is shown
 // - "fullskjerm": over everything, sliding up (or cross-dissolving);
 // - "skjemaark": as a form sheet, a centred card over a dimmed window in the regular
 //   width class and like "fullskjerm" in the compact one;
-// - "varsel": as a small centred alert;
 // - "slide": over everything, moved in by `transisjonering`'s animator while the screen
 //   under it moves out (the root's SlideTransition; one such presentation at a time).
 // `lukk` takes the Item away again and runs `ferdig` when it has gone.
+// `varsel` shows an alert and `actionsheet` an action sheet, both Brakvel's dialogs in the
+// app's colours (`dialogstil`).
 //
 // Each presentation is a modal dialog: nothing under it takes the pointer, Tab goes round
 // inside it, and the keys go back to where they were when it closes. Esc goes to the
@@ -22,6 +24,17 @@ Item {
     // The animators of the style "slide"; set by the root.
     property Transisjonering transisjonering
     readonly property int tal: rammer.length
+    // The app's colours and font for Brakvel's dialogs. In the dark the dialogs stand out from
+    // the black window in the raised greys.
+    readonly property Dialogstil dialogstil: Dialogstil {
+        aksent: Stil.aksent
+        celle: Stil.mork ? "#2c2c2e" : Stil.celle
+        valdCelle: Stil.mork ? "#48484a" : "#e5e5ea"
+        bakgrunn: Stil.mork ? "#1c1c1e" : Stil.grupperaBakgrunn
+        tekst: Stil.tekst
+        sekundaerTekst: Stil.sekundaerTekst
+        skrift: Stil.skrift
+    }
 
     function presenter(item, stil, kryssoverblanding, animert) {
         const ramme = ramma.createObject(lag, { "innhald": item, "stil": stil,
@@ -42,19 +55,85 @@ Item {
             ferdig()
     }
 
+    // An alert with a title, a message and at most two buttons, each { tekst, stil: "vanleg" |
+    // "avbryt" | "oydeleggjande", handling: function }. The button that is not "avbryt" is the
+    // alert's action button: its handling runs once the alert has gone, and Enter presses it.
+    // The "avbryt" button, a tap outside the alert and Esc close it without that; the "avbryt"
+    // button's handling, if any, runs then.
     function varsel(tittel, melding, knappar) {
-        const boks = varselKomponent.createObject(null, { "tittel": tittel, "melding": melding,
-                                                          "knappar": knappar })
-        boks.lukkMeg.connect(() => lag.lukk(boks, true, () => boks.destroy()))
-        presenter(boks, "varsel", true, true)
+        const boks = varselKomponent.createObject(lag, {
+            "handling": knappar.find((k) => k.stil !== "avbryt") ?? null,
+            "avbryt": knappar.find((k) => k.stil === "avbryt") ?? null
+        })
+        boks.kontroller.tittel = tittel
+        boks.kontroller.besk = melding
+        rammer = rammer.concat([boks])
+        boks.open()
         return boks
+    }
+
+    // Shows Brakvel's action sheet for `kontroller` (a ModalActionsheetKontroller with its rows
+    // added); the sheet's view goes once the sheet has closed.
+    function actionsheet(kontroller) {
+        const ark = arkKomponent.createObject(lag, { "kontroller": kontroller })
+        ark.open()
+        return ark
     }
 
     anchors.fill: parent
 
     Component {
         id: varselKomponent
-        Varsel {}
+        VarslingView {
+            id: boks
+
+            property var handling
+            property var avbryt
+            // As one of the layer's modal screens, the alert is its own content.
+            readonly property var innhald: boks
+            property var ferdig: null
+            property bool utanHandling: false
+
+            // Closed by the app rather than by the user: no button's handling runs.
+            function skjul(animert, ferdig) {
+                boks.ferdig = ferdig
+                utanHandling = true
+                lag.rammer = lag.rammer.filter((r) => r !== boks)
+                kontroller.lukkUtanFullforing()
+            }
+
+            parent: lag
+            stil: lag.dialogstil
+            knappFarge: handling && handling.stil === "oydeleggjande" ? "#ff3b30" : Stil.aksent
+            avbrytTekst: avbryt ? avbryt.tekst : ""
+            kontroller: VarslingController {
+                knapp: boks.handling ? boks.handling.tekst : ""
+                avbrytbar: boks.avbryt !== null
+                onLukka: (fullfort) => {
+                    lag.rammer = lag.rammer.filter((r) => r !== boks)
+                    const knapp = boks.utanHandling ? null : fullfort ? boks.handling : boks.avbryt
+                    const ferdig = boks.ferdig
+                    boks.destroy()
+                    if (knapp && knapp.handling)
+                        knapp.handling()
+                    if (ferdig)
+                        ferdig()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: arkKomponent
+        ModalActionsheetView {
+            id: ark
+            parent: lag
+            stil: lag.dialogstil
+            Connections {
+                target: ark.kontroller
+                function onLukka() { ark.destroy() }
+            }
+        }
     }
 
     Component {
@@ -64,7 +143,7 @@ Item {
             property Item innhald
             property string stil: "fullskjerm"
             property bool kryssoverblanding: false
-            readonly property bool ark: stil === "varsel" || (stil === "skjemaark" && Plattform.regular)
+            readonly property bool ark: stil === "skjemaark" && Plattform.regular
             // 0 while hidden, 1 when in place; the transitions move it.
             property real framme: 0
             property var ferdig
@@ -73,10 +152,9 @@ Item {
             readonly property bool glir: stil === "slide" && lag.transisjonering !== null
             // Whether it came in through the slide animator, which then also takes it away.
             property bool glidd: false
-            readonly property real arkBreidde: stil === "varsel" ? 300 : Math.min(560, lag.width - 40)
-            readonly property real arkHogd: stil === "varsel" ? innhald.implicitHeight
-                                            : Math.min(innhald.implicitHeight > 0 ? innhald.implicitHeight : 640,
-                                                       lag.height - 40)
+            readonly property real arkBreidde: Math.min(560, lag.width - 40)
+            readonly property real arkHogd: Math.min(innhald.implicitHeight > 0 ? innhald.implicitHeight : 640,
+                                                     lag.height - 40)
 
             parent: lag
             modal: true
@@ -91,7 +169,6 @@ Item {
             x: (lag.width - width) / 2
             y: (lag.height - height) / 2 + (kryssoverblanding ? 0 : (1 - framme) * lag.height)
             opacity: kryssoverblanding ? framme : 1
-            scale: stil === "varsel" ? 0.9 + 0.1 * framme : 1
 
             function vis(animert) {
                 forreFokus = lag.Window.activeFocusItem

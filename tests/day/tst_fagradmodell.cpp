@@ -64,6 +64,25 @@ private slots:
         QCOMPARE(FagradModell().kortbreidde(600, n), breidde);
     }
 
+    // A group is stacked when side by side its cards would be under 140 wide.
+    void stabla_data() {
+        QTest::addColumn<int>("breidde");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("stabla");
+        QTest::newRow("eitt smalt kort") << 100 << 1 << false;
+        QTest::newRow("to i ein femdel av 1280") << 232 << 2 << true;
+        QTest::newRow("tre i ein femdel av 1280") << 232 << 3 << true;
+        QTest::newRow("to i kompakt") << 406 << 2 << false;
+        QTest::newRow("tre i kompakt") << 406 << 3 << true;
+        QTest::newRow("tre i vidt vindauge") << 1000 << 3 << false;
+    }
+    void stabla() {
+        QFETCH(int, breidde);
+        QFETCH(int, n);
+        QFETCH(bool, stabla);
+        QCOMPARE(FagradModell().stabla(breidde, n), stabla);
+    }
+
     void fargaKjemFraFagnamnet() {
         FagCelleData a = fag("Matte", "08:00");
         a.aksentfarge = Farge{1, 0, 0, 1};

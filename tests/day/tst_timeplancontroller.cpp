@@ -301,6 +301,59 @@ private slots:
         Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
     }
 
+    // What a day page marks at 09:30: the lessons going on, else those next to start.
+    void noEllerNeste_data() {
+        QTest::addColumn<QStringList>("tider");
+        QTest::addColumn<QList<int>>("markerte");
+        QTest::addColumn<bool>("erNo");
+        QTest::newRow("ein pågår")
+            << QStringList{"08:15-09:00", "09:15-10:00", "10:15-11:00"} << QList<int>{1} << true;
+        QTest::newRow("to pågår") << QStringList{"09:15-10:00", "09:00-09:45", "11:00-12:00"}
+                                  << QList<int>{0, 1} << true;
+        QTest::newRow("friminutt: neste gruppe")
+            << QStringList{"08:15-09:00", "10:00-10:45", "10:00-10:45", "11:00-11:45"}
+            << QList<int>{1, 2} << false;
+        QTest::newRow("slutt akkurat no")
+            << QStringList{"08:30-09:30", "12:00-13:00"} << QList<int>{1} << false;
+        QTest::newRow("dagen er over") << QStringList{"08:15-09:00"} << QList<int>{} << false;
+        QTest::newRow("tider som ikkje kan lesast")
+            << QStringList{"-", "x-y", "09:00-"} << QList<int>{} << false;
+    }
+    void noEllerNeste() {
+        QFETCH(QStringList, tider);
+        QFETCH(QList<int>, markerte);
+        QFETCH(bool, erNo);
+        QList<FagCelleData> celler;
+        for (const QString &tid : tider) {
+            FagCelleData f = fag("F", tid.section(u'-', 0, 0));
+            f.timeslutt = tid.section(u'-', 1, 1);
+            celler.append(f);
+        }
+        const Klokkemerke::Merke merke = Klokkemerke::noEllerNeste(celler, 9 * 60 + 30);
+        QCOMPARE(merke.indeksar, markerte);
+        QCOMPARE(merke.erNo, erNo);
+    }
+
+    // Only today's page marks, and only on a school day.
+    void merketFylgjerKlokka() {
+        auto d = nyDag();
+        FagCelleData norsk = fag("Norsk", "09:00");
+        norsk.timeslutt = "09:45";
+        d->dag.setCeller({norsk});
+        QTRY_VERIFY(d->dag.merke()->erIdag());
+        QCOMPARE(d->dag.merke()->markerte(), QList<int>{0});
+        QVERIFY(d->dag.merke()->markerteErNo());
+        QSignalSpy endra(d->dag.merke(), &Klokkemerke::endra);
+        Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 50)));
+        d->dag.merke()->oppdater();
+        QCOMPARE(d->dag.merke()->markerte(), QList<int>());
+        QCOMPARE(endra.count(), 1);
+        Klokke::set(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
+        d->dag.merke()->oppdater();
+        QVERIFY(!d->dag.merke()->erIdag());
+        Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+    }
+
     void gruppelagerSomIkkjeKanOpnast() {
         const QString mappe = m_miljø.nyMappe();
         QDir().mkpath(mappe + "/gruppe.ini");

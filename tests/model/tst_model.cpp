@@ -1,4 +1,3 @@
-#include "model/Action.h"
 #include "model/Dag.h"
 #include "model/ElementType.h"
 #include "model/FagCelleData.h"
@@ -30,14 +29,6 @@ const QByteArray fullLeksjon = R"({"unik":"U","id":"I","timestart":"08:15","time
     "aksentfarge":{"red":0.5,"green":0.25,"blue":1,"alpha":1}})";
 
 } // namespace
-
-class Mottakar : public QObject {
-    Q_OBJECT
-public:
-    int kall = 0;
-public slots:
-    void trykt() { ++kall; }
-};
 
 class TstModel : public QObject {
     Q_OBJECT
@@ -214,16 +205,6 @@ private slots:
         QFETCH(QString, tekst);
         QFETCH(int, minutt);
         QCOMPARE(minuttFraKlokkeslett(tekst).value_or(-1), minutt);
-    }
-
-    void actionKallarOperasjonenVedNamn() {
-        auto *mottakar = new Mottakar;
-        Action action{mottakar, "trykt"};
-        QVERIFY(action.utfør());
-        QCOMPARE(mottakar->kall, 1);
-        QVERIFY(!(Action{mottakar, "finstikkje"}.utfør()));
-        delete mottakar;
-        QVERIFY(!action.utfør());
     }
 
     // A fixed "now" with a zone is read in local time, weekday and time of day alike.

@@ -42,8 +42,9 @@ def fag(start, slutt, lerar, rom, namn, nr):
 MAANDAG = [fag("08:15", "09:00", "KN", "A101", "Matematikk", 1),
            fag("09:15", "10:00", "OH", "B12", "Norsk", 2),
            fag("09:15", "10:00", "LS", "", "Tysk", 3)]
-# Lessons 2 and 3 are hidden; hidden lessons are shown, so their cards say so.
-VENTA_KORT = sorted(["08:15 - 09:00, Matematikk, lærar KN, rom A101",
+# Lessons 2 and 3 are hidden; hidden lessons are shown, so their cards say so. The clock
+# stands at 08:30 on that Monday, so the first lesson is the one going on now.
+VENTA_KORT = sorted(["08:15 - 09:00, Matematikk, lærar KN, rom A101, no",
                      "09:15 - 10:00, Norsk, lærar OH, rom B12, skjult",
                      "09:15 - 10:00, Tysk, lærar LS, skjult"])
 

@@ -3,6 +3,7 @@
 // screenshots of a compact and a regular window there.
 #include "TestMiljo.h"
 #include "arkvend/SideController.h"
+#include "day/FagKort.h"
 #include "day/TimeplanController.h"
 #include "edit/DagvalPopover.h"
 #include "edit/NyttFagController.h"
@@ -53,6 +54,12 @@ QQuickItem *finnDagside(QQuickItem *item, const QString &dag) {
             return side;
     }
     return nullptr;
+}
+
+// Types ASCII text into the window's focused item, one key at a time.
+void skriv(QWindow *vindauge, const char *tekst) {
+    for (const char *c = tekst; *c; ++c)
+        QTest::keyClick(vindauge, *c);
 }
 
 QList<FagCelleData> dag(std::initializer_list<std::array<const char *, 5>> fag) {
@@ -218,18 +225,73 @@ private slots:
         if (!mappe.isEmpty())
             vindauge->grabWindow().save(mappe + QStringLiteral("/durmo-nytt-fag.png"));
 
-        // The form's lesson lands on the page that opened it, and in the store.
-        NyttFagController *skjema = finnSkjema(vindauge->contentItem());
-        QVERIFY(skjema);
+        // Typed with the keyboard alone: the start field has the keys, Return goes to the next
+        // field and adds the lesson from the last. It lands on the page that opened the form,
+        // and in the store.
         const qsizetype før = tysdag->celler().size();
-        skjema->startTidInput()->setTekst(QStringLiteral("07:00"));
-        skjema->setProperty("fagnavnInput", QStringLiteral("Kor"));
-        skjema->trykkteFerdig();
+        for (const char *felt : {"0700", "0745", "Kor", "KN", "B1"}) {
+            skriv(vindauge, felt);
+            QTest::keyClick(vindauge, Qt::Key_Return);
+        }
         QCOMPARE(tysdag->celler().size(), før + 1);
-        QCOMPARE(tysdag->celler().first().fagnavn, QStringLiteral("Kor"));
+        const FagCelleData kor = tysdag->celler().first();
+        QCOMPARE(
+            (QStringList{kor.timestart, kor.timeslutt, kor.fagnavn, kor.lerarkode, kor.romnummer}),
+            (QStringList{"07:00", "07:45", "Kor", "KN", "B1"}));
         QCOMPARE(Timeplanlager::lesDag(Lager(Lager::gruppeSti()), "tys")->size(), før + 1);
         QTRY_COMPARE(presentasjonar->property("tal").toInt(), 0);
         QCOMPARE(åtvaringar, QStringList());
+    }
+
+    // With the keyboard alone: Tab to a card, Enter opens its editor with the first field's
+    // keys, a changed subject is saved when Tab leaves the field, Esc goes back to the page,
+    // which shows the change.
+    void kortetOpnarRedigeringa() {
+        QGuiApplication::setPalette(QPalette());
+        åtvaringar.clear();
+        QQmlApplicationEngine motor;
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
+        auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().first());
+        vindauge->resize(430, 900);
+        QTRY_VERIFY_WITH_TIMEOUT(!rot(motor)->coverSynleg(), 15000);
+        TimeplanController *måndag = rot(motor)->timeplanar().at(0);
+        const auto erMåndagsKort = [&](QQuickItem *item) {
+            return item && item->property("kort").isValid() &&
+                   item->property("modell").value<QObject *>() == måndag->rader();
+        };
+        QQuickItem *fokus = nullptr;
+        for (int i = 0; i < 60 && !erMåndagsKort(fokus); ++i) {
+            QTest::keyClick(vindauge, Qt::Key_Tab);
+            fokus = vindauge->activeFocusItem();
+        }
+        QVERIFY(erMåndagsKort(fokus));
+        const QString første = fokus->property("kort").value<FagKort>().fagnavn();
+        QTest::keyClick(vindauge, Qt::Key_Return);
+        QTRY_VERIFY(vindauge->activeFocusItem() &&
+                    vindauge->activeFocusItem()->property("text").toString() == første);
+        QTest::qWait(400);
+        const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
+        if (!mappe.isEmpty())
+            vindauge->grabWindow().save(mappe + QStringLiteral("/durmo-redigering.png"));
+
+        QTest::keyClick(vindauge, Qt::Key_A, Qt::ControlModifier);
+        skriv(vindauge, "Fysikk");
+        QTest::keyClick(vindauge, Qt::Key_Tab);
+        QTest::keyClick(vindauge, Qt::Key_Escape);
+        QTRY_VERIFY(namnPaa(måndag).contains(QStringLiteral("Fysikk")));
+        QVERIFY(!namnPaa(måndag).contains(første));
+        const auto lagra = Timeplanlager::lesDag(Lager(Lager::gruppeSti()), "man");
+        QVERIFY(lagra && lagra->size() == måndag->celler().size() + måndag->haldneAttende().size());
+        QCOMPARE(åtvaringar, QStringList());
+    }
+
+private:
+    static QStringList namnPaa(const TimeplanController *dag) {
+        QStringList ut;
+        for (const FagCelleData &f : dag->celler())
+            ut.append(f.fagnavn);
+        return ut;
     }
 };
 

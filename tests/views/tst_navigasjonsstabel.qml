@@ -102,15 +102,14 @@ Item {
 
         function test_varselKnappLukkarOgKøyrer() {
             let valt = ""
-            const boks = presentasjonar.varsel("Er du sikker", "Slette?", [
+            presentasjonar.varsel("Er du sikker", "Slette?", [
                 { "tekst": "avbryt", "stil": "avbryt", "handling": () => { valt = "avbryt" } },
                 { "tekst": "Ja", "stil": "oydeleggjande", "handling": () => { valt = "ja" } }
             ])
             compare(presentasjonar.tal, 1)
-            boks.forceActiveFocus()
             keyClick(Qt.Key_Escape)
-            compare(valt, "avbryt")
             tryCompare(presentasjonar, "tal", 0)
+            compare(valt, "avbryt")
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Brakvel
 import Durmo
 
 // The modal layer: where a form sheet and an alert stand in each width class, that the
@@ -26,6 +27,11 @@ Item {
     Component {
         id: spyKomponent
         SignalSpy {}
+    }
+
+    Component {
+        id: arkKontrollerKomponent
+        ModalActionsheetKontroller {}
     }
 
     Component {
@@ -85,13 +91,19 @@ Item {
 
         function test_varselStarJamtIMidten() {
             const boks = presentasjonar.varsel("Tittel", "Melding", [{ "tekst": "OK" }])
-            const ramme = presentasjonar.rammer[0]
-            tryCompare(ramme, "framme", 1)
-            compare(ramme.scale, 1)
-            compare(ramme.width, 300)
-            const p = boks.mapToItem(vindauge, 0, 0)
+            compare(presentasjonar.tal, 1)
+            compare(boks.title, "Tittel")
+            tryCompare(boks, "skala", 1)
+            tryCompare(boks, "opacity", 1)
+            const membran = findChild(boks.contentItem, "membran")
+            compare(membran.width, 300)
+            const p = membran.mapToItem(vindauge, 0, 0)
             fuzzyCompare(p.x, 350, 0.5)
-            fuzzyCompare(p.y, (700 - boks.height) / 2, 0.5)
+            const knapp = findChild(boks.contentItem, "knapp")
+            const botn = knapp.mapToItem(vindauge, 0, knapp.height).y
+            fuzzyCompare(p.y + botn, 700, 1)
+            compare(knapp.text, "OK")
+            verify(!findChild(boks.contentItem, "avbrytKnapp").visible)
         }
 
         // Tab and Shift+Tab go round the form and never reach the page under it.
@@ -118,16 +130,41 @@ Item {
             compare(klikk.count, 0)
         }
 
-        function test_escUtanAvbrytGjerIngenting() {
+        // Esc closes an alert without its action, and Enter presses the action button.
+        function test_escLukkarUtanHandlinga() {
             let trykt = false
-            const boks = presentasjonar.varsel("Tittel", "", [{ "tekst": "OK", "handling": () => { trykt = true } }])
+            presentasjonar.varsel("Tittel", "", [{ "tekst": "OK", "handling": () => { trykt = true } }])
             keyClick(Qt.Key_Escape)
-            wait(50)
-            compare(presentasjonar.tal, 1)
-            verify(!trykt)
-            keyClick(Qt.Key_Return)
-            verify(trykt)
             tryCompare(presentasjonar, "tal", 0)
+            verify(!trykt)
+
+            presentasjonar.varsel("Tittel", "", [{ "tekst": "OK", "handling": () => { trykt = true } }])
+            keyClick(Qt.Key_Return)
+            verify(!trykt)
+            tryVerify(() => trykt)
+            compare(presentasjonar.tal, 0)
+        }
+
+        function test_oydeleggjandeKnappErRaud() {
+            const boks = presentasjonar.varsel("Er du sikker", "", [
+                { "tekst": "avbryt", "stil": "avbryt" },
+                { "tekst": "Ja", "stil": "oydeleggjande" }
+            ])
+            compare(findChild(boks.contentItem, "knapp").background.color, Qt.color("#ff3b30"))
+            compare(findChild(boks.contentItem, "avbrytKnapp").text, "avbryt")
+        }
+
+        // The action sheet comes in the app's colours and font, and Esc closes it.
+        function test_actionsheet() {
+            const kontroller = createTemporaryObject(arkKontrollerKomponent, vindauge)
+            kontroller.addAction("Fjern", "", null, "")
+            const ark = presentasjonar.actionsheet(kontroller)
+            tryCompare(kontroller, "tilstand", ModalActionsheetKontroller.Vist)
+            compare(ark.stil.aksent, Stil.aksent)
+            compare(ark.stil.skrift, Stil.skrift)
+            verify(!underKnapp.activeFocus)
+            keyClick(Qt.Key_Escape)
+            tryCompare(kontroller, "tilstand", ModalActionsheetKontroller.Lukka)
         }
 
         // Closing gives the keys back to where they were before the modal screen opened.
@@ -137,6 +174,12 @@ Item {
             verify(!underKnapp.activeFocus)
             presentasjonar.lukk(skjerm, false)
             verify(underKnapp.activeFocus)
+
+            presentasjonar.varsel("Tittel", "", [{ "tekst": "OK" }])
+            verify(!underKnapp.activeFocus)
+            keyClick(Qt.Key_Escape)
+            tryCompare(presentasjonar, "tal", 0)
+            tryVerify(() => underKnapp.activeFocus)
         }
     }
 }

@@ -1,0 +1,69 @@
+#include "DetaljController.h"
+
+#include "TidInput.h"
+
+DetaljController::DetaljController(QObject *parent)
+    : QObject(parent) {}
+
+void DetaljController::setCelledata(const FagCelleData &fag) {
+    m_celledata = fag;
+    m_start.setTekst(fag.timestart);
+    m_start.setVerdi(fag.timestart);
+    m_slutt.setTekst(fag.timeslutt);
+    m_slutt.setVerdi(fag.timeslutt);
+    m_fagnavn = fag.fagnavn;
+    m_lerar = fag.lerarnavn.value_or(fag.lerarkode);
+    m_delaRomnummer = fag.romnummer.size() == 6;
+    if (m_delaRomnummer) {
+        m_avdeling = fag.romnummer.left(2);
+        m_etasje = fag.romnummer.mid(2, 1);
+        m_rom = fag.romnummer.mid(3);
+    } else {
+        m_avdeling = fag.romnummer;
+        m_etasje.clear();
+        m_rom.clear();
+    }
+    emit celledataEndra();
+    emit felteEndra();
+}
+
+void DetaljController::tidInputEndra(TextFelt *sender) {
+    if (sender)
+        TidInput::filtrer(*sender);
+}
+
+void DetaljController::lagreFagCelle() {
+    const FagCelleData gammal = m_celledata;
+    m_celledata.fagnavn = m_fagnavn;
+    m_celledata.timestart = m_start.tekst();
+    m_celledata.timeslutt = m_slutt.tekst();
+    // The field shows the teacher's name when there is one; what it holds becomes the code.
+    m_celledata.lerarkode = m_lerar;
+    m_celledata.romnummer = m_avdeling + m_etasje + m_rom;
+    emit fagEndra(gammal, m_celledata);
+    emit celledataEndra();
+}
+
+void DetaljController::slettFag() {
+    emit fjernFag(m_celledata);
+    emit lukk();
+}
+
+void DetaljController::skjulFag() {
+    emit vekslaSkjult(m_celledata);
+    emit lukk();
+}
+
+QList<DetaljController::Menyval> DetaljController::menyval() const {
+    if (m_harUntiskonto)
+        return {Menyval::SkjulEllerVis};
+    return {Menyval::Fjern, Menyval::SkjulEllerVis};
+}
+
+QString DetaljController::menytekst(Menyval val) const {
+    const QString namn = QStringLiteral("“%1”").arg(m_celledata.fagnavn);
+    if (val == Menyval::Fjern)
+        return tr("Fjern") + u' ' + namn;
+    // A lesson without an id cannot be on the hidden list, so it is always offered "Skjul".
+    return (m_skjult && m_celledata.id ? tr("Vis") : tr("Skjul")) + u' ' + namn;
+}

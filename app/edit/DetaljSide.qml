@@ -1,0 +1,192 @@
+import QtQuick
+import QtQuick.Controls
+import Durmo
+
+// The lesson editor: subject, the two times, the room and the teacher on cards, each field
+// saved when its editing ends (Return, Tab or a click elsewhere). The first empty field has the
+// focus when it opens, else the subject; Tab walks the fields in the order shown.
+FocusScope {
+    id: side
+
+    required property DetaljController kontroller
+    readonly property string tittel: kontroller.tittel
+    readonly property bool erDagsside: false
+
+    // Ends editing of every field but the subject's, which keeps its focus: a click on the
+    // page is how the other fields are left.
+    function tappaPaView() {
+        if (!fagnavn.activeFocus)
+            side.forceActiveFocus()
+    }
+
+    Component.onCompleted: {
+        const felt = [fagnavn, start, slutt, avdeling, etasje, rom, lerar]
+        const tomt = felt.find(f => f.visible && f.text === "")
+        ;(tomt || fagnavn).forceActiveFocus()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Stil.grupperaBakgrunn
+    }
+
+    component Overskrift: Text {
+        font { family: Stil.skrift; pixelSize: 15; weight: Font.DemiBold }
+        color: Stil.sekundaerTekst
+        Accessible.ignored: true
+    }
+
+    component Felt: IconifisertTextField {
+        onEditingFinished: side.kontroller.lagreFagCelle()
+    }
+
+    // Cards as wide as the page less 16 on each side, but no wider than reads well.
+    component Kort: Rund {
+        width: Math.min(side.width - 32, 680)
+        x: (side.width - width) / 2
+        height: innhald.implicitHeight + 28
+        default property alias data: innhald.data
+        Column {
+            id: innhald
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 14 }
+            spacing: 6
+        }
+    }
+
+    Flickable {
+        id: rull
+        anchors.fill: parent
+        // Like the new-lesson form, the page moves up by the on-screen keyboard's height while
+        // one shows; every field moves it.
+        anchors.topMargin: Plattform.tastaturSynleg ? -Plattform.tastatur.height : 0
+        contentWidth: width
+        contentHeight: kort.y + kort.height + 100
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { Accessible.name: side.tittel }
+
+        TapHandler {
+            onTapped: side.tappaPaView()
+        }
+
+        Column {
+            id: kort
+            y: 16
+            width: parent.width
+            spacing: 16
+
+            Kort {
+                objectName: "tittelMemb"
+                Overskrift { text: qsTr("Fag") }
+                Felt {
+                    id: fagnavn
+                    width: parent.width
+                    placeholderText: qsTr("Fagnamn")
+                    text: side.kontroller.fagnavnField
+                    font { pixelSize: 26; weight: Font.Bold }
+                    onTextEdited: side.kontroller.fagnavnField = text
+                    KeyNavigation.tab: start
+                }
+            }
+
+            Kort {
+                objectName: "tidMemb"
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    Column {
+                        width: (parent.width - 12) / 2
+                        spacing: 6
+                        Overskrift { text: qsTr("Startar") }
+                        TidFelt {
+                            id: start
+                            width: parent.width
+                            tilstand: side.kontroller.startField
+                            kontroller: side.kontroller
+                            placeholderText: qsTr("Startar")
+                            onEditingFinished: side.kontroller.lagreFagCelle()
+                            KeyNavigation.tab: slutt
+                        }
+                    }
+                    Column {
+                        width: (parent.width - 12) / 2
+                        spacing: 6
+                        Overskrift { text: qsTr("Sluttar") }
+                        TidFelt {
+                            id: slutt
+                            width: parent.width
+                            tilstand: side.kontroller.sluttField
+                            kontroller: side.kontroller
+                            placeholderText: qsTr("Sluttar")
+                            onEditingFinished: side.kontroller.lagreFagCelle()
+                            KeyNavigation.tab: avdeling
+                        }
+                    }
+                }
+            }
+
+            Kort {
+                objectName: "plassMemb"
+                Row {
+                    id: romrad
+                    readonly property bool delt: side.kontroller.delaRomnummer
+                    width: parent.width
+                    spacing: 12
+                    Column {
+                        width: romrad.delt ? (parent.width - 24) * 0.4 : parent.width
+                        spacing: 6
+                        Overskrift { text: romrad.delt ? qsTr("Avdeling") : qsTr("Romnummer") }
+                        Felt {
+                            id: avdeling
+                            width: parent.width
+                            placeholderText: romrad.delt ? qsTr("Avdeling") : qsTr("Romnummer")
+                            text: side.kontroller.avdelingField
+                            onTextEdited: side.kontroller.avdelingField = text
+                            KeyNavigation.tab: romrad.delt ? etasje : lerar
+                        }
+                    }
+                    Column {
+                        visible: romrad.delt
+                        width: (parent.width - 24) * 0.2
+                        spacing: 6
+                        Overskrift { text: qsTr("Etasje") }
+                        Felt {
+                            id: etasje
+                            width: parent.width
+                            placeholderText: qsTr("Etasje")
+                            text: side.kontroller.etasjeField
+                            onTextEdited: side.kontroller.etasjeField = text
+                            KeyNavigation.tab: rom
+                        }
+                    }
+                    Column {
+                        visible: romrad.delt
+                        width: (parent.width - 24) * 0.4
+                        spacing: 6
+                        Overskrift { text: qsTr("Rom") }
+                        Felt {
+                            id: rom
+                            width: parent.width
+                            placeholderText: qsTr("Rom")
+                            text: side.kontroller.romField
+                            onTextEdited: side.kontroller.romField = text
+                            KeyNavigation.tab: lerar
+                        }
+                    }
+                }
+            }
+
+            Kort {
+                objectName: "lerarMemb"
+                Overskrift { text: qsTr("Lærar") }
+                Felt {
+                    id: lerar
+                    width: parent.width
+                    placeholderText: qsTr("Lærar")
+                    text: side.kontroller.lerarField
+                    onTextEdited: side.kontroller.lerarField = text
+                    KeyNavigation.tab: fagnavn
+                }
+            }
+        }
+    }
+}

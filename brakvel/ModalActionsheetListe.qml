@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Templates as T
+import Brakvel
+
+// The rows of an action sheet (a ModalActionsheet) and the sheet's cancel button. The list's
+// view is the rows and 20 points more, the rows starting 8 points down; it neither scrolls
+// nor draws separators. Up and Down move a highlight over the rows, Enter or Return chooses.
+FocusScope {
+    id: side
+
+    required property ModalActionsheet liste
+    required property Dialogstil stil
+
+    signal avbryt()
+
+    Keys.onPressed: (hending) => {
+        if (hending.key === Qt.Key_Up || hending.key === Qt.Key_Down) {
+            side.liste.flyttMarkering(hending.key === Qt.Key_Up ? -1 : 1)
+            hending.accepted = true
+        } else if (hending.key === Qt.Key_Return || hending.key === Qt.Key_Enter) {
+            side.liste.velMarkert()
+            hending.accepted = true
+        }
+    }
+
+    Item {
+        id: listeView
+        objectName: "listeView"
+        width: parent.width
+        height: side.liste.hogd
+
+        ListView {
+            id: tableView
+            objectName: "tableView"
+            y: 8
+            width: parent.width
+            height: parent.height - 8
+            interactive: false
+            model: side.liste
+            delegate: ActionCelle {
+                width: ListView.view.width
+                height: side.liste.cellehogd
+                stil: side.stil
+                markert: index === side.liste.markert
+                onClicked: side.liste.velRad(index)
+            }
+        }
+    }
+
+    // Closing without a choice, for those who neither tap outside the sheet nor press Esc.
+    T.AbstractButton {
+        id: avbrytKnapp
+        objectName: "avbrytKnapp"
+        anchors.top: listeView.bottom
+        width: parent.width
+        height: side.liste.cellehogd
+        text: qsTr("Avbryt")
+        hoverEnabled: true
+        focusPolicy: Qt.TabFocus
+
+        Accessible.name: text
+        Accessible.onPressAction: clicked()
+        onClicked: side.avbryt()
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+
+        background: Rectangle {
+            x: 12
+            y: 3
+            width: avbrytKnapp.width - 24
+            height: avbrytKnapp.height - 6
+            radius: 12
+            color: avbrytKnapp.down ? side.stil.valdCelle : side.stil.celle
+            border { width: avbrytKnapp.visualFocus ? 2 : 0; color: side.stil.aksent }
+        }
+        contentItem: Text {
+            text: avbrytKnapp.text
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: side.stil.tekst
+            font { family: side.stil.skrift; pixelSize: 18; weight: Font.DemiBold }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import Brakvel
+
+// The look of a PickerView: its rows, 50 high, with 4 points above and below them. Up and
+// Down move a highlight over the rows, Enter or Return chooses the highlighted one.
+FocusScope {
+    id: liste
+
+    required property PickerView picker
+    property Dialogstil stil: Dialogstil {}
+
+    implicitWidth: 320
+    height: picker.hogd
+
+    Keys.onPressed: (hending) => {
+        if (hending.key === Qt.Key_Up || hending.key === Qt.Key_Down) {
+            liste.picker.flyttMarkering(hending.key === Qt.Key_Up ? -1 : 1)
+            hending.accepted = true
+        } else if (hending.key === Qt.Key_Return || hending.key === Qt.Key_Enter) {
+            liste.picker.velMarkert()
+            hending.accepted = true
+        }
+    }
+
+    ListView {
+        id: tableView
+        objectName: "tableView"
+        y: 4
+        width: parent.width
+        height: count * liste.picker.radhogd
+        interactive: false
+        model: liste.picker
+        delegate: PickerCelle {
+            width: ListView.view.width
+            height: liste.picker.radhogd
+            stil: liste.stil
+            markert: index === liste.picker.markert
+            onClicked: liste.picker.velg(index)
+        }
+    }
+
+    Connections {
+        target: liste.picker
+        function onTikk() {
+            const celle = tableView.itemAtIndex(liste.picker.valdCelle)
+            if (celle)
+                celle.puls()
+        }
+    }
+}

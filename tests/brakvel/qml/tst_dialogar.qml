@@ -1,0 +1,364 @@
+import QtQuick
+import QtTest
+import Brakvel
+
+// The dialogs in a window: the action sheet's sizes and closing rules with mouse, finger and
+// keys, its sub-menu, and the alert's buttons and touches.
+Item {
+    id: rot
+    width: 430
+    height: 800
+
+    QtObject {
+        id: mottakar
+        property var kall: []
+        // Whether the sheet was still on the screen when an action ran.
+        property var arkSynlegVedKall: []
+        property var ark: null
+
+        function logg(kva) {
+            kall = kall.concat([kva])
+            arkSynlegVedKall = arkSynlegVedKall.concat([ark ? ark.visible : false])
+        }
+        function trykt() { logg("trykt") }
+        function slett(rad) { logg("slett " + rad.tekst) }
+        function raud() { logg("raud") }
+        function blaa() { logg("blaa") }
+    }
+
+    Component {
+        id: arkKomponent
+        ModalActionsheetView {}
+    }
+
+    Component {
+        id: varslingKomponent
+        VarslingView {}
+    }
+
+    Component {
+        id: spyKomponent
+        SignalSpy {}
+    }
+
+    TestCase {
+        id: test
+        name: "Dialogar"
+        when: windowShown
+
+        function init() {
+            mottakar.kall = []
+            mottakar.arkSynlegVedKall = []
+        }
+
+        // A sheet with three action rows, or two and a colour menu, shown and in place.
+        function lagArk(medMeny) {
+            const ark = createTemporaryObject(arkKomponent, rot)
+            mottakar.ark = ark
+            ark.kontroller.addAction("Ein", "", mottakar, "trykt")
+            ark.kontroller.addAction("To", "", mottakar, "slett")
+            if (medMeny) {
+                ark.kontroller.addMeny("Farge", "", [
+                    { namn: "Raud", vald: true, target: mottakar, selector: "raud" },
+                    { namn: "Blå", vald: false, target: mottakar, selector: "blaa" },
+                    { namn: "Grøn", vald: false }
+                ], "Raud")
+            } else {
+                ark.kontroller.addAction("Tre")
+            }
+            ark.open()
+            tryCompare(ark.kontroller, "tilstand", ModalActionsheetKontroller.Vist)
+            tryCompare(ark, "forskyving", 0)
+            return ark
+        }
+
+        function del(ark, namn) {
+            const item = findChild(ark.contentItem, namn)
+            verify(item, namn)
+            return item
+        }
+
+        function rad(ark, i) {
+            const liste = del(ark, "tableView")
+            liste.forceLayout()
+            return liste.itemAtIndex(i)
+        }
+
+        function ventPaaLukka(ark) {
+            tryCompare(ark.kontroller, "tilstand", ModalActionsheetKontroller.Lukka)
+            verify(!ark.visible)
+        }
+
+        function test_storleikar() {
+            const ark = lagArk(true)
+            const modalView = del(ark, "modalView")
+            compare(modalView.height, 370)
+            compare(modalView.y + modalView.height, rot.height)
+            compare(del(ark, "listeView").height, 170)
+            compare(ark.kontroller.modalHeight, 370)
+            compare(rad(ark, 0).y, 0)
+            compare(rad(ark, 0).mapToItem(modalView, 0, 0).y, 8)
+            compare(rad(ark, 2).height, 50)
+
+            mouseClick(rad(ark, 2))
+            const picker = del(ark, "pickerView")
+            compare(picker.height, 158)
+        }
+
+        function test_namn() {
+            const ark = lagArk(true)
+            compare(ark.title, "Handlingar")
+            ark.kontroller.tittel = "Matte"
+            compare(ark.title, "Matte")
+            compare(rad(ark, 0).Accessible.name, "Ein")
+            compare(rad(ark, 2).Accessible.description, "Raud")
+            compare(del(ark, "avbrytKnapp").Accessible.name, "Avbryt")
+        }
+
+        function test_actionKjoyrerForstNaarArketErBorte_data() {
+            return [{ tag: "mus" }, { tag: "finger", finger: true }]
+        }
+        function test_actionKjoyrerForstNaarArketErBorte(data) {
+            const ark = lagArk(false)
+            if (data.finger)
+                touchEvent(rad(ark, 1)).press(0, rad(ark, 1), 100, 25).commit()
+                                       .release(0, rad(ark, 1), 100, 25).commit()
+            else
+                mouseClick(rad(ark, 1))
+            compare(ark.kontroller.tilstand, ModalActionsheetKontroller.Lukkar)
+            compare(mottakar.kall, [])
+            ventPaaLukka(ark)
+            compare(mottakar.kall, ["slett To"])
+            compare(mottakar.arkSynlegVedKall, [false])
+        }
+
+        function test_tapp_data() {
+            return [
+                { tag: "på det dimma vindauget", y: 100, lukkar: true },
+                { tag: "på arket, over grensa", y: 800 - 131, lukkar: true },
+                { tag: "på arket, under grensa", y: 800 - 129, lukkar: false },
+                { tag: "nedst på arket", y: 795, lukkar: false },
+                { tag: "finger på det dimma vindauget", y: 100, lukkar: true, finger: true },
+                { tag: "finger på arket, over grensa", y: 800 - 131, lukkar: true, finger: true },
+                { tag: "finger på arket, under grensa", y: 800 - 129, lukkar: false, finger: true },
+            ]
+        }
+        function test_tapp(data) {
+            const ark = lagArk(false)
+            if (data.finger)
+                touchEvent(rot).press(0, rot, 20, data.y).commit().release(0, rot, 20, data.y).commit()
+            else
+                mouseClick(ark.contentItem, 20, data.y)
+            if (data.lukkar) {
+                ventPaaLukka(ark)
+            } else {
+                wait(50)
+                compare(ark.kontroller.tilstand, ModalActionsheetKontroller.Vist)
+            }
+            compare(mottakar.kall, [])
+        }
+
+        // Drags the sheet down by dy from (x, y) in modalView in ten steps, with the mouse or a
+        // finger, and gives the list's place before the finger lifts.
+        function dra(ark, korleis, x, y, dy) {
+            const fraa = del(ark, "modalView").mapToItem(rot, x, y)
+            const stabel = del(ark, "stabel")
+            let undervegs = 0
+            if (korleis === "mus") {
+                mousePress(rot, fraa.x, fraa.y)
+                for (let i = 1; i <= 10; ++i)
+                    mouseMove(rot, fraa.x, fraa.y + dy * i / 10, 16, Qt.LeftButton)
+                wait(150)
+                undervegs = stabel.y
+                mouseRelease(rot, fraa.x, fraa.y + dy, Qt.LeftButton, Qt.NoModifier, 16)
+            } else {
+                touchEvent(rot).press(0, rot, fraa.x, fraa.y).commit()
+                for (let i = 1; i <= 10; ++i) {
+                    wait(16)
+                    touchEvent(rot).move(0, rot, fraa.x, fraa.y + dy * i / 10).commit()
+                }
+                wait(150)
+                undervegs = stabel.y
+                touchEvent(rot).release(0, rot, fraa.x, fraa.y + dy).commit()
+            }
+            return undervegs
+        }
+
+        function test_drag_data() {
+            return [
+                { tag: "mus, langt", korleis: "mus", y: 260, dy: 200, lukkar: true },
+                { tag: "finger, langt", korleis: "finger", y: 260, dy: 200, lukkar: true },
+                { tag: "mus, langt frå ei rad", korleis: "mus", y: 30, dy: 200, lukkar: true },
+                { tag: "mus, kort", korleis: "mus", y: 260, dy: 100, lukkar: false },
+                { tag: "finger, kort frå ei rad", korleis: "finger", y: 30, dy: 100, lukkar: false },
+            ]
+        }
+        function test_drag(data) {
+            const ark = lagArk(false)
+            const undervegs = dra(ark, data.korleis, 200, data.y, data.dy)
+            if (data.lukkar) {
+                ventPaaLukka(ark)
+            } else {
+                fuzzyCompare(undervegs, data.dy / 5, 1)
+                tryCompare(del(ark, "stabel"), "y", 0)
+                compare(ark.kontroller.tilstand, ModalActionsheetKontroller.Vist)
+                compare(ark.forskyving, 0)
+            }
+            compare(mottakar.kall, [])
+        }
+
+        function test_menyval() {
+            const ark = lagArk(true)
+            mouseClick(rad(ark, 2))
+            const meny = ark.kontroller.modalActions.meny
+            verify(meny)
+            compare(meny.pickerView.valdCelle, -1)
+            const liste = findChild(del(ark, "pickerView"), "tableView")
+            tryVerify(() => liste.itemAtIndex(1) !== null)
+            tryCompare(del(ark, "stabel"), "busy", false)
+            // The rows under the sub-menu are hidden, from screen readers too.
+            verify(!del(ark, "listeView").visible)
+            verify(liste.itemAtIndex(0).valgt)
+            // Chosen rows are checked radio buttons to assistive technology.
+            verify(liste.itemAtIndex(0).checked)
+            verify(!liste.itemAtIndex(1).checked)
+            compare(liste.itemAtIndex(1).Accessible.name, "Blå")
+            mouseClick(liste.itemAtIndex(1))
+
+            compare(mottakar.kall, ["blaa"])
+            compare(mottakar.arkSynlegVedKall, [true])
+            compare(ark.kontroller.tilstand, ModalActionsheetKontroller.Vist)
+            tryCompare(del(ark, "stabel"), "depth", 1)
+            verify(del(ark, "listeView").visible)
+            tryCompare(rad(ark, 2), "menytekst", "Blå")
+        }
+
+        function test_esc_data() {
+            return [
+                { tag: "arket", iMeny: false },
+                { tag: "menyen", iMeny: true },
+            ]
+        }
+        function test_esc(data) {
+            const ark = lagArk(true)
+            if (data.iMeny) {
+                mouseClick(rad(ark, 2))
+                tryCompare(del(ark, "stabel"), "busy", false)
+                keyClick(Qt.Key_Escape)
+                tryCompare(del(ark, "stabel"), "depth", 1)
+                compare(ark.kontroller.tilstand, ModalActionsheetKontroller.Vist)
+                compare(rad(ark, 2).menytekst, "Raud")
+                tryCompare(del(ark, "stabel"), "busy", false)
+            }
+            keyClick(Qt.Key_Escape)
+            ventPaaLukka(ark)
+            compare(mottakar.kall, [])
+        }
+
+        function test_tastatur() {
+            const ark = lagArk(true)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            verify(rad(ark, 2).markert)
+            keyClick(Qt.Key_Return)
+            tryCompare(del(ark, "stabel"), "busy", false)
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Return)
+            compare(mottakar.kall, ["blaa"])
+            tryCompare(del(ark, "stabel"), "depth", 1)
+            tryCompare(del(ark, "stabel"), "busy", false)
+
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Enter)
+            ventPaaLukka(ark)
+            compare(mottakar.kall, ["blaa", "slett To"])
+        }
+
+        function test_avbrytKnappen() {
+            const ark = lagArk(false)
+            mouseClick(del(ark, "avbrytKnapp"))
+            ventPaaLukka(ark)
+            compare(mottakar.kall, [])
+        }
+
+        // An alert shown and grown into place.
+        function lagVarsling(eigenskapar) {
+            const varsling = createTemporaryObject(varslingKomponent, rot)
+            for (const namn in eigenskapar)
+                varsling.kontroller[namn] = eigenskapar[namn]
+            const lukka = createTemporaryObject(spyKomponent, test,
+                                                { target: varsling.kontroller, signalName: "lukka" })
+            varsling.open()
+            tryCompare(varsling, "skala", 1)
+            tryCompare(varsling, "opacity", 1)
+            return [varsling, lukka]
+        }
+
+        function test_varslingLigg() {
+            const [varsling] = lagVarsling({ tittel: "Whoops,", besk: "Noko gjekk gale.", knapp: "Ok" })
+            compare(varsling.title, "Whoops,")
+            const membran = findChild(varsling.contentItem, "membran")
+            compare(membran.width, 300)
+            const p = membran.mapToItem(rot, 0, 0)
+            fuzzyCompare(p.x, 65, 0.01)
+            verify(!findChild(varsling.contentItem, "avbrytKnapp").visible)
+            compare(findChild(varsling.contentItem, "knapp").width, 300)
+        }
+
+        function test_varsling_data() {
+            return [
+                { tag: "knappen", avbrytbar: true, korleis: "knapp", lukkar: true, fullfort: true },
+                { tag: "Enter", avbrytbar: true, korleis: "enter", lukkar: true, fullfort: true },
+                { tag: "Avbryt", avbrytbar: true, korleis: "avbryt", lukkar: true, fullfort: false },
+                { tag: "Esc", avbrytbar: false, korleis: "esc", lukkar: true, fullfort: false },
+                { tag: "utanfor", avbrytbar: false, korleis: "utanfor", lukkar: true, fullfort: false },
+                { tag: "boksen, avbrytbar", avbrytbar: true, korleis: "boksen", lukkar: true, fullfort: false },
+                { tag: "boksen", avbrytbar: false, korleis: "boksen", lukkar: false, fullfort: false },
+            ]
+        }
+        function test_varsling(data) {
+            const [varsling, lukka] = lagVarsling({ tittel: "Er du sikker", besk: "Slette?",
+                                                    knapp: "Ja", avbrytbar: data.avbrytbar })
+            const del = (namn) => findChild(varsling.contentItem, namn)
+            compare(del("avbrytKnapp").visible, data.avbrytbar)
+            if (data.korleis === "knapp")
+                mouseClick(del("knapp"))
+            else if (data.korleis === "enter")
+                keyClick(Qt.Key_Return)
+            else if (data.korleis === "avbryt")
+                mouseClick(del("avbrytKnapp"))
+            else if (data.korleis === "esc")
+                keyClick(Qt.Key_Escape)
+            else if (data.korleis === "utanfor")
+                mouseClick(varsling.contentItem, 10, 10)
+            else
+                mouseClick(del("membran"))
+
+            if (!data.lukkar) {
+                wait(300)
+                compare(varsling.kontroller.tilstand, VarslingController.Vist)
+                compare(lukka.count, 0)
+                return
+            }
+            compare(lukka.count, 0)
+            tryCompare(lukka, "count", 1)
+            verify(!varsling.visible)
+            compare(lukka.signalArguments[0][0], data.fullfort)
+        }
+
+        function test_varslingUtanKnappar() {
+            const [varsling, lukka] = lagVarsling({ tittel: "Berre tekst" })
+            verify(!findChild(varsling.contentItem, "knapp").visible)
+            verify(!findChild(varsling.contentItem, "avbrytKnapp").visible)
+            keyClick(Qt.Key_Return)
+            mouseClick(findChild(varsling.contentItem, "membran"))
+            wait(300)
+            compare(lukka.count, 0)
+            mouseClick(varsling.contentItem, 10, 10)
+            tryCompare(lukka, "count", 1)
+            compare(lukka.signalArguments[0][0], false)
+        }
+    }
+}

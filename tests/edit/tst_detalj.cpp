@@ -1,0 +1,228 @@
+#include "TestMiljo.h"
+#include "day/TimeplanController.h"
+#include "edit/DetaljController.h"
+#include "model/Lager.h"
+#include "model/SkjulteFagMirror.h"
+#include "model/Timeplanlager.h"
+#include "model/WebUntisKonto.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+FagCelleData fag(const QString &namn, const QString &id, const QString &start = "08:00",
+                 const QString &rom = "R1") {
+    FagCelleData f = FagCelleData::ny(start, "", "KN", rom, namn);
+    f.id = id;
+    return f;
+}
+
+QStringList namn(const QList<FagCelleData> &liste) {
+    QStringList ut;
+    for (const FagCelleData &f : liste)
+        ut.append(f.fagnavn);
+    return ut;
+}
+
+// Two day pages over one pair of stores, and an editor wired to a page as the day page does.
+struct Oppsett {
+    explicit Oppsett(const QString &mappe)
+        : gruppe(mappe + "/gruppe.ini")
+        , standard(mappe + "/standard.ini")
+        , skjulte(gruppe)
+        , man(gruppe, standard, skjulte)
+        , tys(gruppe, standard, skjulte) {
+        man.setDag(QStringLiteral("man"));
+        tys.setDag(QStringLiteral("tys"));
+    }
+    void lagre(TimeplanController &dag, const QList<FagCelleData> &fag) {
+        QVERIFY(Timeplanlager::skrivDag(gruppe, dag.dag(), fag));
+        dag.oppdaterTittel();
+    }
+    QList<FagCelleData> lagra(const QString &dag) const {
+        return Timeplanlager::lesDag(Lager(gruppe.filsti()), dag).value_or(QList<FagCelleData>());
+    }
+    // An editor for the shown lesson `indeks` of `dag`, as a tap on its card opens it.
+    std::unique_ptr<DetaljController> opne(TimeplanController &dag, int indeks) {
+        auto detalj = std::make_unique<DetaljController>();
+        const FagCelleData &f = dag.celler().at(indeks);
+        detalj->setCelledata(f);
+        detalj->setProperty("skjult", skjulte.erSkjult(f));
+        detalj->setProperty("harUntiskonto", dag.harUntiskonto());
+        QObject::connect(detalj.get(), &DetaljController::fagEndra, &dag,
+                         &TimeplanController::endreFag);
+        QObject::connect(detalj.get(), &DetaljController::fjernFag, &dag,
+                         &TimeplanController::fjernFag);
+        QObject::connect(detalj.get(), &DetaljController::vekslaSkjult, &dag,
+                         &TimeplanController::vekslaSkjult);
+        return detalj;
+    }
+    Lager gruppe;
+    Lager standard;
+    SkjulteFagMirror skjulte;
+    TimeplanController man;
+    TimeplanController tys;
+};
+
+} // namespace
+
+class TstDetalj : public QObject {
+    Q_OBJECT
+    TestMiljo m_miljø;
+
+private slots:
+    // A six-character room number is edited as department, floor and room; any other in one
+    // field. `endring` is put into the field named by `felt` before saving.
+    void romnummer_data() {
+        QTest::addColumn<QString>("rom");
+        QTest::addColumn<bool>("delt");
+        QTest::addColumn<QStringList>("felta");
+        QTest::addColumn<QString>("felt");
+        QTest::addColumn<QString>("endring");
+        QTest::addColumn<QString>("lagra");
+        QTest::newRow("seks teikn, ny etasje")
+            << "BY2105" << true << QStringList{"BY", "2", "105"} << "etasjeField"
+            << "3"
+            << "BY3105";
+        QTest::newRow("seks teikn, tom avdeling")
+            << "BY2105" << true << QStringList{"BY", "2", "105"} << "avdelingField"
+            << ""
+            << "2105";
+        QTest::newRow("tre teikn")
+            << "A12" << false << QStringList{"A12", "", ""} << "avdelingField"
+            << "B7"
+            << "B7";
+        QTest::newRow("sju teikn")
+            << "BY21050" << false << QStringList{"BY21050", "", ""} << "avdelingField"
+            << "BY21051"
+            << "BY21051";
+        QTest::newRow("tomt") << "" << false << QStringList{"", "", ""} << "avdelingField"
+                              << "Aula"
+                              << "Aula";
+    }
+    void romnummer() {
+        QFETCH(QString, rom);
+        QFETCH(bool, delt);
+        QFETCH(QStringList, felta);
+        QFETCH(QString, felt);
+        QFETCH(QString, endring);
+        QFETCH(QString, lagra);
+        Oppsett o(m_miljø.nyMappe());
+        o.lagre(o.man, {fag("Norsk", "1", "08:00", rom)});
+        auto detalj = o.opne(o.man, 0);
+        QCOMPARE(detalj->delaRomnummer(), delt);
+        QCOMPARE((QStringList{detalj->property("avdelingField").toString(),
+                              detalj->property("etasjeField").toString(),
+                              detalj->property("romField").toString()}),
+                 felta);
+        detalj->setProperty(felt.toUtf8(), endring);
+        detalj->lagreFagCelle();
+        QCOMPARE(o.lagra("man").at(0).romnummer, lagra);
+    }
+
+    // Renaming and then changing the start changes one and the same lesson in its place;
+    // a teacher's name shown in the field is stored as the code.
+    void lagrarSameFagetEtterNyttNamn() {
+        Oppsett o(m_miljø.nyMappe());
+        FagCelleData kjemi = fag("Kjemi", "2", "09:00");
+        kjemi.lerarnavn = "Kari Nordmann";
+        o.lagre(o.man, {fag("Norsk", "1"), kjemi, fag("Tysk", "3", "11:00")});
+        auto detalj = o.opne(o.man, 1);
+        QCOMPARE(detalj->property("lerarField").toString(), "Kari Nordmann");
+        QSignalSpy tittel(detalj.get(), &DetaljController::celledataEndra);
+
+        detalj->setProperty("fagnavnField", "Fysikk");
+        detalj->lagreFagCelle();
+        QCOMPARE(detalj->tittel(), "Fysikk");
+        detalj->startField()->setTekst("10:15");
+        detalj->lagreFagCelle();
+
+        const QList<FagCelleData> lagra = o.lagra("man");
+        QCOMPARE(namn(lagra), (QStringList{"Norsk", "Fysikk", "Tysk"}));
+        QCOMPARE(lagra.at(1).timestart, "10:15");
+        QCOMPARE(lagra.at(1).lerarkode, "Kari Nordmann");
+        QCOMPARE(lagra.at(1).lerarnavn, "Kari Nordmann");
+        QCOMPARE(namn(o.man.celler()), (QStringList{"Norsk", "Fysikk", "Tysk"}));
+        QCOMPARE(tittel.count(), 2);
+    }
+
+    // Another writer took the lesson away while the editor was open: saving leaves the day's
+    // list alone and the editor keeps its own copy.
+    void fagSomErBorteVertIkkjeLagra() {
+        Oppsett o(m_miljø.nyMappe());
+        o.lagre(o.man, {fag("Norsk", "1"), fag("Kjemi", "2", "09:00")});
+        auto detalj = o.opne(o.man, 0);
+        o.lagre(o.man, {fag("Kjemi", "2", "09:00")});
+        detalj->setProperty("fagnavnField", "Nynorsk");
+        detalj->lagreFagCelle();
+        QCOMPARE(namn(o.lagra("man")), QStringList{"Kjemi"});
+        QCOMPARE(detalj->celledata().fagnavn, "Nynorsk");
+    }
+
+    void slettarFagetOgLukkar() {
+        Oppsett o(m_miljø.nyMappe());
+        o.lagre(o.man, {fag("Norsk", "1"), fag("Kjemi", "2", "09:00")});
+        auto detalj = o.opne(o.man, 1);
+        QSignalSpy lukk(detalj.get(), &DetaljController::lukk);
+        detalj->slettFag();
+        QCOMPARE(namn(o.lagra("man")), QStringList{"Norsk"});
+        QCOMPARE(namn(o.man.celler()), QStringList{"Norsk"});
+        QCOMPARE(lukk.count(), 1);
+    }
+
+    // The menu: delete only without a WebUntis link, then hide or show by the hidden list.
+    void meny_data() {
+        QTest::addColumn<bool>("lenkja");
+        QTest::addColumn<bool>("skjult");
+        QTest::addColumn<QStringList>("rader");
+        QTest::newRow("utan lenkje")
+            << false << false << QStringList{"Fjern “Matte”", "Skjul “Matte”"};
+        QTest::newRow("utan lenkje, skjult")
+            << false << true << QStringList{"Fjern “Matte”", "Vis “Matte”"};
+        QTest::newRow("lenkja") << true << false << QStringList{"Skjul “Matte”"};
+    }
+    void meny() {
+        QFETCH(bool, lenkja);
+        QFETCH(bool, skjult);
+        QFETCH(QStringList, rader);
+        Oppsett o(m_miljø.nyMappe());
+        if (lenkja)
+            QVERIFY(Timeplanlager::settUntiskonto(o.standard, WebUntisKonto{}));
+        o.lagre(o.man, {fag("Matte", "1")});
+        if (skjult)
+            QVERIFY(o.skjulte.leggTil(fag("Matte", "1")));
+        QVERIFY(o.standard.set(Timeplanlager::skalViseSkjulteFagNøkkel, true));
+        auto detalj = o.opne(o.man, 0);
+        QStringList tekstar;
+        for (DetaljController::Menyval val : detalj->menyval())
+            tekstar.append(detalj->menytekst(val));
+        QCOMPARE(tekstar, rader);
+    }
+
+    // Hiding goes by id, so it reaches every page with that lesson; showing brings it back.
+    void skjulOgVisOverSidene() {
+        Oppsett o(m_miljø.nyMappe());
+        o.lagre(o.man, {fag("Kor", "7"), fag("Norsk", "1", "09:00")});
+        o.lagre(o.tys, {fag("Kor", "7")});
+        auto detalj = o.opne(o.man, 0);
+        QSignalSpy lukk(detalj.get(), &DetaljController::lukk);
+        detalj->skjulFag();
+        QCOMPARE(lukk.count(), 1);
+        QCOMPARE(namn(o.man.celler()), QStringList{"Norsk"});
+        QVERIFY(o.tys.celler().isEmpty());
+        QCOMPARE(namn(o.lagra("tys")), QStringList{"Kor"});
+
+        QVERIFY(o.standard.set(Timeplanlager::skalViseSkjulteFagNøkkel, true));
+        auto igjen = o.opne(o.tys, 0);
+        QCOMPARE(igjen->menytekst(DetaljController::Menyval::SkjulEllerVis), "Vis “Kor”");
+        igjen->skjulFag();
+        QCOMPARE(o.skjulte.hentSkjulte(), QStringList());
+        QVERIFY(o.standard.set(Timeplanlager::skalViseSkjulteFagNøkkel, false));
+        QCOMPARE(namn(o.man.celler()), (QStringList{"Kor", "Norsk"}));
+        QCOMPARE(namn(o.tys.celler()), QStringList{"Kor"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDetalj)
+#include "tst_detalj.moc"
