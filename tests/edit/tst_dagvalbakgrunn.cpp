@@ -37,6 +37,28 @@ private slots:
         bakgrunn.leggTil(QImage(), QPointF(0, 0));
         QCOMPARE(bakgrunn.smaa().pixelColor(2, 1), QColor(Qt::red));
     }
+
+    // A picture as large as the backdrop covers it to the edges, also when its size is no
+    // multiple of the shrinking; nothing under it shows through unblurred.
+    void dekkjerHeilt_data() {
+        QTest::addColumn<QSize>("storleik");
+        QTest::newRow("1280 x 800") << QSize(1280, 800);
+        QTest::newRow("430 x 900") << QSize(430, 900);
+        QTest::newRow("100 x 50") << QSize(100, 50);
+    }
+    void dekkjerHeilt() {
+        QFETCH(QSize, storleik);
+        DagvalBakgrunn bakgrunn;
+        bakgrunn.setSize(storleik);
+        QImage bilete(storleik, QImage::Format_ARGB32_Premultiplied);
+        bilete.fill(Qt::blue);
+        bakgrunn.leggTil(bilete, QPointF(0, 0));
+        const QImage &smaa = bakgrunn.smaa();
+        for (int y = 0; y < smaa.height(); ++y) {
+            for (int x = 0; x < smaa.width(); ++x)
+                QCOMPARE(smaa.pixelColor(x, y), QColor(Qt::blue));
+        }
+    }
 };
 
 QTEST_MAIN(TstDagvalBakgrunn)
