@@ -23,6 +23,24 @@ Item {
         }
     }
 
+    Component {
+        id: kortmenyKomponent
+        KortMeny {}
+    }
+
+    // A preview of the card's editor with the editor's menu; opening the preview shows that
+    // very editor. Both are the script engine's: they go when nothing refers to them.
+    function visKortmeny(kort, celle) {
+        const tempDetalj = lagDetalj(kort)
+        const meny = kortmenyKomponent.createObject(null, { "detalj": tempDetalj, "celle": celle,
+                                                            "parent": Overlay.overlay })
+        meny.opne.connect(() => {
+            meny.close()
+            side.visDetalj(tempDetalj)
+        })
+        meny.open()
+    }
+
     // Makes the editor for a card's lesson (the display copy, colour included); what the
     // editor changes comes back to this page's controller.
     function lagDetalj(kort) {
@@ -118,6 +136,7 @@ Item {
                     markert: side.kontroller.merke.markerte.includes(kort.indeks)
                     markertNo: side.kontroller.merke.markerteErNo
                     onOpna: side.visDetalj(side.lagDetalj(kort))
+                    onKontekstmeny: side.visKortmeny(kort, this)
                 }
             }
         }

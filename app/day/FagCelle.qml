@@ -18,19 +18,28 @@ Item {
 
     // The card was clicked, tapped or pressed with Enter or Space: open its editor.
     signal opna()
+    // A right click, a long press, the Menu key or Shift+F10: show its context menu.
+    signal kontekstmeny()
 
     implicitHeight: 100
     activeFocusOnTab: true
 
     Keys.onPressed: (hending) => {
-        hending.accepted = hending.key === Qt.Key_Return || hending.key === Qt.Key_Enter
-                           || hending.key === Qt.Key_Space
-        if (hending.accepted)
+        if (hending.key === Qt.Key_Return || hending.key === Qt.Key_Enter || hending.key === Qt.Key_Space)
             opna()
+        else if (hending.key === Qt.Key_Menu || (hending.key === Qt.Key_F10 && (hending.modifiers & Qt.ShiftModifier)))
+            kontekstmeny()
+        else
+            hending.accepted = false
     }
 
     TapHandler {
         onTapped: celle.opna()
+        onLongPressed: celle.kontekstmeny()
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: celle.kontekstmeny()
     }
 
     Accessible.role: Accessible.ListItem

@@ -1,9 +1,14 @@
 #include "DetaljController.h"
 
 #include "TidInput.h"
+#include "brakvel/ModalActionsheetKontroller.h"
+#include "views/Ikonar.h"
 
 DetaljController::DetaljController(QObject *parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    // The menu's rows name the lesson.
+    connect(this, &DetaljController::celledataEndra, this, &DetaljController::menyEndra);
+}
 
 void DetaljController::setCelledata(const FagCelleData &fag) {
     m_celledata = fag;
@@ -66,4 +71,36 @@ QString DetaljController::menytekst(Menyval val) const {
         return tr("Fjern") + u' ' + namn;
     // A lesson without an id cannot be on the hidden list, so it is always offered "Skjul".
     return (m_skjult && m_celledata.id ? tr("Vis") : tr("Skjul")) + u' ' + namn;
+}
+
+ModalActionsheetKontroller *DetaljController::lagMeny() {
+    delete m_meny;
+    m_meny = new ModalActionsheetKontroller(this);
+    for (Menyval val : menyval()) {
+        const bool fjern = val == Menyval::Fjern;
+        m_meny->addAction(
+            menytekst(val),
+            QUrl(QStringLiteral("qrc") +
+                 Ikonar::sti(fjern ? QStringLiteral("round_delete_outline_black_36pt")
+                                   : QStringLiteral("round_visibility_off_black_36pt"))),
+            this, operasjon(val));
+    }
+    return m_meny;
+}
+
+QString DetaljController::operasjon(Menyval val) {
+    return val == Menyval::Fjern ? QStringLiteral("slettFag") : QStringLiteral("skjulFag");
+}
+
+QStringList DetaljController::menytekstar() const {
+    QStringList tekstar;
+    for (Menyval val : menyval())
+        tekstar.append(menytekst(val));
+    return tekstar;
+}
+
+void DetaljController::velMeny(int rad) {
+    const QList<Menyval> val = menyval();
+    if (rad >= 0 && rad < val.size())
+        QMetaObject::invokeMethod(this, operasjon(val[rad]).toUtf8().constData());
 }

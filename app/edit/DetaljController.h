@@ -4,7 +4,11 @@
 #include "model/FagCelleData.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
+
+class ModalActionsheetKontroller;
+Q_MOC_INCLUDE("brakvel/ModalActionsheetKontroller.h")
 
 // The lesson editor: one lesson of a day, changed in place. There is no save button: every
 // field writes the lesson back when its editing ends. The editor keeps its own copy of the
@@ -31,6 +35,8 @@ class DetaljController : public QObject {
     // whether the lesson is on the hidden list.
     Q_PROPERTY(bool harUntiskonto MEMBER m_harUntiskonto NOTIFY menyEndra)
     Q_PROPERTY(bool skjult MEMBER m_skjult NOTIFY menyEndra)
+    // The menu's rows, for a card's context menu; velMeny runs one.
+    Q_PROPERTY(QStringList menytekstar READ menytekstar NOTIFY menyEndra)
 public:
     explicit DetaljController(QObject *parent = nullptr);
 
@@ -47,6 +53,11 @@ public:
     enum class Menyval { Fjern, SkjulEllerVis };
     QList<Menyval> menyval() const;
     QString menytekst(Menyval val) const;
+    QStringList menytekstar() const;
+    Q_INVOKABLE void velMeny(int rad);
+    // The menu as an action sheet whose rows call slettFag or skjulFag once it has closed.
+    // The editor owns it; a new one replaces the last.
+    Q_INVOKABLE ModalActionsheetKontroller *lagMeny();
 
     Q_INVOKABLE void tidInputEndra(TextFelt *sender);
     // Writes the fields into the editor's copy and reports the change to the page.
@@ -76,4 +87,7 @@ private:
     bool m_delaRomnummer = false;
     bool m_harUntiskonto = false;
     bool m_skjult = false;
+    static QString operasjon(Menyval val);
+
+    QPointer<ModalActionsheetKontroller> m_meny;
 };

@@ -12,6 +12,11 @@ FocusScope {
     readonly property string tittel: kontroller.tittel
     readonly property bool erDagsside: false
 
+    // The menu button's action: delete, hide or show, in an action sheet.
+    function synMeny() {
+        Plattform.presentasjonar.actionsheet(kontroller.lagMeny())
+    }
+
     // Ends editing of every field but the subject's, which keeps its focus: a click on the
     // page is how the other fields are left.
     function tappaPaView() {

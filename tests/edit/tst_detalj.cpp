@@ -1,4 +1,5 @@
 #include "TestMiljo.h"
+#include "brakvel/ModalActionsheetKontroller.h"
 #include "day/TimeplanController.h"
 #include "edit/DetaljController.h"
 #include "model/Lager.h"
@@ -195,8 +196,8 @@ private slots:
         QVERIFY(o.standard.set(Timeplanlager::skalViseSkjulteFagNøkkel, true));
         auto detalj = o.opne(o.man, 0);
         QStringList tekstar;
-        for (DetaljController::Menyval val : detalj->menyval())
-            tekstar.append(detalj->menytekst(val));
+        for (const ActionsheetAction &rad : detalj->lagMeny()->actions())
+            tekstar.append(rad.tekst);
         QCOMPARE(tekstar, rader);
     }
 

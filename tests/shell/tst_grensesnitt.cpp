@@ -256,16 +256,8 @@ private slots:
         vindauge->resize(430, 900);
         QTRY_VERIFY_WITH_TIMEOUT(!rot(motor)->coverSynleg(), 15000);
         TimeplanController *måndag = rot(motor)->timeplanar().at(0);
-        const auto erMåndagsKort = [&](QQuickItem *item) {
-            return item && item->property("kort").isValid() &&
-                   item->property("modell").value<QObject *>() == måndag->rader();
-        };
-        QQuickItem *fokus = nullptr;
-        for (int i = 0; i < 60 && !erMåndagsKort(fokus); ++i) {
-            QTest::keyClick(vindauge, Qt::Key_Tab);
-            fokus = vindauge->activeFocusItem();
-        }
-        QVERIFY(erMåndagsKort(fokus));
+        QQuickItem *fokus = tabTilKort(vindauge, måndag);
+        QVERIFY(fokus);
         const QString første = fokus->property("kort").value<FagKort>().fagnavn();
         QTest::keyClick(vindauge, Qt::Key_Return);
         QTRY_VERIFY(vindauge->activeFocusItem() &&
@@ -286,7 +278,47 @@ private slots:
         QCOMPARE(åtvaringar, QStringList());
     }
 
+    // The Menu key on a card shows its context menu with the editor's rows; Return on the
+    // preview opens that editor.
+    void kortmenyenOpnarRedigeringa() {
+        QGuiApplication::setPalette(QPalette());
+        åtvaringar.clear();
+        QQmlApplicationEngine motor;
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
+        auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().first());
+        vindauge->resize(1280, 800);
+        QTRY_VERIFY_WITH_TIMEOUT(!rot(motor)->coverSynleg(), 15000);
+        TimeplanController *tysdag = rot(motor)->timeplanar().at(1);
+        QQuickItem *kort = tabTilKort(vindauge, tysdag);
+        QVERIFY(kort);
+        const QString fagnavn = kort->property("kort").value<FagKort>().fagnavn();
+        QTest::keyClick(vindauge, Qt::Key_Menu);
+        QTRY_VERIFY(vindauge->activeFocusItem() &&
+                    vindauge->activeFocusItem()->property("radius").toReal() == 14);
+        QTest::qWait(300);
+        const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
+        if (!mappe.isEmpty())
+            vindauge->grabWindow().save(mappe + QStringLiteral("/durmo-kortmeny.png"));
+        QTest::keyClick(vindauge, Qt::Key_Return);
+        QTRY_VERIFY(vindauge->activeFocusItem() &&
+                    vindauge->activeFocusItem()->property("text").toString() == fagnavn);
+        QCOMPARE(åtvaringar, QStringList());
+    }
+
 private:
+    // Tabs until a card of `dag` has the keys, and gives that card.
+    static QQuickItem *tabTilKort(QQuickWindow *vindauge, TimeplanController *dag) {
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(vindauge, Qt::Key_Tab);
+            QQuickItem *fokus = vindauge->activeFocusItem();
+            if (fokus && fokus->property("kort").isValid() &&
+                fokus->property("modell").value<QObject *>() == dag->rader())
+                return fokus;
+        }
+        return nullptr;
+    }
+
     static QStringList namnPaa(const TimeplanController *dag) {
         QStringList ut;
         for (const FagCelleData &f : dag->celler())
