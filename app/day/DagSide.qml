@@ -13,6 +13,8 @@ Item {
 
     // Asks the root to show a lesson's editor (over the pager or on this page's stack).
     signal visDetalj(Item skjerm)
+    // The user chose another day in the weekday chooser; the root's pager shows it.
+    signal visSide(int side)
 
     Component {
         id: detaljVising
@@ -63,6 +65,21 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 3
             color: Stil.aksent
+        }
+    }
+
+    // The large title opens the weekday chooser with this day marked.
+    function tittelTrykt() {
+        dagval.createObject(side)
+    }
+
+    Component {
+        id: dagval
+        Dagval {
+            kontroller: DagvalPopover {
+                dag: side.kontroller.dag
+                onValt: (indeks) => side.visSide(indeks)
+            }
         }
     }
 

@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>DagvalPopover</name>
+    <message>
+        <source>Vel frå lista</source>
+        <translation>Choose from the list</translation>
+    </message>
+    <message>
+        <source>Vel dag</source>
+        <translation>Choose a day</translation>
+    </message>
+</context>
+<context>
     <name>FagCelle</name>
     <message>
         <source>lærar %1</source>

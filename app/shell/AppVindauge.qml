@@ -18,6 +18,7 @@ Item {
         rot: DagSide {
             kontroller: stabel.timeplan
             onVisDetalj: (skjerm) => app.opneDetalj(skjerm, stabel.indeks)
+            onVisSide: (side) => app.pager.kontroller.setSide(side)
         }
         onVilVise: (skjerm, interaktiv) => {
             if (skjerm === stabel.rot)
@@ -44,6 +45,10 @@ Item {
         id: varmOppSkjerm
         Item {}
     }
+
+    // The root's slide transition, kept for the window's life. No screen uses it yet: one
+    // presented with the style "slide" would come in through it.
+    readonly property SlideTransition slideTransition: SlideTransition {}
 
     readonly property SideView pager: pagerLaster.item
     readonly property var stablar: pager ? pager.sider : []
@@ -163,6 +168,7 @@ Item {
     Presentasjonar {
         id: presentasjonar
         objectName: "presentasjonar"
+        transisjonering: Transisjonering { transition: app.slideTransition }
         Component.onCompleted: Plattform.presentasjonar = presentasjonar
     }
 }

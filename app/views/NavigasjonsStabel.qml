@@ -172,20 +172,39 @@ Item {
             Accessible.name: text
         }
 
+        // A title that does something when tapped is also reached with Tab and pressed with
+        // Enter, Return or Space, and offers a press action to assistive technology.
         Text {
             id: storTittel
+            readonly property bool trykkbar: stabel.topp !== null && typeof stabel.topp.tittelTrykt === "function"
+            function trykk() {
+                if (trykkbar)
+                    stabel.topp.tittelTrykt()
+            }
             visible: stabel.storeTitlar
             anchors { left: parent.left; bottom: parent.bottom; leftMargin: 16; bottomMargin: 4 }
             text: stabel.tittelAv(stabel.topp)
             font { family: Stil.skrift; pixelSize: stabel.tittelStorleik; weight: Font.Bold }
             color: Stil.tekst
+            activeFocusOnTab: trykkbar
             Accessible.role: Accessible.Heading
             Accessible.name: text
+            Accessible.onPressAction: trykk()
+            Keys.onReturnPressed: trykk()
+            Keys.onEnterPressed: trykk()
+            Keys.onSpacePressed: trykk()
             TapHandler {
-                onTapped: {
-                    if (stabel.topp && typeof stabel.topp.tittelTrykt === "function")
-                        stabel.topp.tittelTrykt()
-                }
+                onTapped: storTittel.trykk()
+            }
+            HoverHandler {
+                cursorShape: storTittel.trykkbar ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
+            Rectangle {
+                anchors { fill: parent; leftMargin: -6; rightMargin: -6; topMargin: -2; bottomMargin: -2 }
+                radius: 8
+                color: "transparent"
+                border { width: 2; color: Stil.aksent }
+                visible: storTittel.activeFocus
             }
         }
 

@@ -6,7 +6,9 @@ import Durmo
 // Modal presentation over the whole window. A presented Item is shown
 // - "fullskjerm": over everything, sliding up (or cross-dissolving);
 // - "skjemaark": as a form sheet, a centred card over a dimmed window in the regular
-//   width class and like "fullskjerm" in the compact one.
+//   width class and like "fullskjerm" in the compact one;
+// - "slide": over everything, moved in by `transisjonering`'s animator while the screen
+//   under it moves out (the root's SlideTransition; one such presentation at a time).
 // `lukk` takes the Item away again and runs `ferdig` when it has gone.
 // `varsel` shows an alert and `actionsheet` an action sheet, both Brakvel's dialogs in the
 // app's colours (`dialogstil`).
@@ -19,6 +21,8 @@ Item {
     id: lag
 
     property var rammer: []
+    // The animators of the style "slide"; set by the root.
+    property Transisjonering transisjonering
     readonly property int tal: rammer.length
     // The app's colours and font for Brakvel's dialogs. In the dark the dialogs stand out from
     // the black window in the raised greys.
@@ -145,6 +149,9 @@ Item {
             property var ferdig
             // What had the keys before, to give them back on closing.
             property Item forreFokus
+            readonly property bool glir: stil === "slide" && lag.transisjonering !== null
+            // Whether it came in through the slide animator, which then also takes it away.
+            property bool glidd: false
             readonly property real arkBreidde: Math.min(560, lag.width - 40)
             readonly property real arkHogd: Math.min(innhald.implicitHeight > 0 ? innhald.implicitHeight : 640,
                                                      lag.height - 40)
@@ -169,18 +176,39 @@ Item {
                 innhald.anchors.fill = contentItem
                 innhald.visible = true
                 innhald.focus = true
-                if (!animert) {
+                if (!animert || glir) {
                     enter = null
                     framme = 1
                 }
                 open()
+                if (animert && glir)
+                    glidInn()
             }
 
             function skjul(animert, ferdig) {
                 ramme.ferdig = ferdig
-                if (!animert)
+                if (!animert || glidd)
                     exit = null
-                close()
+                if (animert && glidd)
+                    glidUt()
+                else
+                    close()
+            }
+
+            // The slide animator moves the frame (its popup item, background and all) and
+            // the screen under it: the frame below, or the window's content.
+            function glidInn() {
+                const under = lag.rammer.length > 1 ? lag.rammer[lag.rammer.length - 2].contentItem.parent
+                                                    : lag.parent
+                const animator = lag.transisjonering.animationControllerForPresented(innhald, under, under)
+                glidd = true
+                animator.animateTransition({ "containerView": contentItem.parent, "toView": innhald })
+            }
+
+            function glidUt() {
+                const animator = lag.transisjonering.animationControllerForDismissed(innhald)
+                animator.animateTransition({ "containerView": contentItem.parent,
+                                             "completeTransition": () => ramme.close() })
             }
 
             enter: Transition {

@@ -1,8 +1,9 @@
 """Reads the running window's accessibility tree through AT-SPI, as a screen reader does.
 
 Fails on a control without a name or named after an image file, checks that the five day
-titles are headings and that each lesson card is one item that reads its lesson, and opens
-the new-lesson form through its button to check the form the same way.
+titles are headings and that each lesson card is one item that reads its lesson, opens
+the new-lesson form through its button to check the form the same way, and opens the weekday
+chooser through a day's title.
 
 Run by ctest on a private session bus; it starts an X server of its own (Xvfb):
     dbus-run-session -- /usr/bin/python3 tilgjenge.py DURMO
@@ -144,6 +145,56 @@ def skriv_tre(noder_):
         print(f"{'  ' * d}{rolle}: {namn!r}{'' if synleg else ' (not showing)'}")
 
 
+def gjer(node, handling):
+    """Runs the action named `handling` (such as "Press") of an accessible node."""
+    handlingar = node.queryAction()
+    for i in range(handlingar.nActions):
+        if handlingar.getName(i) == handling:
+            handlingar.doAction(i)
+            return True
+    return False
+
+
+def sjekk_dagval(programmet):
+    """Closes the form, opens the weekday chooser through Tuesday's title and chooses Friday.
+
+    The chooser is a dialog named "Vel dag" whose rows are radio buttons named after the
+    weekdays, in order, with Tuesday checked; choosing closes it."""
+    avbryt = next((n for n, _ in noder(programmet()) if n.getRoleName() == "push button"
+                   and n.name == "avbryt"), None)
+    if avbryt is not None:
+        gjer(avbryt, "Press")
+
+    def synleg_tittel():
+        return next((n for n, _ in noder(programmet()) if n.getRoleName() == "heading"
+                     and n.name == "Tysdag" and n.getState().contains(pyatspi.STATE_SHOWING)
+                     and not any(r == "dialog" for r, _, _, _ in tre(programmet()))), None)
+
+    tittel = vent(synleg_tittel, 5)
+    if tittel is None or not gjer(tittel, "Press"):
+        return ["Tuesday's title offers no press action"]
+
+    def dagval():
+        return next((n for n, _ in noder(programmet()) if n.getRoleName() == "dialog"
+                     and n.name == "Vel dag"), None)
+
+    dialog = vent(dagval, 5)
+    if dialog is None:
+        return ["the weekday chooser \"Vel dag\" did not open from Tuesday's title"]
+    feil = [f"in the chooser: {f}" for f in feil_namn(tre(dialog))]
+    rader = [n for n, _ in noder(dialog) if n.getRoleName() == "radio button"]
+    if [r.name for r in rader] != DAGAR:
+        feil.append(f"the chooser's rows read {[r.name for r in rader]}, expected {DAGAR}")
+    merkte = [r.name for r in rader if r.getState().contains(pyatspi.STATE_CHECKED)]
+    if merkte != ["Tysdag"]:
+        feil.append(f"the chooser marks {merkte}, expected Tysdag")
+    if len(rader) == len(DAGAR):
+        gjer(rader[-1], "Press")
+        if vent(lambda: dagval() is None, 5) is None:
+            feil.append("choosing Fredag did not close the chooser")
+    return feil
+
+
 def main():
     durmo = os.path.abspath(sys.argv[1])
     if not start_tilgjengebuss():
@@ -227,12 +278,15 @@ def sjekk(prosess):
         if not {"avbryt", "Legg til"} <= knappar:
             feil.append(f"the form's buttons are named {sorted(knappar)}")
 
+    feil += sjekk_dagval(programmet)
+
     if feil:
         skriv_tre(skjemanoder or noder_)
         for f in feil:
             print("FAIL:", f)
         return 1
-    print(f"ok: {len(noder_)} nodes, {len(kort)} lesson cards, the form named throughout")
+    print(f"ok: {len(noder_)} nodes, {len(kort)} lesson cards, the form and the chooser named "
+          "throughout")
     return 0
 
 

@@ -2,8 +2,10 @@
 // lifted, and fails on any QML warning. With DURMO_SKJERMBILETE set to a folder it also saves
 // screenshots of a compact and a regular window there.
 #include "TestMiljo.h"
+#include "arkvend/SideController.h"
 #include "day/FagKort.h"
 #include "day/TimeplanController.h"
+#include "edit/DagvalPopover.h"
 #include "edit/DetaljController.h"
 #include "edit/NyttFagController.h"
 #include "model/Lager.h"
@@ -39,6 +41,18 @@ NyttFagController *finnSkjema(QQuickItem *item) {
     for (QQuickItem *barn : item->childItems()) {
         if (NyttFagController *skjema = finnSkjema(barn))
             return skjema;
+    }
+    return nullptr;
+}
+
+// The day page of weekday `dag` somewhere under `item`.
+QQuickItem *finnDagside(QQuickItem *item, const QString &dag) {
+    if (item->property("erDagsside").toBool() &&
+        item->property("restaurasjonsId").toString() == dag)
+        return item;
+    for (QQuickItem *barn : item->childItems()) {
+        if (QQuickItem *side = finnDagside(barn, dag))
+            return side;
     }
     return nullptr;
 }
@@ -122,7 +136,8 @@ private slots:
         førre = qInstallMessageHandler(fangMelding);
     }
 
-    void heileGrensesnittetLastarUtanAatvaringar_data() {
+    // Compact and regular windows, light and dark.
+    static void vindauge_data() {
         QTest::addColumn<QSize>("storleik");
         QTest::addColumn<bool>("mork");
         QTest::newRow("kompakt") << QSize(430, 900) << false;
@@ -130,16 +145,21 @@ private slots:
         QTest::newRow("kompakt-mork") << QSize(430, 900) << true;
         QTest::newRow("regular-mork") << QSize(1280, 800) << true;
     }
-    void heileGrensesnittetLastarUtanAatvaringar() {
-        QFETCH(QSize, storleik);
-        QFETCH(bool, mork);
-        // The system's dark palette, as a dark desktop gives it.
+    // The system's dark palette, as a dark desktop gives it, or the light one.
+    static void brukPalett(bool mork) {
         QPalette palett;
         if (mork) {
             palett.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
             palett.setColor(QPalette::WindowText, Qt::white);
         }
         QGuiApplication::setPalette(palett);
+    }
+
+    void heileGrensesnittetLastarUtanAatvaringar_data() { vindauge_data(); }
+    void heileGrensesnittetLastarUtanAatvaringar() {
+        QFETCH(QSize, storleik);
+        QFETCH(bool, mork);
+        brukPalett(mork);
         åtvaringar.clear();
         QQmlApplicationEngine motor;
         motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
@@ -171,6 +191,41 @@ private slots:
         bilete(QStringLiteral("-meny"));
         QTest::keyClick(vindauge, Qt::Key_Escape);
         QTest::qWait(300);
+        QCOMPARE(åtvaringar, QStringList());
+    }
+
+    // Wednesday's large title opens the weekday chooser with Wednesday marked, and choosing
+    // another day moves the pager there.
+    void tittelenOpnarDagvalet_data() { vindauge_data(); }
+    void tittelenOpnarDagvalet() {
+        QFETCH(QSize, storleik);
+        QFETCH(bool, mork);
+        brukPalett(mork);
+        åtvaringar.clear();
+        QQmlApplicationEngine motor;
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
+        auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().first());
+        vindauge->resize(storleik);
+        QTRY_VERIFY_WITH_TIMEOUT(!rot(motor)->coverSynleg(), 15000);
+        QQuickItem *onsdag = finnDagside(vindauge->contentItem(), QStringLiteral("ons"));
+        QVERIFY(onsdag);
+        QVERIFY(QMetaObject::invokeMethod(onsdag, "tittelTrykt"));
+        auto *val = vindauge->findChild<DagvalPopover *>();
+        QVERIFY(val);
+        QCOMPARE(val->valtCelle(), 2);
+        QTRY_VERIFY(val->harAnimert());
+        QTest::qWait(400);
+        const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
+        if (!mappe.isEmpty())
+            vindauge->grabWindow().save(
+                mappe + QStringLiteral("/durmo-dagval-%1.png").arg(QTest::currentDataTag()));
+        auto *pager = vindauge->findChild<SideController *>();
+        QVERIFY(pager);
+        const int dag = pager->side() == 4 ? 0 : 4;
+        val->vel(dag, 0, 4);
+        QTRY_COMPARE(pager->side(), dag);
+        QTRY_VERIFY(!vindauge->findChild<DagvalPopover *>());
         QCOMPARE(åtvaringar, QStringList());
     }
 
