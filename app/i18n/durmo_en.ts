@@ -43,6 +43,60 @@
     </message>
 </context>
 <context>
+    <name>DetaljController</name>
+    <message>
+        <source>Fjern</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Vis</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Skjul</source>
+        <translation>Hide</translation>
+    </message>
+</context>
+<context>
+    <name>DetaljSide</name>
+    <message>
+        <source>Fag</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Fagnamn</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Startar</source>
+        <translation>Starts</translation>
+    </message>
+    <message>
+        <source>Sluttar</source>
+        <translation>Ends</translation>
+    </message>
+    <message>
+        <source>Avdeling</source>
+        <translation>Building</translation>
+    </message>
+    <message>
+        <source>Romnummer</source>
+        <translation>Room number</translation>
+    </message>
+    <message>
+        <source>Etasje</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Rom</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Lærar</source>
+        <translation>Teacher</translation>
+    </message>
+</context>
+<context>
     <name>FagCelle</name>
     <message>
         <source>lærar %1</source>
@@ -55,6 +109,14 @@
     <message>
         <source>skjult</source>
         <translation>hidden</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>now</translation>
+    </message>
+    <message>
+        <source>neste</source>
+        <translation>next</translation>
     </message>
 </context>
 <context>
@@ -256,6 +318,13 @@
             <numerusform>%1: %n lesson stored</numerusform>
             <numerusform>%1: %n lessons stored</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>KortMeny</name>
+    <message>
+        <source>Opne %1</source>
+        <translation>Open %1</translation>
     </message>
 </context>
 <context>

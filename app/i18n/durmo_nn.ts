@@ -43,6 +43,60 @@
     </message>
 </context>
 <context>
+    <name>DetaljController</name>
+    <message>
+        <source>Fjern</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Vis</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Skjul</source>
+        <translation>Skjul</translation>
+    </message>
+</context>
+<context>
+    <name>DetaljSide</name>
+    <message>
+        <source>Fag</source>
+        <translation>Fag</translation>
+    </message>
+    <message>
+        <source>Fagnamn</source>
+        <translation>Fagnamn</translation>
+    </message>
+    <message>
+        <source>Startar</source>
+        <translation>Startar</translation>
+    </message>
+    <message>
+        <source>Sluttar</source>
+        <translation>Sluttar</translation>
+    </message>
+    <message>
+        <source>Avdeling</source>
+        <translation>Avdeling</translation>
+    </message>
+    <message>
+        <source>Romnummer</source>
+        <translation>Romnummer</translation>
+    </message>
+    <message>
+        <source>Etasje</source>
+        <translation>Etasje</translation>
+    </message>
+    <message>
+        <source>Rom</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Lærar</source>
+        <translation>Lærar</translation>
+    </message>
+</context>
+<context>
     <name>FagCelle</name>
     <message>
         <source>lærar %1</source>
@@ -55,6 +109,14 @@
     <message>
         <source>skjult</source>
         <translation>skjult</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>neste</source>
+        <translation>neste</translation>
     </message>
 </context>
 <context>
@@ -256,6 +318,13 @@
             <numerusform>%1: %n fag lagra</numerusform>
             <numerusform>%1: %n fag lagra</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>KortMeny</name>
+    <message>
+        <source>Opne %1</source>
+        <translation>Opne %1</translation>
     </message>
 </context>
 <context>
