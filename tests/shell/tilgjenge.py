@@ -19,6 +19,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 SKIPPA = 77
 BUSSTARTAR = "/usr/libexec/at-spi-bus-launcher"
@@ -120,9 +121,15 @@ def tre(rot):
 
 
 def vent(kva, sekund=20):
+    """The first true answer of `kva` within `sekund` seconds. A question the program did not
+    answer in time (a slow build, such as the sanitizer build) or about a node that went
+    away meanwhile counts as no answer yet."""
     slutt = time.monotonic() + sekund
     while time.monotonic() < slutt:
-        svar = kva()
+        try:
+            svar = kva()
+        except GLib.GError:
+            svar = None
         if svar:
             return svar
         time.sleep(0.2)
