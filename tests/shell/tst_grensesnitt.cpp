@@ -7,7 +7,6 @@
 #include "day/TimeplanController.h"
 #include "edit/DagvalPopover.h"
 #include "edit/DetaljController.h"
-#include "edit/NyttFagController.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "shell/AppKontroller.h"
@@ -19,7 +18,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
 #include <QtQml/qqmlextensionplugin.h>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(DurmoPlugin)
 
@@ -34,27 +35,30 @@ void fangMelding(QtMsgType type, const QMessageLogContext &kontekst, const QStri
     førre(type, kontekst, melding);
 }
 
-// The controller of the new-lesson form shown somewhere under `item`.
-NyttFagController *finnSkjema(QQuickItem *item) {
-    if (auto *skjema = item->property("kontroller").value<NyttFagController *>())
-        return skjema;
+// The first item under `item` (itself included, depth first) that `passar` accepts.
+QQuickItem *finn(QQuickItem *item, const std::function<bool(QQuickItem *)> &passar) {
+    if (passar(item))
+        return item;
     for (QQuickItem *barn : item->childItems()) {
-        if (NyttFagController *skjema = finnSkjema(barn))
-            return skjema;
+        if (QQuickItem *funne = finn(barn, passar))
+            return funne;
     }
     return nullptr;
 }
 
 // The day page of weekday `dag` somewhere under `item`.
 QQuickItem *finnDagside(QQuickItem *item, const QString &dag) {
-    if (item->property("erDagsside").toBool() &&
-        item->property("restaurasjonsId").toString() == dag)
-        return item;
-    for (QQuickItem *barn : item->childItems()) {
-        if (QQuickItem *side = finnDagside(barn, dag))
-            return side;
-    }
-    return nullptr;
+    return finn(item, [&](QQuickItem *i) {
+        return i->property("erDagsside").toBool() &&
+               i->property("restaurasjonsId").toString() == dag;
+    });
+}
+
+// Saves a screenshot of the window as durmo-<namn>.png when DURMO_SKJERMBILETE names a folder.
+void bilete(QQuickWindow *vindauge, const QString &namn) {
+    const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
+    if (!mappe.isEmpty())
+        vindauge->grabWindow().save(mappe + QStringLiteral("/durmo-%1.png").arg(namn));
 }
 
 // Types ASCII text into the window's focused item, one key at a time.
@@ -65,25 +69,17 @@ void skriv(QWindow *vindauge, const char *tekst) {
 
 // The lesson card under `item` that shows `fagnavn`.
 QQuickItem *finnKort(QQuickItem *item, const QString &fagnavn) {
-    const QVariant kort = item->property("kort");
-    if (kort.canConvert<FagKort>() && kort.value<FagKort>().fagnavn() == fagnavn)
-        return item;
-    for (QQuickItem *barn : item->childItems()) {
-        if (QQuickItem *funne = finnKort(barn, fagnavn))
-            return funne;
-    }
-    return nullptr;
+    return finn(item, [&](QQuickItem *i) {
+        const QVariant kort = i->property("kort");
+        return kort.canConvert<FagKort>() && kort.value<FagKort>().fagnavn() == fagnavn;
+    });
 }
 
 // The lesson editor shown under `item`.
 QQuickItem *finnDetalj(QQuickItem *item) {
-    if (item->isVisible() && item->property("kontroller").value<DetaljController *>())
-        return item;
-    for (QQuickItem *barn : item->childItems()) {
-        if (QQuickItem *funne = finnDetalj(barn))
-            return funne;
-    }
-    return nullptr;
+    return finn(item, [](QQuickItem *i) {
+        return i->isVisible() && i->property("kontroller").value<DetaljController *>();
+    });
 }
 
 QList<FagCelleData> dag(std::initializer_list<std::array<const char *, 5>> fag) {
@@ -162,21 +158,11 @@ private slots:
         brukPalett(mork);
         åtvaringar.clear();
         QQmlApplicationEngine motor;
-        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
-        motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
-        QCOMPARE(motor.rootObjects().size(), 1);
-        auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().first());
+        QQuickWindow *vindauge = opne(motor, storleik);
         QVERIFY(vindauge);
-        vindauge->resize(storleik);
-        QTRY_VERIFY_WITH_TIMEOUT(rot(motor) && !rot(motor)->coverSynleg(), 15000);
         QTest::qWait(400);
-        const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
-        const auto bilete = [&](const QString &namn) {
-            if (!mappe.isEmpty())
-                vindauge->grabWindow().save(
-                    mappe + QStringLiteral("/durmo-%1%2.png").arg(QTest::currentDataTag(), namn));
-        };
-        bilete(QString());
+        const QString tag = QString::fromUtf8(QTest::currentDataTag());
+        bilete(vindauge, tag);
 
         // The editor of the first lesson with a six-character room, then its menu.
         QQuickItem *kort = finnKort(vindauge->contentItem(), QStringLiteral("Matematikk"));
@@ -185,10 +171,10 @@ private slots:
         QQuickItem *detalj = nullptr;
         QTRY_VERIFY((detalj = finnDetalj(vindauge->contentItem())));
         QTest::qWait(400);
-        bilete(QStringLiteral("-redigering"));
+        bilete(vindauge, tag + QStringLiteral("-redigering"));
         QVERIFY(QMetaObject::invokeMethod(detalj, "synMeny"));
         QTest::qWait(500);
-        bilete(QStringLiteral("-meny"));
+        bilete(vindauge, tag + QStringLiteral("-meny"));
         QTest::keyClick(vindauge, Qt::Key_Escape);
         QTest::qWait(300);
         QCOMPARE(åtvaringar, QStringList());
@@ -203,11 +189,8 @@ private slots:
         brukPalett(mork);
         åtvaringar.clear();
         QQmlApplicationEngine motor;
-        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
-        motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
-        auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().first());
-        vindauge->resize(storleik);
-        QTRY_VERIFY_WITH_TIMEOUT(!rot(motor)->coverSynleg(), 15000);
+        QQuickWindow *vindauge = opne(motor, storleik);
+        QVERIFY(vindauge);
         QQuickItem *onsdag = finnDagside(vindauge->contentItem(), QStringLiteral("ons"));
         QVERIFY(onsdag);
         QVERIFY(QMetaObject::invokeMethod(onsdag, "tittelTrykt"));
@@ -216,10 +199,7 @@ private slots:
         QCOMPARE(val->valtCelle(), 2);
         QTRY_VERIFY(val->harAnimert());
         QTest::qWait(400);
-        const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
-        if (!mappe.isEmpty())
-            vindauge->grabWindow().save(
-                mappe + QStringLiteral("/durmo-dagval-%1.png").arg(QTest::currentDataTag()));
+        bilete(vindauge, QStringLiteral("dagval-") + QString::fromUtf8(QTest::currentDataTag()));
         auto *pager = vindauge->findChild<SideController *>();
         QVERIFY(pager);
         const int dag = pager->side() == 4 ? 0 : 4;
@@ -251,20 +231,15 @@ private slots:
         QGuiApplication::setPalette(QPalette());
         åtvaringar.clear();
         QQmlApplicationEngine motor;
-        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
-        motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
-        auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().first());
-        vindauge->resize(1280, 800);
-        QTRY_VERIFY_WITH_TIMEOUT(!rot(motor)->coverSynleg(), 15000);
+        QQuickWindow *vindauge = opne(motor, QSize(1280, 800));
+        QVERIFY(vindauge);
         TimeplanController *tysdag = rot(motor)->timeplanar().at(1);
         auto *presentasjonar = vindauge->findChild<QQuickItem *>(QStringLiteral("presentasjonar"));
         QVERIFY(presentasjonar);
         tysdag->trykktePaAdd();
         QTRY_COMPARE(presentasjonar->property("tal").toInt(), 1);
         QTest::qWait(400);
-        const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
-        if (!mappe.isEmpty())
-            vindauge->grabWindow().save(mappe + QStringLiteral("/durmo-nytt-fag.png"));
+        bilete(vindauge, QStringLiteral("nytt-fag"));
 
         // Typed with the keyboard alone: the start field has the keys, Return goes to the next
         // field and adds the lesson from the last. It lands on the page that opened the form,
@@ -291,11 +266,8 @@ private slots:
         QGuiApplication::setPalette(QPalette());
         åtvaringar.clear();
         QQmlApplicationEngine motor;
-        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
-        motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
-        auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().first());
-        vindauge->resize(430, 900);
-        QTRY_VERIFY_WITH_TIMEOUT(!rot(motor)->coverSynleg(), 15000);
+        QQuickWindow *vindauge = opne(motor, QSize(430, 900));
+        QVERIFY(vindauge);
         TimeplanController *måndag = rot(motor)->timeplanar().at(0);
         QQuickItem *fokus = tabTilKort(vindauge, måndag);
         QVERIFY(fokus);
@@ -304,9 +276,7 @@ private slots:
         QTRY_VERIFY(vindauge->activeFocusItem() &&
                     vindauge->activeFocusItem()->property("text").toString() == første);
         QTest::qWait(400);
-        const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
-        if (!mappe.isEmpty())
-            vindauge->grabWindow().save(mappe + QStringLiteral("/durmo-redigering.png"));
+        bilete(vindauge, QStringLiteral("redigering"));
 
         QTest::keyClick(vindauge, Qt::Key_A, Qt::ControlModifier);
         skriv(vindauge, "Fysikk");
@@ -325,11 +295,8 @@ private slots:
         QGuiApplication::setPalette(QPalette());
         åtvaringar.clear();
         QQmlApplicationEngine motor;
-        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
-        motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
-        auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().first());
-        vindauge->resize(1280, 800);
-        QTRY_VERIFY_WITH_TIMEOUT(!rot(motor)->coverSynleg(), 15000);
+        QQuickWindow *vindauge = opne(motor, QSize(1280, 800));
+        QVERIFY(vindauge);
         TimeplanController *tysdag = rot(motor)->timeplanar().at(1);
         QQuickItem *kort = tabTilKort(vindauge, tysdag);
         QVERIFY(kort);
@@ -338,9 +305,7 @@ private slots:
         QTRY_VERIFY(vindauge->activeFocusItem() &&
                     vindauge->activeFocusItem()->property("radius").toReal() == 14);
         QTest::qWait(300);
-        const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
-        if (!mappe.isEmpty())
-            vindauge->grabWindow().save(mappe + QStringLiteral("/durmo-kortmeny.png"));
+        bilete(vindauge, QStringLiteral("kortmeny"));
         QTest::keyClick(vindauge, Qt::Key_Return);
         QTRY_VERIFY(vindauge->activeFocusItem() &&
                     vindauge->activeFocusItem()->property("text").toString() == fagnavn);
@@ -348,6 +313,22 @@ private slots:
     }
 
 private:
+    // Loads the window at `storleik` and waits until its launch cover has lifted; no window
+    // when it does not.
+    static QQuickWindow *opne(QQmlApplicationEngine &motor, QSize storleik) {
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
+        if (motor.rootObjects().size() != 1)
+            return nullptr;
+        auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().first());
+        if (!vindauge)
+            return nullptr;
+        vindauge->resize(storleik);
+        const bool klar =
+            QTest::qWaitFor([&] { return rot(motor) && !rot(motor)->coverSynleg(); }, 15000);
+        return klar ? vindauge : nullptr;
+    }
+
     // Tabs until a card of `dag` has the keys, and gives that card.
     static QQuickItem *tabTilKort(QQuickWindow *vindauge, TimeplanController *dag) {
         for (int i = 0; i < 60; ++i) {
