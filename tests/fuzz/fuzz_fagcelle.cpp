@@ -1,13 +1,13 @@
 // The lesson decoder: a stored or imported lesson. What decodes must encode and decode again
 // to the same lesson, and its colour must be usable by the day page.
+#include "Fuzzoppsett.h"
 #include "model/FagCelleData.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    const auto fag = FagCelleData::dekod(
-        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const auto fag = FagCelleData::dekod(inndata(data, size));
     if (!fag)
         return 0;
     const auto igjen = FagCelleData::dekod(fag->koda());

@@ -1,4 +1,5 @@
 // The class-list answer of a WebUntis server. A decoded list must survive its own encoding.
+#include "Fuzzoppsett.h"
 #include "grimbrekk/JsonDekoding.h"
 #include "grimbrekk/Klassekart.h"
 
@@ -6,8 +7,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    const Dekoda<Klassekart> svar = dekodJson<Klassekart>(
-        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const Dekoda<Klassekart> svar = dekodJson<Klassekart>(inndata(data, size));
     if (!svar)
         return 0;
     const Dekoda<Klassekart> igjen = Klassekart::fraJson(svar.verdi().tilJson());

@@ -1,5 +1,6 @@
 // The filter of the time fields. The input is the field's previous value, a newline and the
 // text typed or pasted. Whatever the filter keeps must be the start of a 24-hour "HH:mm" time.
+#include "Fuzzoppsett.h"
 #include "edit/TextFelt.h"
 #include "edit/TidInput.h"
 
@@ -9,12 +10,11 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    const QByteArray inndata =
-        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    const qsizetype skilje = inndata.indexOf('\n');
+    const QByteArray bytar = inndata(data, size);
+    const qsizetype skilje = bytar.indexOf('\n');
     TextFelt felt;
-    felt.setVerdi(QString::fromUtf8(inndata.left(skilje < 0 ? 0 : skilje)));
-    felt.setTekst(QString::fromUtf8(skilje < 0 ? inndata : inndata.mid(skilje + 1)));
+    felt.setVerdi(QString::fromUtf8(bytar.left(skilje < 0 ? 0 : skilje)));
+    felt.setTekst(QString::fromUtf8(skilje < 0 ? bytar : bytar.mid(skilje + 1)));
     TidInput::filtrer(felt);
 
     // Any start of a valid time becomes a valid time when the rest of "00:00" is added.

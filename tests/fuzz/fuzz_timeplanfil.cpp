@@ -1,5 +1,6 @@
 // The timetable file import. A file that is accepted must give each of its day names a store
 // key of its own.
+#include "Fuzzoppsett.h"
 #include "menu/Timeplanfil.h"
 #include "model/Timeplanlager.h"
 
@@ -9,8 +10,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    const auto innhald = Timeplanfil::tolk(
-        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const auto innhald = Timeplanfil::tolk(inndata(data, size));
     if (!innhald)
         return 0;
     QSet<QString> nøklar;

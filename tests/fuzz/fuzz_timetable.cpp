@@ -1,5 +1,6 @@
 // The weekly-timetable answer of a WebUntis server and its import into lessons. A decoded
 // answer must survive its own encoding, and every imported lesson must carry "HH:mm" times.
+#include "Fuzzoppsett.h"
 #include "grimbrekk/JsonDekoding.h"
 #include "grimbrekk/Timetable.h"
 #include "menu/Timeplanimport.h"
@@ -10,8 +11,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    const Dekoda<Timetable> svar = dekodJson<Timetable>(
-        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const Dekoda<Timetable> svar = dekodJson<Timetable>(inndata(data, size));
     if (!svar)
         return 0;
     const Dekoda<Timetable> igjen = Timetable::fraJson(svar.verdi().tilJson());

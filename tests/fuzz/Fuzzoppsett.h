@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+// The fuzzer's input as bytes, without a copy.
+QByteArray inndata(const uint8_t *data, size_t size);
