@@ -32,6 +32,8 @@ Dekoda<ElementPeriod> ElementPeriod::fraJson(const QJsonValue &json) {
     periode.elements = les.les("elements"_L1, [](const QJsonValue &liste) {
         return lesListe(liste, &ElementPointer::fraJson);
     });
+    if (const QJsonValue tilstand = json["cellState"_L1]; tilstand.isString())
+        periode.cellState = tilstand.toString();
     return les.resultat(std::move(periode));
 }
 
@@ -39,8 +41,11 @@ QJsonObject ElementPeriod::tilJson() const {
     QJsonArray peikarar;
     for (const ElementPointer &peikar : elements)
         peikarar.append(peikar.tilJson());
-    return {{"date"_L1, date},           {"id"_L1, id},
-            {"lessonId"_L1, lessonId},   {"lessonNumber"_L1, lessonNumber},
-            {"startTime"_L1, startTime}, {"endTime"_L1, endTime},
-            {"elements"_L1, peikarar}};
+    QJsonObject objekt{{"date"_L1, date},           {"id"_L1, id},
+                       {"lessonId"_L1, lessonId},   {"lessonNumber"_L1, lessonNumber},
+                       {"startTime"_L1, startTime}, {"endTime"_L1, endTime},
+                       {"elements"_L1, peikarar}};
+    if (cellState)
+        objekt.insert("cellState"_L1, *cellState);
+    return objekt;
 }

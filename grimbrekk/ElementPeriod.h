@@ -6,6 +6,9 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QString>
+
+#include <optional>
 
 // One period of a weekly timetable: a single lesson occurrence on one date.
 struct GRIMBREKK_EXPORT ElementPeriod {
@@ -31,6 +34,9 @@ struct GRIMBREKK_EXPORT ElementPeriod {
     qint64 startTime = 0;
     qint64 endTime = 0;
     QList<ElementPointer> elements;
+    // How the period stands: "STANDARD", "CANCEL", "FREE", "SUBSTITUTION" and others. Read
+    // when the answer holds it as text; absent otherwise, which never fails the decoding.
+    std::optional<QString> cellState;
 
     static Dekoda<ElementPeriod> fraJson(const QJsonValue &json);
     QJsonObject tilJson() const;

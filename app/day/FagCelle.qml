@@ -46,6 +46,8 @@ Item {
     Accessible.onPressAction: opna()
     Accessible.name: {
         const deler = [kort.tid, kort.fagnavn]
+        if (statusmerke.tekst !== "")
+            deler.push(statusmerke.tekst.toLocaleLowerCase())
         if (kort.lerarkode !== "")
             deler.push(qsTr("lærar %1").arg(kort.lerarkode))
         if (kort.romnummer !== "")
@@ -72,6 +74,8 @@ Item {
         radius: 12
         color: Stil.mork ? Fargar.mettare(celle.c) : Fargar.lysare(celle.c, 1)
         border { width: celle.markert ? 3 : 0; color: Stil.aksent }
+        // A lesson that is not held fades back; its label says why.
+        opacity: celle.kort.haldast ? 1 : 0.55
 
         Rectangle {
             id: labelHolder
@@ -106,7 +110,7 @@ Item {
                 }
                 text: celle.kort.fagnavn
                 elide: Text.ElideRight
-                font { family: Stil.skrift; pixelSize: 26; weight: Font.Bold }
+                font { family: Stil.skrift; pixelSize: 26; weight: Font.Bold; strikeout: !celle.kort.haldast }
                 color: Stil.mork ? Fargar.lysare(celle.labelHolderFarge, 3)
                                  : Fargar.mettare(Fargar.mettare(celle.labelHolderFarge))
                 Accessible.ignored: true
@@ -136,6 +140,15 @@ Item {
                     farge: Stil.mork ? celle.labelHolderFarge : celle.c
                 }
             }
+        }
+    }
+
+    Statusmerke {
+        id: statusmerke
+        status: celle.kort.status
+        anchors {
+            right: parent.right; bottom: parent.bottom
+            rightMargin: celle.kort.skjult ? 48 : 12; bottomMargin: 12
         }
     }
 }

@@ -19,6 +19,9 @@ struct FagKort {
     Q_PROPERTY(QString romnummer READ romnummer CONSTANT)
     Q_PROPERTY(QColor farge READ farge CONSTANT)
     Q_PROPERTY(bool skjult MEMBER skjult CONSTANT)
+    // The stored status ("avlyst", "fri") or empty, and whether the lesson takes place.
+    Q_PROPERTY(QString status READ status CONSTANT)
+    Q_PROPERTY(bool haldast READ haldast CONSTANT)
     Q_PROPERTY(FagCelleData fag MEMBER fag CONSTANT)
 public:
     int indeks = 0;
@@ -31,5 +34,7 @@ public:
     QString lerarkode() const { return fag.lerarkode; }
     QString fagnavn() const { return fag.fagnavn; }
     QString romnummer() const { return fag.romnummer; }
+    QString status() const { return fag.status.value_or(QString()); }
+    bool haldast() const { return fag.haldast(); }
     QColor farge() const { return fag.aksentfarge ? fag.aksentfarge->tilFarge() : QColor(); }
 };

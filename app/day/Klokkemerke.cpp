@@ -24,7 +24,7 @@ Klokkemerke::Merke Klokkemerke::noEllerNeste(const QList<FagCelleData> &celler, 
     for (int i = 0; i < celler.size(); ++i) {
         const std::optional<int> start = minuttFraKlokkeslett(celler[i].timestart);
         const std::optional<int> slutt = minuttFraKlokkeslett(celler[i].timeslutt);
-        if (!start)
+        if (!start || !celler[i].haldast())
             continue;
         if (*start <= minutt && slutt && minutt < *slutt) {
             no.indeksar.append(i);

@@ -35,8 +35,8 @@ public:
         bool erNo = false;
     };
     // The lessons of `celler` going on at `minutt` (minutes after midnight: started, not yet
-    // ended), else those with the earliest start after it. Lessons whose times do not read
-    // are never marked.
+    // ended), else those with the earliest start after it. Lessons whose times do not read,
+    // and cancelled and free ones, are never marked.
     static Merke noEllerNeste(const QList<FagCelleData> &celler, int minutt);
 
 signals:

@@ -31,6 +31,9 @@ class DetaljController : public QObject {
     Q_PROPERTY(QString etasjeField MEMBER m_etasje NOTIFY felteEndra)
     Q_PROPERTY(QString romField MEMBER m_rom NOTIFY felteEndra)
     Q_PROPERTY(bool delaRomnummer READ delaRomnummer NOTIFY celledataEndra)
+    // The lesson's stored status ("avlyst", "fri") or empty; it comes from the school and is
+    // shown, not edited.
+    Q_PROPERTY(QString status READ status NOTIFY celledataEndra)
     // Set by the page: whether a WebUntis class is linked (then lessons cannot be deleted) and
     // whether the lesson is on the hidden list.
     Q_PROPERTY(bool harUntiskonto MEMBER m_harUntiskonto NOTIFY menyEndra)
@@ -47,6 +50,7 @@ public:
     TextFelt *startField() { return &m_start; }
     TextFelt *sluttField() { return &m_slutt; }
     bool delaRomnummer() const { return m_delaRomnummer; }
+    QString status() const { return m_celledata.status.value_or(QString()); }
 
     // The menu's entries in order: "Fjern “<fagnavn>”" without a WebUntis link, then
     // "Skjul “<fagnavn>”" or "Vis “<fagnavn>”".

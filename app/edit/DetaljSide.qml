@@ -91,6 +91,12 @@ FocusScope {
                     onTextEdited: side.kontroller.fagnavnField = text
                     KeyNavigation.tab: start
                 }
+                Statusmerke {
+                    status: side.kontroller.status
+                    Accessible.ignored: !visible
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: tekst
+                }
             }
 
             Kort {

@@ -6,6 +6,8 @@
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 
+#include <algorithm>
+
 QList<FagCelleData> DagensFag::les(const std::function<void()> &førDekoding) {
     const Lager gruppe(Lager::gruppeSti());
     const QString dag = dagNøkkel(Klokke::no());
@@ -21,6 +23,22 @@ QList<FagCelleData> DagensFag::les(const std::function<void()> &førDekoding) {
             fag.append(std::move(*lest));
     }
     return fag;
+}
+
+QList<FagCelleData> DagensFag::haldneITidsorden(const QList<FagCelleData> &fag) {
+    QList<std::pair<int, FagCelleData>> haldne;
+    for (const FagCelleData &f : fag) {
+        if (const std::optional<int> start = minuttFraKlokkeslett(f.timestart);
+            start && f.haldast())
+            haldne.append({*start, f});
+    }
+    std::stable_sort(haldne.begin(), haldne.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<FagCelleData> ut;
+    ut.reserve(haldne.size());
+    for (auto &[start, f] : haldne)
+        ut.append(std::move(f));
+    return ut;
 }
 
 bool DagensFag::harStarta(const FagCelleData &fag) {

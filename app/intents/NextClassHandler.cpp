@@ -11,13 +11,15 @@ void NextClassHandler::handleNextSubject(
         DagensFag::les([] { Logg::system(QStringLiteral("faaaaaaag!")); });
     Logg::system(QStringLiteral("Har dekoda"));
 
-    // The lesson after the latest one that has started, walking in stored order.
+    // The first lesson by start time that has not started yet.
+    const QList<FagCelleData> haldne = DagensFag::haldneITidsorden(fag);
     const FagCelleData *kandidat = nullptr;
-    for (qsizetype i = 0; i + 1 < fag.size(); ++i) {
+    for (const FagCelleData &f : haldne) {
         Logg::system(QStringLiteral("Timee"));
-        if (DagensFag::harStarta(fag[i])) {
-            kandidat = &fag[i + 1];
+        if (!DagensFag::harStarta(f)) {
+            kandidat = &f;
             Logg::system(QStringLiteral("SkalComplete"));
+            break;
         }
     }
     if (kandidat)

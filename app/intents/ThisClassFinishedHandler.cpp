@@ -5,8 +5,8 @@
 void ThisClassFinishedHandler::handleThisClassFinished(
     const ThisClassFinishedIntent &,
     const std::function<void(const ThisClassFinishedIntentResponse &)> &completion) {
-    // The latest lesson in stored order that has started; its end is not compared with now.
-    const QList<FagCelleData> fag = DagensFag::les();
+    // The latest lesson by start time that has started; its end is not compared with now.
+    const QList<FagCelleData> fag = DagensFag::haldneITidsorden(DagensFag::les());
     const FagCelleData *kandidat = nullptr;
     for (const FagCelleData &f : fag) {
         if (DagensFag::harStarta(f))

@@ -8,11 +8,13 @@
 #include <QUuid>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
 
-using Oppslag = QHash<qint64, const Elements *>;
+// WebUntis numbers each kind of element on its own, so a subject and a room may share an id.
+using Oppslag = QHash<std::pair<qint64, qint64>, const Elements *>;
 // The element of each kind a period points to, indexed by ElementType.
 using Peikarar = std::array<const Elements *, 4>;
 
@@ -22,7 +24,7 @@ Peikarar peikararFor(const ElementPeriod &periode, const Oppslag &oppslag) {
         // Kinds 1 to 4 are ElementType 0 to 3; others are skipped.
         if (peikar.type < 1 || peikar.type > 4)
             continue;
-        valde[std::size_t(peikar.type - 1)] = oppslag.value(peikar.id, nullptr);
+        valde[std::size_t(peikar.type - 1)] = oppslag.value({peikar.type, peikar.id}, nullptr);
     }
     return valde;
 }
@@ -54,6 +56,15 @@ private:
     std::vector<quint32> m_tilfeldig;
     std::size_t m_brukt = 0;
 };
+
+// A cancelled lesson and a free period are marked; every other state is an ordinary lesson.
+std::optional<QString> status(const std::optional<QString> &cellState) {
+    if (cellState == QLatin1String("CANCEL"))
+        return FagCelleData::avlyst;
+    if (cellState == QLatin1String("FREE"))
+        return FagCelleData::fri;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -96,7 +107,7 @@ Timeplanimport::timeplanTilFagceller(const QMap<QString, QList<ElementPeriod>> &
     Oppslag oppslag;
     oppslag.reserve(elements.size());
     for (const Elements &element : elements)
-        oppslag.insert(element.id, &element);
+        oppslag.insert({element.type, element.id}, &element);
 
     const QList<ElementPeriod> &periodar = elementPeriods.first();
     Uuidkjelde uuidar(periodar.size());
@@ -117,6 +128,7 @@ Timeplanimport::timeplanTilFagceller(const QMap<QString, QList<ElementPeriod>> &
         celle.lerarkode = namnPå(peikarar[std::size_t(ElementType::lærar)]);
         celle.romnummer = namnPå(peikarar[std::size_t(ElementType::rom)]);
         celle.fagnavn = fag ? fag->longName : QString();
+        celle.status = status(periode.cellState);
         plan[*dag].append(std::move(celle));
     }
     return plan;

@@ -17,9 +17,10 @@ class Timeplanimport {
 public:
     // One lesson per period of the first entry of `elementPeriods`, in the answer's order, on
     // the weekday of the period's date (Saturday counts as Friday, Sunday as Monday). Teacher
-    // code, room and subject come from the last pointer of each kind, looked up by id in
-    // `elements` (a later element with the same id wins); an id that is not there leaves the
-    // field empty. A period whose date is not a calendar date or whose start or end is not a
+    // code, room and subject come from the last pointer of each kind, looked up by kind and id
+    // in `elements` (a later element of the same kind and id wins); an id that is not there
+    // leaves the field empty. A cancelled period ("CANCEL") gets the status avlyst, a free one
+    // ("FREE") fri. A period whose date is not a calendar date or whose start or end is not a
     // time of day is left out.
     static Vekeplan timeplanTilFagceller(const QMap<QString, QList<ElementPeriod>> &elementPeriods,
                                          const QList<Elements> &elements);

@@ -56,7 +56,7 @@ bool WebUntisOppdatering::oppdaterTimeplan(std::optional<Lasting> lasting, Fullf
 void WebUntisOppdatering::velKlasse(qint64 klasseId, const QString &skuleId,
                                     const QString &skulenavn, const QString &klassenavn,
                                     Fullføring fullføring) {
-    const WebUntisKonto konto{skuleId, klasseId, skulenavn.toLower(), klassenavn};
+    const WebUntisKonto konto{skuleId, klasseId, skulenavn.toLower(), klassenavn, {}};
     if (!Timeplanlager::settUntiskonto(m_standard, konto)) {
         fullførSeinare(std::move(fullføring),
                        Importfeil{Importfeil::lagringFeila, m_standard.filsti()});

@@ -14,6 +14,7 @@ const QLatin1String kLerarkode("lerarkode");
 const QLatin1String kRomnummer("romnummer");
 const QLatin1String kFagnavn("fagnavn");
 const QLatin1String kAksentfarge("aksentfarge");
+const QLatin1String kStatus("status");
 
 // A required key must hold a string; null, a number or a missing key all fail.
 bool lesTekst(const QJsonObject &objekt, QLatin1String nøkkel, QString &mål) {
@@ -82,6 +83,8 @@ QJsonObject FagCelleData::tilJson() const {
     objekt.insert(kFagnavn, fagnavn);
     if (aksentfarge)
         objekt.insert(kAksentfarge, aksentfarge->tilJson());
+    if (status)
+        objekt.insert(kStatus, *status);
     return objekt;
 }
 
@@ -100,7 +103,8 @@ std::optional<FagCelleData> FagCelleData::fraJson(const QJsonValue &verdi) {
         lesTekst(objekt, kTimeslutt, fag.timeslutt) &&
         lesValfriTekst(objekt, kLerarnavn, fag.lerarnavn) &&
         lesTekst(objekt, kLerarkode, fag.lerarkode) &&
-        lesTekst(objekt, kRomnummer, fag.romnummer) && lesTekst(objekt, kFagnavn, fag.fagnavn);
+        lesTekst(objekt, kRomnummer, fag.romnummer) && lesTekst(objekt, kFagnavn, fag.fagnavn) &&
+        lesValfriTekst(objekt, kStatus, fag.status);
     if (!ok)
         return std::nullopt;
     const QJsonValue farge = objekt.value(kAksentfarge);

@@ -21,12 +21,21 @@ struct FagCelleData {
     QString romnummer;
     QString fagnavn;
     std::optional<Farge> aksentfarge;
+    // Absent for a lesson that is held; avlyst or fri for one the school has called off. Other
+    // texts (from a newer copy) are kept and count as held.
+    std::optional<QString> status;
+
+    static inline const QString avlyst = QStringLiteral("avlyst");
+    static inline const QString fri = QStringLiteral("fri");
 
     // A new lesson with fresh UUID texts in `unik` and `id`.
     static FagCelleData ny(const QString &timestart, const QString &timeslutt,
                            const QString &lerarkode, const QString &romnummer,
                            const QString &fagnavn);
     static QString nyUuid();
+
+    // Whether the lesson takes place: neither cancelled nor a free period.
+    bool haldast() const { return status != avlyst && status != fri; }
 
     QJsonObject tilJson() const;
     QByteArray koda() const;

@@ -5,10 +5,13 @@
 #include <cmath>
 
 QJsonObject WebUntisKonto::tilJson() const {
-    return {{QStringLiteral("skule"), skule},
-            {QStringLiteral("klasse"), klasse},
-            {QStringLiteral("skulenavn"), skulenavn},
-            {QStringLiteral("klassenavn"), klassenavn}};
+    QJsonObject objekt{{QStringLiteral("skule"), skule},
+                       {QStringLiteral("klasse"), klasse},
+                       {QStringLiteral("skulenavn"), skulenavn},
+                       {QStringLiteral("klassenavn"), klassenavn}};
+    if (tenar)
+        objekt.insert(QStringLiteral("tenar"), *tenar);
+    return objekt;
 }
 
 QByteArray WebUntisKonto::koda() const {
@@ -30,6 +33,10 @@ std::optional<WebUntisKonto> WebUntisKonto::dekod(const QByteArray &json) {
     const double tal = klasse.toDouble();
     if (std::trunc(tal) != tal || std::abs(tal) > 9007199254740992.0)
         return std::nullopt;
+    const QJsonValue tenar = o.value(QLatin1String("tenar"));
+    if (!tenar.isUndefined() && !tenar.isNull() && !tenar.isString())
+        return std::nullopt;
     return WebUntisKonto{skule.toString(), klasse.toInteger(), skulenavn.toString(),
-                         klassenavn.toString()};
+                         klassenavn.toString(),
+                         tenar.isString() ? std::optional(tenar.toString()) : std::nullopt};
 }

@@ -12,10 +12,14 @@ struct WebUntisKonto {
     qint64 klasse = 0;
     QString skulenavn;
     QString klassenavn;
+    // The base address of the school's WebUntis server (scheme, host and port), when the link
+    // was made with it; a link without it uses the configured server.
+    std::optional<QString> tenar;
 
     QJsonObject tilJson() const;
     QByteArray koda() const;
-    // All four keys are required, "klasse" as a JSON integer.
+    // The four keys skule, klasse, skulenavn and klassenavn are required, "klasse" as a JSON
+    // integer; "tenar" is read when present (a JSON null counts as missing).
     static std::optional<WebUntisKonto> dekod(const QByteArray &json);
 
     friend bool operator==(const WebUntisKonto &, const WebUntisKonto &) = default;

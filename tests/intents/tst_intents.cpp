@@ -16,6 +16,11 @@ FagCelleData fag(const QString &namn, const QString &start, const QString &slutt
     return FagCelleData::ny(start, slutt, "K", "R", namn);
 }
 
+FagCelleData medStatus(FagCelleData f, const QString &status) {
+    f.status = status;
+    return f;
+}
+
 const QList<FagCelleData> tysdag{fag("Matte", "08:00", "08:45"), fag("Norsk", "09:00", "09:45"),
                                  fag("Gym", "10:00", "11:30")};
 
@@ -42,22 +47,43 @@ private slots:
         const QDate tys(2026, 12, 15);
         QTest::newRow("08:30") << QDateTime(tys, QTime(8, 30)) << tysdag << "Norsk 09:00"
                                << "Matte 08:45";
-        QTest::newRow("07:59") << QDateTime(tys, QTime(7, 59)) << tysdag << ""
+        QTest::newRow("07:59") << QDateTime(tys, QTime(7, 59)) << tysdag << "Matte 08:00"
                                << "";
         QTest::newRow("09:00 har ikkje byrja")
             << QDateTime(tys, QTime(9, 0)) << tysdag << "Norsk 09:00"
             << "Matte 08:45";
-        QTest::newRow("10:30") << QDateTime(tys, QTime(10, 30)) << tysdag << "Gym 10:00"
+        QTest::newRow("10:30") << QDateTime(tys, QTime(10, 30)) << tysdag << ""
                                << "Gym 11:30";
-        QTest::newRow("etter dagen") << QDateTime(tys, QTime(23, 0)) << tysdag << "Gym 10:00"
+        QTest::newRow("etter dagen") << QDateTime(tys, QTime(23, 0)) << tysdag << ""
                                      << "Gym 11:30";
-        QTest::newRow("berre eitt fag") << QDateTime(tys, QTime(12, 0)) << tysdag.mid(0, 1) << ""
-                                        << "Matte 08:45";
+        QTest::newRow("berre eitt fag, før")
+            << QDateTime(tys, QTime(7, 0)) << tysdag.mid(0, 1) << "Matte 08:00"
+            << "";
+        QTest::newRow("berre eitt fag, etter")
+            << QDateTime(tys, QTime(12, 0)) << tysdag.mid(0, 1) << ""
+            << "Matte 08:45";
+        // A freshly imported day is in the server's order.
+        QTest::newRow("lagra i anna rekkjefølgje")
+            << QDateTime(tys, QTime(8, 30))
+            << QList<FagCelleData>{tysdag.at(2), tysdag.at(0), tysdag.at(1)} << "Norsk 09:00"
+            << "Matte 08:45";
+        const QList<FagCelleData> avlystNorsk{tysdag.at(0), medStatus(tysdag.at(1), "avlyst"),
+                                              tysdag.at(2)};
+        QTest::newRow("avlyst fag hoppa over, neste")
+            << QDateTime(tys, QTime(8, 30)) << avlystNorsk << "Gym 10:00"
+            << "Matte 08:45";
+        QTest::newRow("avlyst fag hoppa over, gjeldande")
+            << QDateTime(tys, QTime(9, 30)) << avlystNorsk << "Gym 10:00"
+            << "Matte 08:45";
+        QTest::newRow("fri time hoppa over")
+            << QDateTime(tys, QTime(7, 0))
+            << QList<FagCelleData>{medStatus(tysdag.at(0), "fri"), tysdag.at(1)} << "Norsk 09:00"
+            << "";
         QTest::newRow("tom dag") << QDateTime(tys, QTime(12, 0)) << QList<FagCelleData>() << ""
                                  << "";
         QTest::newRow("ulesbar start")
             << QDateTime(tys, QTime(12, 0))
-            << QList<FagCelleData>{fag("A", "snart", "x"), fag("B", "13:00", "14:00")} << ""
+            << QList<FagCelleData>{fag("A", "snart", "x"), fag("B", "13:00", "14:00")} << "B 13:00"
             << "";
     }
     void svar() {
@@ -104,9 +130,8 @@ private slots:
         ThisClassFinishedHandler().handleThisClassFinished(
             {}, [](const ThisClassFinishedIntentResponse &) {});
         Logg::settSystemMottakar({});
-        QCOMPARE(linjer,
-                 (QStringList{"NCHandler", "faaaaaaag!", "faaaaaaag!", "faaaaaaag!", "Har dekoda",
-                              "Timee", "SkalComplete", "Timee", "SkalComplete"}));
+        QCOMPARE(linjer, (QStringList{"NCHandler", "faaaaaaag!", "faaaaaaag!", "faaaaaaag!",
+                                      "Har dekoda", "Timee", "Timee", "Timee", "SkalComplete"}));
     }
 
     void responskodar_data() {

@@ -12,15 +12,20 @@ namespace {
 using Peikar = QPair<qint64, qint64>; // type, id
 
 const QList<Elements> elementa{
-    {1234, 1, "2STA", "2STA Vg2"},       {501, 2, "KN", "Kari Nordmann"},
-    {61, 3, "MAT", "Matematikk"},        {62, 3, "NOR", "Norsk"},
-    {71, 4, "A101", "Rom A101"},         {90, 3, "GYM1", "Kroppsøving først"},
+    {1234, 1, "2STA", "2STA Vg2"},
+    {501, 2, "KN", "Kari Nordmann"},
+    {61, 3, "MAT", "Matematikk"},
+    {62, 3, "NOR", "Norsk"},
+    {71, 3, "ENG", "Engelsk"},
+    {71, 4, "A101", "Rom A101"},
+    {90, 3, "GYM1", "Kroppsøving først"},
     {90, 3, "GYM2", "Kroppsøving sist"},
 };
 
 ElementPeriod periode(qint64 dato, qint64 start, qint64 slutt, const QList<Peikar> &peikarar,
-                      qint64 lessonId = 4401) {
+                      qint64 lessonId = 4401, std::optional<QString> cellState = {}) {
     ElementPeriod p;
+    p.cellState = std::move(cellState);
     p.date = dato;
     p.id = lessonId * 10;
     p.lessonId = lessonId;
@@ -129,9 +134,13 @@ private slots:
         QTest::newRow("seinare element med same id vinn") << QList<Peikar>{{3, 90}} << ""
                                                           << ""
                                                           << "Kroppsøving sist";
-        QTest::newRow("oppslag på id åleine") << QList<Peikar>{{3, 71}, {4, 501}} << ""
-                                              << "KN"
-                                              << "Rom A101";
+        // Subject 71 and room 71 are two elements: the room's name is never the subject's.
+        QTest::newRow("same id, ulike slag") << QList<Peikar>{{3, 71}, {4, 71}} << ""
+                                             << "A101"
+                                             << "Engelsk";
+        QTest::newRow("id berre som eit anna slag") << QList<Peikar>{{3, 501}, {4, 61}} << ""
+                                                    << ""
+                                                    << "";
     }
     void peikarar() {
         QFETCH(QList<Peikar>, peikarar);
@@ -144,6 +153,25 @@ private slots:
         QCOMPARE(fag.lerarkode, lerarkode);
         QCOMPARE(fag.romnummer, romnummer);
         QCOMPARE(fag.fagnavn, fagnavn);
+    }
+
+    void status_data() {
+        QTest::addColumn<std::optional<QString>>("cellState");
+        QTest::addColumn<std::optional<QString>>("status");
+        const std::optional<QString> ordinær;
+        QTest::newRow("CANCEL") << std::optional<QString>("CANCEL")
+                                << std::optional<QString>("avlyst");
+        QTest::newRow("FREE") << std::optional<QString>("FREE") << std::optional<QString>("fri");
+        for (const char *tilstand :
+             {"STANDARD", "SUBSTITUTION", "ROOMSUBSTITUTION", "ADDITIONAL", "SUBST_TEXT", "cancel"})
+            QTest::newRow(tilstand) << std::optional<QString>(tilstand) << ordinær;
+        QTest::newRow("utan") << std::optional<QString>() << ordinær;
+    }
+    void status() {
+        QFETCH(std::optional<QString>, cellState);
+        QFETCH(std::optional<QString>, status);
+        const Vekeplan plan = konverter({periode(20200127, 815, 900, {{3, 61}}, 1, cellState)});
+        QCOMPARE(plan.at(Dag::man).at(0).status, status);
     }
 
     void fagaFaarFelta() {

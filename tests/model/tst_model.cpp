@@ -10,6 +10,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
 Q_DECLARE_METATYPE(FagCelleData)
 
 namespace {
@@ -88,6 +92,8 @@ private slots:
             << "{" + grunn +
                    R"(,"fagnavn":"F","aksentfarge":{"red":"1","green":1,"blue":1,"alpha":1}})"
             << false;
+        QTest::newRow("status null") << "{" + grunn + R"(,"fagnavn":"F","status":null})" << true;
+        QTest::newRow("status er tal") << "{" + grunn + R"(,"fagnavn":"F","status":1})" << false;
         QTest::newRow("liste") << QByteArray("[]") << false;
         QTest::newRow("avkorta") << QByteArray(R"({"timestart":"08:00")") << false;
     }
@@ -95,6 +101,28 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(bool, ok);
         QCOMPARE(FagCelleData::dekod(json).has_value(), ok);
+    }
+
+    // A lesson the school called off keeps its status through the store and files; a status
+    // this copy does not know is kept too and counts as a lesson that is held.
+    void status_data() {
+        QTest::addColumn<std::optional<QString>>("status");
+        QTest::addColumn<bool>("haldast");
+        QTest::newRow("utan") << std::optional<QString>() << true;
+        QTest::newRow("avlyst") << std::optional<QString>("avlyst") << false;
+        QTest::newRow("fri") << std::optional<QString>("fri") << false;
+        QTest::newRow("ukjend") << std::optional<QString>("flytta") << true;
+    }
+    void status() {
+        QFETCH(std::optional<QString>, status);
+        QFETCH(bool, haldast);
+        FagCelleData f = FagCelleData::ny("08:00", "09:00", "K", "R", "Matte");
+        f.status = status;
+        QCOMPARE(f.haldast(), haldast);
+        QCOMPARE(f.tilJson().contains("status"), status.has_value());
+        const auto tilbake = FagCelleData::dekod(f.koda());
+        QVERIFY(tilbake);
+        QCOMPARE(tilbake->status, status);
     }
 
     void likskap_data() {
@@ -173,6 +201,14 @@ private slots:
             << false;
         QTest::newRow("manglar klassenavn")
             << QByteArray(R"({"skule":"abc","klasse":42,"skulenavn":"s"})") << false;
+        QTest::newRow("med tenar")
+            << QByteArray("{\"skule\":\"abc\",\"klasse\":42,\"skulenavn\":\"s\","
+                          "\"klassenavn\":\"1A\",\"tenar\":\"https://nessa.webuntis.com\"}")
+            << true;
+        QTest::newRow("tenar som tal")
+            << QByteArray(
+                   R"({"skule":"abc","klasse":42,"skulenavn":"s","klassenavn":"1A","tenar":7})")
+            << false;
         QTest::newRow("ikkje json") << QByteArray("\x01\x02") << false;
     }
     void webUntisKonto() {
