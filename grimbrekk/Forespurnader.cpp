@@ -1,5 +1,11 @@
 #include "grimbrekk/Forespurnader.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const QByteArray skjemaType = QByteArrayLiteral("application/x-www-form-urlencoded");
@@ -28,6 +34,26 @@ bool Førespurnader::erGyldigBasisadresse(const QUrl &basisadresse) {
            (skjema == QLatin1String("https") || skjema == QLatin1String("http")) &&
            !basisadresse.host().isEmpty() && !basisadresse.hasQuery() &&
            !basisadresse.hasFragment();
+}
+
+bool Førespurnader::erGyldigSøkeadresse(const QUrl &søkeadresse) {
+    const QString skjema = søkeadresse.scheme();
+    return søkeadresse.isValid() &&
+           (skjema == QLatin1String("https") || skjema == QLatin1String("http")) &&
+           !søkeadresse.host().isEmpty() && !søkeadresse.hasFragment();
+}
+
+Førespurnad Førespurnader::skulesøk(const QUrl &søkeadresse, const QString &tekst) {
+    const QJsonObject kall{{"id"_L1, "durmo"_L1},
+                           {"jsonrpc"_L1, "2.0"_L1},
+                           {"method"_L1, "searchSchool"_L1},
+                           {"params"_L1, QJsonArray{QJsonObject{{"search"_L1, tekst}}}}};
+    Førespurnad f;
+    f.url = søkeadresse;
+    f.metode = QByteArrayLiteral("POST");
+    f.hovud = {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")}};
+    f.kropp = QJsonDocument(kall).toJson(QJsonDocument::Compact);
+    return f;
 }
 
 Førespurnad Førespurnader::innlogging(const QUrl &basisadresse, const QString &skule) {

@@ -8,12 +8,20 @@
 #include <QString>
 #include <QUrl>
 
-// Builds the three WebUntis requests. The base address is scheme and host (and an optional
-// path prefix) of the server; every request URL is that address followed by the request's path.
+// Builds the WebUntis requests. The base address is scheme and host (and an optional path
+// prefix) of the school's server; every request URL but the school search's is that address
+// followed by the request's path.
 class GRIMBREKK_EXPORT Førespurnader {
 public:
     // Whether the base address can carry requests: http or https, a host, no query or fragment.
     static bool erGyldigBasisadresse(const QUrl &basisadresse);
+    // Whether the school search's address can carry the search: http or https, a host, no
+    // fragment.
+    static bool erGyldigSøkeadresse(const QUrl &søkeadresse);
+
+    // The public school search (JSON-RPC "searchSchool") for `tekst` as the user typed it,
+    // sent to `søkeadresse` as it stands.
+    static Førespurnad skulesøk(const QUrl &søkeadresse, const QString &tekst);
 
     // The school's login: the answer sets the "schoolname" cookie.
     static Førespurnad innlogging(const QUrl &basisadresse, const QString &skule);

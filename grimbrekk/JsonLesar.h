@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 
+#include <optional>
 #include <type_traits>
 
 // Strict reading of the JSON in WebUntis answers: a missing key, a null or a value of the wrong
@@ -37,6 +38,17 @@ Dekoda<QList<LestVerdi<Les>>> lesListe(const QJsonValue &verdi, Les lesElement) 
         ut.append(std::move(element).verdi());
     }
     return ut;
+}
+
+// A value that may be missing or null: nothing then, else what `lesVerdi` reads.
+template <typename Les>
+Dekoda<std::optional<LestVerdi<Les>>> lesValfri(const QJsonValue &verdi, Les lesVerdi) {
+    if (verdi.isUndefined() || verdi.isNull())
+        return std::optional<LestVerdi<Les>>();
+    auto lest = lesVerdi(verdi);
+    if (!lest)
+        return lest.feil();
+    return std::optional<LestVerdi<Les>>(std::move(lest).verdi());
 }
 
 template <typename Les>
@@ -74,6 +86,10 @@ public:
     qint64 heiltal(QLatin1StringView nøkkel) { return les(nøkkel, lesHeiltal); }
     QString tekst(QLatin1StringView nøkkel) { return les(nøkkel, lesTekst); }
     bool sanning(QLatin1StringView nøkkel) { return les(nøkkel, lesSanning); }
+    // A text that may be missing or null.
+    std::optional<QString> valfriTekst(QLatin1StringView nøkkel) {
+        return les(nøkkel, [](const QJsonValue &verdi) { return lesValfri(verdi, lesTekst); });
+    }
 
     template <typename T> Dekoda<T> resultat(T verdi) const {
         if (m_feil)

@@ -47,6 +47,7 @@ qint64 WebUntisAPI::stempel() const {
 void WebUntisAPI::hentTimeplan(const QString &skuleId, qint64 klasseId, const QDateTime &dato,
                                Fullføring<Timetable> fullføring) {
     send<Timetable>(
+        Førespurnader::erGyldigBasisadresse(m_basisadresse),
         Førespurnader::vekeTimeplan(m_basisadresse, skuleId, klasseId, dato.toLocalTime().date(),
                                     stempel()),
         std::move(fullføring),
@@ -62,6 +63,7 @@ void WebUntisAPI::hentTimeplan(const QString &skuleId, qint64 klasseId, const QD
 
 void WebUntisAPI::hentSkuleId(const QString &skule, Fullføring<QString> fullføring) {
     send<QString>(
+        Førespurnader::erGyldigBasisadresse(m_basisadresse),
         Førespurnader::innlogging(m_basisadresse, skule), std::move(fullføring),
         [](WebUntisAPI &, const Svar &svar, const QByteArray &) -> std::optional<QString> {
             for (const QNetworkCookie &c : svar.informasjonskapslar) {
@@ -75,6 +77,7 @@ void WebUntisAPI::hentSkuleId(const QString &skule, Fullføring<QString> fullfø
 void WebUntisAPI::hentKlassar(const QString &forSkule,
                               Fullføring<QList<Elements::Klasse>> fullføring) {
     send<QList<Elements::Klasse>>(
+        Førespurnader::erGyldigBasisadresse(m_basisadresse),
         Førespurnader::klasseliste(m_basisadresse, forSkule, stempel()), std::move(fullføring),
         [](WebUntisAPI &api, const Svar &,
            const QByteArray &kropp) -> std::optional<QList<Elements::Klasse>> {
@@ -87,11 +90,31 @@ void WebUntisAPI::hentKlassar(const QString &forSkule,
         });
 }
 
+void WebUntisAPI::søkSkule(const QUrl &søkeadresse, const QString &tekst,
+                           Fullføring<QList<Skuletreff>> fullføring) {
+    send<QList<Skuletreff>>(Førespurnader::erGyldigSøkeadresse(søkeadresse),
+                            Førespurnader::skulesøk(søkeadresse, tekst), std::move(fullføring),
+                            [](WebUntisAPI &api, const Svar &,
+                               const QByteArray &kropp) -> std::optional<QList<Skuletreff>> {
+                                Dekoda<Skulesøk> søk = Skulesøk::dekod(kropp);
+                                if (!søk) {
+                                    api.setFeilmelding(dataFeil::DekodingsFeil);
+                                    return std::nullopt;
+                                }
+                                if (const auto *feil =
+                                        std::get_if<TenesteFeil>(&søk.verdi().svar)) {
+                                    api.setFeilmelding(*feil);
+                                    return std::nullopt;
+                                }
+                                return std::get<QList<Skuletreff>>(std::move(søk).verdi().svar);
+                            });
+}
+
 template <typename T>
 void WebUntisAPI::send(
-    Førespurnad førespurnad, Fullføring<T> fullføring,
+    bool adresseGyldig, Førespurnad førespurnad, Fullføring<T> fullføring,
     std::function<std::optional<T>(WebUntisAPI &, const Svar &, const QByteArray &)> tolk) {
-    if (!Førespurnader::erGyldigBasisadresse(m_basisadresse)) {
+    if (!adresseGyldig) {
         m_nett->køyr([api = shared_from_this(), fullføring = std::move(fullføring)] {
             api->setFeilmelding(dataFeil::UrlFeil);
             fullføring(std::nullopt);

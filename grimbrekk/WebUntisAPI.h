@@ -5,6 +5,7 @@
 #include "grimbrekk/GrimbrekkEksport.h"
 #include "grimbrekk/Nettverk.h"
 #include "grimbrekk/Resultat.h"
+#include "grimbrekk/Skulesok.h"
 #include "grimbrekk/Svar.h"
 #include "grimbrekk/Timetable.h"
 #include "grimbrekk/WebUntisFeil.h"
@@ -21,7 +22,8 @@
 #include <optional>
 
 // The client of a WebUntis server: logs in to a school by its name, lists the school's classes
-// and fetches one class's weekly timetable.
+// and fetches one class's weekly timetable; and of the public school search, which finds the
+// server a school lives on.
 //
 // Create a fresh instance with lag() for each use, on the process's Nettverk. Every operation
 // returns at once; its completion runs exactly once, later, on the network's thread (never on
@@ -60,6 +62,14 @@ public:
     // Lists the classes of the school `forSkule`, in server order; an empty list is a result.
     virtual void hentKlassar(const QString &forSkule,
                              Fullføring<QList<Elements::Klasse>> fullføring);
+    // Asks the school search at `søkeadresse` (such as
+    // https://schoolsearch.webuntis.com/schoolquery2; the instance's base address plays no
+    // part) for the schools whose name matches `tekst`, in the service's order; an empty list
+    // is a result. An error the service answers with, such as "too many results", gives nothing
+    // with a TenesteFeil in feilmelding(); an address that is not http or https with a host, or
+    // that has a fragment, gives nothing with UrlFeil.
+    virtual void søkSkule(const QUrl &søkeadresse, const QString &tekst,
+                          Fullføring<QList<Skuletreff>> fullføring);
 
     // The round trip of one request: it runs on the network thread, and `fullføring` gets what
     // came back there, exactly once.
@@ -74,9 +84,11 @@ protected:
                 std::chrono::milliseconds tidsgrense);
 
 private:
+    // Sends the request, or completes with UrlFeil when its address is not `adresseGyldig`;
+    // `tolk` turns the body of a good answer into the result.
     template <typename T>
     void
-    send(Førespurnad førespurnad, Fullføring<T> fullføring,
+    send(bool adresseGyldig, Førespurnad førespurnad, Fullføring<T> fullføring,
          std::function<std::optional<T>(WebUntisAPI &, const Svar &, const QByteArray &)> tolk);
     void setFeilmelding(std::optional<WebUntisFeil> feil);
     qint64 stempel() const;

@@ -9,6 +9,9 @@ WebUntisFeil::WebUntisFeil(dataFeil::Kasus feil)
 WebUntisFeil::WebUntisFeil(TransportFeil feil)
     : m_feil(std::move(feil)) {}
 
+WebUntisFeil::WebUntisFeil(TenesteFeil feil)
+    : m_feil(std::move(feil)) {}
+
 std::optional<dataFeil> WebUntisFeil::somDataFeil() const {
     if (const auto *feil = std::get_if<dataFeil>(&m_feil))
         return *feil;
@@ -21,8 +24,17 @@ std::optional<TransportFeil> WebUntisFeil::somTransportFeil() const {
     return std::nullopt;
 }
 
+std::optional<TenesteFeil> WebUntisFeil::somTenesteFeil() const {
+    if (const auto *feil = std::get_if<TenesteFeil>(&m_feil))
+        return *feil;
+    return std::nullopt;
+}
+
 QString WebUntisFeil::tekst() const {
     if (const auto *feil = std::get_if<dataFeil>(&m_feil))
         return feil->tekst();
-    return std::get<TransportFeil>(m_feil).melding;
+    if (const auto *feil = std::get_if<TransportFeil>(&m_feil))
+        return feil->melding;
+    const TenesteFeil &feil = std::get<TenesteFeil>(m_feil);
+    return QStringLiteral("%1 (%2)").arg(feil.melding, QString::number(feil.kode));
 }

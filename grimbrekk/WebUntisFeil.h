@@ -18,20 +18,33 @@ struct GRIMBREKK_EXPORT TransportFeil {
     friend bool operator==(const TransportFeil &, const TransportFeil &) = default;
 };
 
-// What `WebUntisAPI::feilmelding` holds: one of the client's own failures or a transport error.
+// An error a service answered with instead of a result, such as the school search's
+// "too many results" (-6003).
+struct GRIMBREKK_EXPORT TenesteFeil {
+    qint64 kode = 0;
+    QString melding;
+
+    friend bool operator==(const TenesteFeil &, const TenesteFeil &) = default;
+};
+
+// What `WebUntisAPI::feilmelding` holds: one of the client's own failures, a transport error or
+// the error a service answered with.
 class GRIMBREKK_EXPORT WebUntisFeil {
 public:
     WebUntisFeil(dataFeil feil);
     WebUntisFeil(dataFeil::Kasus feil);
     WebUntisFeil(TransportFeil feil);
+    WebUntisFeil(TenesteFeil feil);
 
     std::optional<dataFeil> somDataFeil() const;
     std::optional<TransportFeil> somTransportFeil() const;
-    // For display: the case name of a dataFeil, the description of a transport error.
+    std::optional<TenesteFeil> somTenesteFeil() const;
+    // For display: the case name of a dataFeil, the description of a transport error, the
+    // service's message followed by its code in brackets ("too many results (-6003)").
     QString tekst() const;
 
     friend bool operator==(const WebUntisFeil &, const WebUntisFeil &) = default;
 
 private:
-    std::variant<dataFeil, TransportFeil> m_feil;
+    std::variant<dataFeil, TransportFeil, TenesteFeil> m_feil;
 };

@@ -1,6 +1,8 @@
 #include "TestMiljo.h"
+#include "grimbrekk/Forespurnader.h"
 #include "grimbrekk/JsonDekoding.h"
 #include "grimbrekk/Klassekart.h"
+#include "grimbrekk/Skulesok.h"
 #include "grimbrekk/Timetable.h"
 
 #include <QDir>
@@ -15,7 +17,7 @@
 
 // Decoding of recorded answers: each data/<type>-<case>.json sits beside what it must give,
 // <case>.forventa.json (the record, encoded back to JSON) or <case>.feil.json (where the
-// decode fails). <type> names the record: klassekart, timetable, element or laerar.
+// decode fails). <type> names the record: klassekart, timetable, element, laerar or skulesok.
 // A case that gives something else writes what it gave (<case>.faktisk.json) and the expected
 // file, both in one layout, into the build folder and fails with their `diff -u`.
 class TstGrimbrekkDekoding : public QObject {
@@ -27,6 +29,8 @@ private slots:
     void opptekneSvar();
     void heiltalHaldAlle64Bit();
     void vekeMed160Periodar();
+    void basisadresseTilSkulen_data();
+    void basisadresseTilSkulen();
 
 private:
     TestMiljo m_miljø;
@@ -67,6 +71,13 @@ Dekodar dekodarFor(const QString &type) {
             if (!timetable)
                 return timetable.feil();
             return timetable.verdi().tilJson();
+        };
+    if (type == QLatin1String("skulesok"))
+        return [](const QByteArray &json) -> Dekoda<QJsonObject> {
+            const Dekoda<Skulesøk> søk = Skulesøk::dekod(json);
+            if (!søk)
+                return søk.feil();
+            return søk.verdi().tilJson();
         };
     if (type == QLatin1String("element"))
         return dekodOgKod<Elements>;
@@ -203,6 +214,73 @@ void TstGrimbrekkDekoding::vekeMed160Periodar() {
     QCOMPARE(periodar.first().startTime, 815);
     QCOMPARE(periodar.last().date, 20200306);
     QCOMPARE(periodar.last().endTime, 1535);
+}
+
+// The school's server comes from the search answer, which is outside input: only a scheme, a
+// host and a port may come through, and a value that is not one of the two forms is passed over.
+void TstGrimbrekkDekoding::basisadresseTilSkulen_data() {
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<std::optional<QString>>("serverUrl");
+    QTest::addColumn<QString>("forventa");
+
+    const QString nessa = QStringLiteral("nessa.webuntis.com");
+    const QString ugyldig;
+    auto url = [](const char *tekst) { return std::optional(QString::fromUtf8(tekst)); };
+    const std::optional<QString> ingen;
+
+    QTest::newRow("serverUrl") << nessa << url("https://nessa.webuntis.com/WebUntis/?school=os")
+                               << "https://nessa.webuntis.com";
+    QTest::newRow("serverUrl med port og fragment")
+        << nessa << url("https://nessa.webuntis.com:8443/WebUntis/?school=os#start")
+        << "https://nessa.webuntis.com:8443";
+    QTest::newRow("serverUrl over http")
+        << "127.0.0.1" << url("http://127.0.0.1:4711/WebUntis/") << "http://127.0.0.1:4711";
+    QTest::newRow("serverUrl med brukar og passord")
+        << nessa << url("https://ola:hemmeleg@fjell.webuntis.com/WebUntis/")
+        << "https://fjell.webuntis.com";
+    QTest::newRow("serverUrl null") << nessa << ingen << "https://nessa.webuntis.com";
+    QTest::newRow("server med port")
+        << "nessa.webuntis.com:8443" << ingen << "https://nessa.webuntis.com:8443";
+    QTest::newRow("server med store bokstavar")
+        << "NESSA.WebUntis.com" << ingen << "https://nessa.webuntis.com";
+    QTest::newRow("serverUrl javascript")
+        << nessa << url("javascript:alert(document.cookie)") << "https://nessa.webuntis.com";
+    QTest::newRow("serverUrl fil")
+        << nessa << url("file:///etc/passwd") << "https://nessa.webuntis.com";
+    QTest::newRow("serverUrl utan vert")
+        << nessa << url("https:///WebUntis/") << "https://nessa.webuntis.com";
+    QTest::newRow("serverUrl med bakoverskråstrek")
+        << nessa << url("https://nessa.webuntis.com\\@evil.example/")
+        << "https://nessa.webuntis.com";
+    QTest::newRow("serverUrl med port utanfor")
+        << nessa << url("https://nessa.webuntis.com:99999/") << "https://nessa.webuntis.com";
+    QTest::newRow("serverUrl tom") << nessa << url("") << "https://nessa.webuntis.com";
+    QTest::newRow("server med sti og brukar") << "evil.example/x@y" << ingen << ugyldig;
+    QTest::newRow("server med brukar") << "ola@nessa.webuntis.com" << ingen << ugyldig;
+    QTest::newRow("server med skjema") << "https://nessa.webuntis.com" << ingen << ugyldig;
+    QTest::newRow("server med spørjing") << "nessa.webuntis.com?x=1" << ingen << ugyldig;
+    QTest::newRow("server med port utanfor") << "nessa.webuntis.com:70000" << ingen << ugyldig;
+    QTest::newRow("server med port 0") << "nessa.webuntis.com:0" << ingen << ugyldig;
+    QTest::newRow("server med mellomrom") << "nessa webuntis.com" << ingen << ugyldig;
+    QTest::newRow("server tom") << "" << ingen << ugyldig;
+    QTest::newRow("begge gale") << "evil.example/x@y" << url("file:///etc/passwd") << ugyldig;
+}
+
+void TstGrimbrekkDekoding::basisadresseTilSkulen() {
+    QFETCH(QString, server);
+    QFETCH(std::optional<QString>, serverUrl);
+    QFETCH(QString, forventa);
+
+    Skuletreff skule;
+    skule.server = server;
+    skule.serverUrl = serverUrl;
+    const QUrl adresse = skule.basisadresse();
+    if (forventa.isEmpty()) {
+        QVERIFY2(!adresse.isValid(), qPrintable(adresse.toString()));
+        return;
+    }
+    QCOMPARE(adresse.toString(), forventa);
+    QVERIFY(Førespurnader::erGyldigBasisadresse(adresse));
 }
 
 QTEST_GUILESS_MAIN(TstGrimbrekkDekoding)

@@ -3,6 +3,9 @@
 #include "grimbrekk/Forespurnader.h"
 #include "grimbrekk/WebUntisAPI.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QTest>
 
@@ -19,6 +22,10 @@ private slots:
     void innlogging();
     void klasseliste();
     void vekeTimeplan();
+    void skulesok_data();
+    void skulesok();
+    void gyldigSokeadresse_data();
+    void gyldigSokeadresse();
     void basisadresseMedStiOgSkraastrek_data();
     void basisadresseMedStiOgSkraastrek();
     void gyldigBasisadresse_data();
@@ -93,6 +100,59 @@ void TstGrimbrekkForespurnad::vekeTimeplan() {
                                "&date=20200127&filter.klasseId=-1&filter.klasseOrStudentgroupId=-1"
                                "&filter.restypeId=-1&filter.buildingId=-1&filter.roomGroupId=-1"
                                "&filter.departmentId=-1&formatId=4"));
+}
+
+void TstGrimbrekkForespurnad::skulesok_data() {
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("vanleg") << QStringLiteral("voss");
+    QTest::newRow("norske bokstavar") << QStringLiteral("Ål vidaregåande");
+    QTest::newRow("hermeteikn og skråstrekar") << QStringLiteral("\"} ], \"x\": \\u0000 /*");
+    QTest::newRow("linjeskift og tabulator") << QStringLiteral("Os\nvgs\t");
+    QTest::newRow("tom") << QString();
+}
+
+// The typed text travels as it stands, inside a JSON-RPC call that stays whole.
+void TstGrimbrekkForespurnad::skulesok() {
+    QFETCH(QString, tekst);
+    const QUrl søk(QStringLiteral("https://schoolsearch.webuntis.com/schoolquery2?v=2"));
+
+    const Førespurnad f = Førespurnader::skulesøk(søk, tekst);
+    QCOMPARE(f.url, søk);
+    QCOMPARE(f.metode, QByteArrayLiteral("POST"));
+    QCOMPARE(f.hovud, (Hovud{{"Content-Type", "application/json"}}));
+    QCOMPARE(f.tidsgrense, std::chrono::milliseconds(60000));
+    QVERIFY(f.fornyaInformasjonskapsel.isEmpty());
+
+    QJsonParseError feil;
+    const QJsonDocument kall = QJsonDocument::fromJson(f.kropp, &feil);
+    QVERIFY2(feil.error == QJsonParseError::NoError, qPrintable(feil.errorString()));
+    const QJsonObject venta{
+        {"id", "durmo"},
+        {"jsonrpc", "2.0"},
+        {"method", "searchSchool"},
+        {"params", QJsonArray{QJsonObject{{"search", tekst}}}},
+    };
+    QCOMPARE(kall.object(), venta);
+    QVERIFY(!f.kropp.contains('\n'));
+}
+
+void TstGrimbrekkForespurnad::gyldigSokeadresse_data() {
+    QTest::addColumn<QString>("adresse");
+    QTest::addColumn<bool>("gyldig");
+
+    QTest::newRow("https") << "https://schoolsearch.webuntis.com/schoolquery2" << true;
+    QTest::newRow("http med port og spørjing") << "http://127.0.0.1:4711/schoolquery2?v=2" << true;
+    QTest::newRow("med fragment") << "https://schoolsearch.webuntis.com/schoolquery2#x" << false;
+    QTest::newRow("utan skjema") << "schoolsearch.webuntis.com/schoolquery2" << false;
+    QTest::newRow("fil") << "file:///tmp/schoolquery2" << false;
+    QTest::newRow("utan vert") << "https:///schoolquery2" << false;
+    QTest::newRow("tom") << "" << false;
+}
+
+void TstGrimbrekkForespurnad::gyldigSokeadresse() {
+    QFETCH(QString, adresse);
+    QFETCH(bool, gyldig);
+    QCOMPARE(Førespurnader::erGyldigSøkeadresse(QUrl(adresse)), gyldig);
 }
 
 void TstGrimbrekkForespurnad::basisadresseMedStiOgSkraastrek_data() {
@@ -232,6 +292,17 @@ void TstGrimbrekkForespurnad::dataFeilRawValueOgTekst() {
     QCOMPARE(WebUntisFeil(tidsavbrot).tekst(), QStringLiteral("Operation timed out"));
     QVERIFY(WebUntisFeil(tidsavbrot).somTransportFeil() == tidsavbrot);
     QVERIFY(!WebUntisFeil(tidsavbrot).somDataFeil());
+    QVERIFY(!WebUntisFeil(tidsavbrot).somTenesteFeil());
+
+    const TenesteFeil forMange{-6003, QStringLiteral("too many results")};
+    QCOMPARE(WebUntisFeil(forMange).tekst(), QStringLiteral("too many results (-6003)"));
+    QVERIFY(WebUntisFeil(forMange).somTenesteFeil() == forMange);
+    QVERIFY(!WebUntisFeil(forMange).somDataFeil());
+    QVERIFY(!WebUntisFeil(forMange).somTransportFeil());
+    QVERIFY(WebUntisFeil(forMange) != WebUntisFeil(dataFeil::DekodingsFeil));
+    // A message is shown as it stands, even one that looks like a placeholder.
+    QCOMPARE(WebUntisFeil(TenesteFeil{1, QStringLiteral("%1 %2")}).tekst(),
+             QStringLiteral("%1 %2 (1)"));
 }
 
 QTEST_GUILESS_MAIN(TstGrimbrekkForespurnad)

@@ -5,6 +5,9 @@
 #include "grimbrekk/WebUntisAPI.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QSslConfiguration>
 #include <QTest>
@@ -37,6 +40,12 @@ private slots:
     void ugyldigBasisadresse_data();
     void ugyldigBasisadresse();
     void instansLeverTilFullforinga();
+    void skulesokFinnSkulenSomInnlogginaKjenner();
+    void skulesokUtanTreffGjevTomListe();
+    void skulesokMedForMangeTreffGjevTenestefeilen();
+    void skulesokOverHttpsUtanServerUrl();
+    void ugyldigSokeadresse_data();
+    void ugyldigSokeadresse();
 
 private:
     TestMiljo m_miljø;
@@ -131,6 +140,20 @@ bool tomNettverkstraaden(const Nettverk &nettverk) {
     WebUntisAPI::lag(nettverk, tenar.basisadresse())
         ->hentKlassar(QStringLiteral("x"), m->fullføring());
     return QTest::qWaitFor([&] { return m->tal() == 1; }, ventetid);
+}
+
+// Four schools for the search, three of them in Voss.
+std::shared_ptr<UntisTestTenar> tenarMedSokeskular() {
+    auto tenar = std::make_shared<UntisTestTenar>();
+    tenar->leggTilSøkeskule(QStringLiteral("Os vidaregåande skule"),
+                            QStringLiteral("5200 Os, Skulevegen 4"), QStringLiteral("os-vgs"));
+    tenar->leggTilSøkeskule(QStringLiteral("Voss gymnas"), QStringLiteral("5700 Voss"),
+                            QStringLiteral("voss-gymnas"));
+    tenar->leggTilSøkeskule(QStringLiteral("Voss vidaregåande skule"), QString(),
+                            QStringLiteral("voss-vgs"));
+    tenar->leggTilSøkeskule(QStringLiteral("Jordbruksskulen på Voss"), QString(),
+                            QStringLiteral("voss-jordbruk"));
+    return tenar;
 }
 
 QString cookieAv(const MottekenFørespurnad &f) {
@@ -334,6 +357,16 @@ void TstGrimbrekkWebUntisAPI::feiltabell_data() {
         << std::optional<dataFeil>(dataFeil::UgyldigData) << "Handter svar, UgyldigData: 200 ";
     QTest::newRow("timeplan HTML") << Endepunkt::Timeplan << Svarmaate::Html
                                    << std::optional<dataFeil>(dataFeil::DekodingsFeil) << ingenLogg;
+    QTest::newRow("skulesøk lukka utan svar")
+        << Endepunkt::Skulesøk << Svarmaate::LukkUtanSvar << transport << "Handter svar, Feil: ";
+    QTest::newRow("skulesøk 404") << Endepunkt::Skulesøk << Svarmaate::IkkjeFunne
+                                  << std::optional<dataFeil>(dataFeil::TjenarFeil)
+                                  << "Handter svar, TjenarFeil: 404 ";
+    QTest::newRow("skulesøk 200 utan kropp")
+        << Endepunkt::Skulesøk << Svarmaate::TomtSvar
+        << std::optional<dataFeil>(dataFeil::UgyldigData) << "Handter svar, UgyldigData: 200 ";
+    QTest::newRow("skulesøk HTML") << Endepunkt::Skulesøk << Svarmaate::Html
+                                   << std::optional<dataFeil>(dataFeil::DekodingsFeil) << ingenLogg;
 }
 
 void TstGrimbrekkWebUntisAPI::feiltabell() {
@@ -368,6 +401,10 @@ void TstGrimbrekkWebUntisAPI::feiltabell() {
     case Endepunkt::Timeplan:
         hent(mottak<Timetable>(),
              [&](auto f) { api->hentTimeplan(id, 1234, QDateTime::currentDateTime(), f); });
+        break;
+    case Endepunkt::Skulesøk:
+        hent(mottak<QList<Skuletreff>>(),
+             [&](auto f) { api->søkSkule(tenar->søkeadresse(), QStringLiteral("Ål"), f); });
         break;
     }
     QTRY_COMPARE_WITH_TIMEOUT(tal(), 1, ventetid);
@@ -541,6 +578,148 @@ void TstGrimbrekkWebUntisAPI::instansLeverTilFullforinga() {
     QTRY_COMPARE_WITH_TIMEOUT(levde->load(), 1, ventetid);
     QCOMPARE(klassar->load(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(svak.expired(), ventetid);
+}
+
+// The search finds the school and the server it lives on; the login there knows it by its
+// login name. The search goes to the address it is given, whatever the instance's base address.
+void TstGrimbrekkWebUntisAPI::skulesokFinnSkulenSomInnlogginaKjenner() {
+    auto tenar = tenarMedSokeskular();
+    const QByteArray vossId =
+        tenar->leggTilSøkeskule(QStringLiteral("Voss \"Nordre\" skule"),
+                                QStringLiteral("5710 Skulestadmo"), QStringLiteral("voss-nordre"));
+    QVERIFY2(tenar->erKlar(), qPrintable(tenar->feil()));
+    const auto søkar = WebUntisAPI::lag(m_nettverk, QUrl());
+
+    auto funne = mottak<QList<Skuletreff>>();
+    søkar->søkSkule(tenar->søkeadresse(), QStringLiteral("VOSS"), funne->fullføring());
+    QTRY_COMPARE_WITH_TIMEOUT(funne->tal(), 1, ventetid);
+    QVERIFY(!søkar->feilmelding());
+    QVERIFY(!funne->kvarPaaHovudtraaden());
+    QVERIFY(funne->verdi());
+    const QList<Skuletreff> skular = *funne->verdi();
+    QStringList namn;
+    for (const Skuletreff &s : skular)
+        namn.append(s.displayName);
+    QCOMPARE(namn, (QStringList{"Voss gymnas", "Voss vidaregåande skule", "Jordbruksskulen på Voss",
+                                "Voss \"Nordre\" skule"}));
+
+    const Skuletreff &nordre = skular.last();
+    QCOMPARE(nordre.loginName, QStringLiteral("voss-nordre"));
+    QCOMPARE(nordre.address, QStringLiteral("5710 Skulestadmo"));
+    QCOMPARE(nordre.schoolId, 5);
+    QCOMPARE(nordre.serverUrl,
+             tenar->basisadresse().toString() + QStringLiteral("/WebUntis/?school=voss-nordre"));
+    QCOMPARE(nordre.basisadresse(), tenar->basisadresse());
+
+    const MottekenFørespurnad søk = tenar->førespurnader().constLast();
+    QCOMPARE(søk.sti, QByteArrayLiteral("/schoolquery2"));
+    QCOMPARE(QJsonDocument::fromJson(søk.kropp).object().value("params").toArray(),
+             (QJsonArray{QJsonObject{{"search", "VOSS"}}}));
+
+    auto id = mottak<QString>();
+    WebUntisAPI::lag(m_nettverk, nordre.basisadresse())
+        ->hentSkuleId(nordre.loginName, id->fullføring());
+    QTRY_COMPARE_WITH_TIMEOUT(id->tal(), 1, ventetid);
+    QCOMPARE(id->verdi(), std::optional(QString::fromUtf8(vossId)));
+    QCOMPARE(tenar->avvik(), QStringList());
+}
+
+void TstGrimbrekkWebUntisAPI::skulesokUtanTreffGjevTomListe() {
+    auto tenar = tenarMedSokeskular();
+    const auto api = WebUntisAPI::lag(m_nettverk, tenar->basisadresse());
+    auto funne = mottak<QList<Skuletreff>>();
+    api->søkSkule(tenar->søkeadresse(), QStringLiteral("Ålesund"), funne->fullføring());
+    QTRY_COMPARE_WITH_TIMEOUT(funne->tal(), 1, ventetid);
+    QCOMPARE(funne->verdi(), std::optional(QList<Skuletreff>()));
+    QVERIFY(!api->feilmelding());
+    QCOMPARE(tenar->avvik(), QStringList());
+}
+
+void TstGrimbrekkWebUntisAPI::skulesokMedForMangeTreffGjevTenestefeilen() {
+    auto tenar = tenarMedSokeskular();
+    tenar->setSøkegrense(2);
+    const auto api = WebUntisAPI::lag(m_nettverk, tenar->basisadresse());
+
+    StdoutFangar fangar;
+    auto funne = mottak<QList<Skuletreff>>();
+    api->søkSkule(tenar->søkeadresse(), QStringLiteral("voss"), funne->fullføring());
+    QTRY_COMPARE_WITH_TIMEOUT(funne->tal(), 1, ventetid);
+    QCOMPARE(funne->verdi(), std::nullopt);
+    QVERIFY(api->feilmelding());
+    QVERIFY(api->feilmelding()->somTenesteFeil() ==
+            (TenesteFeil{-6003, QStringLiteral("too many results")}));
+    QCOMPARE(api->feilmelding()->tekst(), QStringLiteral("too many results (-6003)"));
+    QCOMPARE(fangar.linjer(QStringLiteral("Handter svar")), QStringList());
+
+    // Two schools are within the limit; the next answer clears the error.
+    auto færre = mottak<QList<Skuletreff>>();
+    api->søkSkule(tenar->søkeadresse(), QStringLiteral("Vidaregåande"), færre->fullføring());
+    QTRY_COMPARE_WITH_TIMEOUT(færre->tal(), 1, ventetid);
+    QVERIFY(færre->verdi());
+    QCOMPARE(færre->verdi()->size(), 2);
+    QVERIFY(!api->feilmelding());
+}
+
+// Without serverUrl the school's server is https and the answer's "server": here that reaches
+// the same test server, once its certificate is trusted.
+void TstGrimbrekkWebUntisAPI::skulesokOverHttpsUtanServerUrl() {
+    UntisTestTenar tenar(UntisTestTenar::Protokoll::Https);
+    QVERIFY2(tenar.erKlar(), qPrintable(tenar.feil()));
+    const QByteArray skuleId = tenar.leggTilSøkeskule(QStringLiteral("Florø ungdomsskule"),
+                                                      QString(), QStringLiteral("floro-us"), false);
+    const QSslConfiguration før = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration medTestrot = før;
+    QVERIFY(medTestrot.addCaCertificates(tenar.sertifikatfil()));
+    QSslConfiguration::setDefaultConfiguration(medTestrot);
+    const auto api = WebUntisAPI::lag(m_nettverk, QUrl());
+
+    auto funne = mottak<QList<Skuletreff>>();
+    api->søkSkule(tenar.søkeadresse(), QStringLiteral("florø"), funne->fullføring());
+    QTRY_COMPARE_WITH_TIMEOUT(funne->tal(), 1, ventetid);
+    std::optional<QString> id;
+    if (funne->verdi() && funne->verdi()->size() == 1) {
+        const QUrl basis = funne->verdi()->first().basisadresse();
+        auto innlogga = mottak<QString>();
+        WebUntisAPI::lag(m_nettverk, basis)
+            ->hentSkuleId(QStringLiteral("floro-us"), innlogga->fullføring());
+        if (QTest::qWaitFor([&] { return innlogga->tal() == 1; }, ventetid))
+            id = innlogga->verdi();
+    }
+    QSslConfiguration::setDefaultConfiguration(før);
+
+    const std::optional<WebUntisFeil> feil = api->feilmelding();
+    QVERIFY2(funne->verdi(), qPrintable(feil ? feil->tekst() : QString()));
+    QCOMPARE(funne->verdi()->size(), 1);
+    const Skuletreff florø = funne->verdi()->first();
+    QCOMPARE(florø.serverUrl, std::nullopt);
+    QCOMPARE(florø.address, QString());
+    QCOMPARE(florø.basisadresse(), tenar.basisadresse());
+    QCOMPARE(id, std::optional(QString::fromUtf8(skuleId)));
+    QCOMPARE(tenar.avvik(), QStringList());
+}
+
+void TstGrimbrekkWebUntisAPI::ugyldigSokeadresse_data() {
+    QTest::addColumn<QString>("adresse");
+    QTest::newRow("tom") << QString();
+    QTest::newRow("utan skjema") << QStringLiteral("schoolsearch.webuntis.com/schoolquery2");
+    QTest::newRow("fil") << QStringLiteral("file:///tmp/schoolquery2");
+    QTest::newRow("med fragment") << QStringLiteral(
+        "https://schoolsearch.webuntis.com/schoolquery2#x");
+}
+
+void TstGrimbrekkWebUntisAPI::ugyldigSokeadresse() {
+    QFETCH(QString, adresse);
+    // A good base address does not make up for a bad search address.
+    const auto api =
+        WebUntisAPI::lag(m_nettverk, QUrl(QStringLiteral("https://ajax.webuntis.com")));
+    auto funne = mottak<QList<Skuletreff>>();
+    api->søkSkule(QUrl(adresse), QStringLiteral("voss"), funne->fullføring());
+    QTRY_COMPARE_WITH_TIMEOUT(funne->tal(), 1, ventetid);
+    QCOMPARE(funne->verdi(), std::nullopt);
+    QVERIFY(!funne->kvarPaaHovudtraaden());
+    QVERIFY(api->feilmelding() == dataFeil::UrlFeil);
+    QVERIFY(tomNettverkstraaden(m_nettverk));
+    QCOMPARE(funne->tal(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstGrimbrekkWebUntisAPI)

@@ -4,6 +4,9 @@
 
 #include <QDate>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -19,6 +22,7 @@
 namespace {
 
 const QByteArray skjemaType = QByteArrayLiteral("application/x-www-form-urlencoded");
+const QByteArray jsonType = QByteArrayLiteral("application/json");
 const QByteArray htmlSide = QByteArrayLiteral(
     "<!DOCTYPE html><html><head><title>WebUntis</title></head><body><p>WebUntis</p></body></html>");
 
@@ -62,6 +66,31 @@ Utsvar htmlSvar(int status) {
     return {status, "text/html;charset=UTF-8", {}, htmlSide};
 }
 
+// What a failing Svarmåte sends in place of the proper answer (nothing: the connection is closed
+// unanswered); false when the proper answer goes out.
+bool feilsvar(UntisTestTenar::Svarmåte måte, std::optional<Utsvar> *svar) {
+    using Svarmåte = UntisTestTenar::Svarmåte;
+    switch (måte) {
+    case Svarmåte::LukkUtanSvar:
+        *svar = std::nullopt;
+        return true;
+    case Svarmåte::IkkjeFunne:
+        *svar = htmlSvar(404);
+        return true;
+    case Svarmåte::TomtSvar:
+        *svar = Utsvar{};
+        return true;
+    case Svarmåte::Html:
+        *svar = htmlSvar(200);
+        return true;
+    case Svarmåte::Normalt:
+    case Svarmåte::UtanInformasjonskapsel:
+    case Svarmåte::Seint:
+        break;
+    }
+    return false;
+}
+
 // A form value as the server reads it: "+" is a space, %XX a byte, in UTF-8.
 QString skjemaverdi(const QByteArray &verdi) {
     QByteArray utan = verdi;
@@ -90,6 +119,15 @@ struct UntisTestTenar::Indre {
     // What the server was told and what it saw, shared by the test's thread and the server's.
     mutable QMutex lås;
     QHash<QString, QByteArray> skular;
+    struct Søkeskule {
+        QString displayName;
+        QString address;
+        QString loginName;
+        qint64 schoolId;
+        bool medServerUrl;
+    };
+    QList<Søkeskule> søkeskular;
+    int søkegrense = 10;
     QByteArray klasseliste = QByteArrayLiteral("{\"elements\":[]}");
     QHash<qint64, QByteArray> timeplanar;
     QHash<Endepunkt, Svarmåte> måtar;
@@ -115,6 +153,10 @@ struct UntisTestTenar::Indre {
     // Under lås: the answer to one request, or nothing to close the connection unanswered.
     std::optional<Utsvar> svarPå(const MottekenFørespurnad &f, Svarmåte *måte);
     std::optional<Utsvar> innlogging(const MottekenFørespurnad &f, Svarmåte måte);
+    std::optional<Utsvar> skulesøk(const MottekenFørespurnad &f, Svarmåte måte);
+    // The search text of a well-formed search call; nothing, with the deviations noted, else.
+    std::optional<QString> søketekst(const MottekenFørespurnad &f, QJsonValue *id);
+    QUrl basisadresse() const;
     std::optional<Utsvar> timetable(const MottekenFørespurnad &f, Svarmåte *måte);
     void sjekkTimetableHovud(const MottekenFørespurnad &f);
     void avvikAv(const QString &tekst) { avvik.append(tekst); }
@@ -228,6 +270,10 @@ std::optional<Utsvar> UntisTestTenar::Indre::svarPå(const MottekenFørespurnad 
     }
     if (f.sti == "/WebUntis/Timetable.do")
         return timetable(f, måte);
+    if (f.sti == "/schoolquery2") {
+        *måte = måtar.value(Endepunkt::Skulesøk, Svarmåte::Normalt);
+        return skulesøk(f, *måte);
+    }
     if (f.sti == "/WebUntis/index.do") {
         if (f.metode != "GET")
             avvikAv(QStringLiteral("index.do med metoden %1").arg(QString::fromLatin1(f.metode)));
@@ -254,20 +300,8 @@ std::optional<Utsvar> UntisTestTenar::Indre::innlogging(const MottekenFørespurn
         gyldig = false;
     }
 
-    switch (måte) {
-    case Svarmåte::LukkUtanSvar:
-        return std::nullopt;
-    case Svarmåte::IkkjeFunne:
-        return htmlSvar(404);
-    case Svarmåte::TomtSvar:
-        return Utsvar{};
-    case Svarmåte::Html:
-        return htmlSvar(200);
-    case Svarmåte::Normalt:
-    case Svarmåte::UtanInformasjonskapsel:
-    case Svarmåte::Seint:
-        break;
-    }
+    if (std::optional<Utsvar> svar; feilsvar(måte, &svar))
+        return svar;
     if (!gyldig)
         return htmlSvar(400);
 
@@ -281,6 +315,69 @@ std::optional<Utsvar> UntisTestTenar::Indre::innlogging(const MottekenFørespurn
         svar.ekstraHovud.append("Set-Cookie: schoolname=" + *skuleId +
                                 "; Version=1; Max-Age=1209600; SameSite=None");
     return svar;
+}
+
+std::optional<QString> UntisTestTenar::Indre::søketekst(const MottekenFørespurnad &f,
+                                                        QJsonValue *id) {
+    const qsizetype avvikFør = avvik.size();
+    if (f.metode != "POST" || !f.spørjing.isEmpty() || f.hovudverdi("Content-Type") != jsonType)
+        avvikAv(QStringLiteral("Skulesøket var ikkje på forma: %1 ?%2 Content-Type %3")
+                    .arg(QString::fromLatin1(f.metode), QString::fromUtf8(f.spørjing),
+                         QString::fromUtf8(f.hovudverdi("Content-Type"))));
+
+    const QJsonObject kall = QJsonDocument::fromJson(f.kropp).object();
+    const QJsonArray param = kall.value(QLatin1String("params")).toArray();
+    const QJsonObject søk = param.first().toObject();
+    *id = kall.value(QLatin1String("id"));
+    const QStringList nøklar{QStringLiteral("id"), QStringLiteral("jsonrpc"),
+                             QStringLiteral("method"), QStringLiteral("params")};
+    if (kall.keys() != nøklar || !id->isString() || id->toString().isEmpty() ||
+        kall.value(QLatin1String("jsonrpc")) != QLatin1String("2.0") ||
+        kall.value(QLatin1String("method")) != QLatin1String("searchSchool") || param.size() != 1 ||
+        søk.keys() != QStringList{QStringLiteral("search")} ||
+        !søk.value(QLatin1String("search")).isString())
+        avvikAv(QStringLiteral("Skulesøket hadde kroppen %1").arg(QString::fromUtf8(f.kropp)));
+
+    if (avvik.size() != avvikFør)
+        return std::nullopt;
+    return søk.value(QLatin1String("search")).toString();
+}
+
+std::optional<Utsvar> UntisTestTenar::Indre::skulesøk(const MottekenFørespurnad &f, Svarmåte måte) {
+    QJsonValue id;
+    const std::optional<QString> tekst = søketekst(f, &id);
+    if (std::optional<Utsvar> svar; feilsvar(måte, &svar))
+        return svar;
+    if (!tekst)
+        return htmlSvar(400);
+
+    const QUrl basis = basisadresse();
+    const QString server = basis.host() + QLatin1Char(':') + QString::number(basis.port());
+    QJsonArray funne;
+    for (const Søkeskule &s : std::as_const(søkeskular)) {
+        if (!s.displayName.contains(*tekst, Qt::CaseInsensitive) &&
+            !s.loginName.contains(*tekst, Qt::CaseInsensitive))
+            continue;
+        const QString url = basis.toString() + QStringLiteral("/WebUntis/?school=") + s.loginName;
+        funne.append(QJsonObject{
+            {"server", server},
+            {"useMobileServiceUrlAndroid", false},
+            {"address", s.address},
+            {"displayName", s.displayName},
+            {"loginName", s.loginName},
+            {"schoolId", s.schoolId},
+            {"useMobileServiceUrlIos", false},
+            {"serverUrl", s.medServerUrl ? QJsonValue(url) : QJsonValue(QJsonValue::Null)},
+            {"tenantId", QString::number(s.schoolId)},
+            {"mobileServiceUrl", QJsonValue(QJsonValue::Null)},
+        });
+    }
+    QJsonObject svar{{"id", id}, {"jsonrpc", "2.0"}};
+    if (funne.size() > søkegrense)
+        svar.insert("error", QJsonObject{{"code", -6003}, {"message", "too many results"}});
+    else
+        svar.insert("result", QJsonObject{{"size", 0}, {"schools", funne}});
+    return jsonSvar(QJsonDocument(svar).toJson(QJsonDocument::Compact));
 }
 
 void UntisTestTenar::Indre::sjekkTimetableHovud(const MottekenFørespurnad &f) {
@@ -331,20 +428,8 @@ std::optional<Utsvar> UntisTestTenar::Indre::timetable(const MottekenFørespurna
     }
 
     *måte = måtar.value(endepunkt, Svarmåte::Normalt);
-    switch (*måte) {
-    case Svarmåte::LukkUtanSvar:
-        return std::nullopt;
-    case Svarmåte::IkkjeFunne:
-        return htmlSvar(404);
-    case Svarmåte::TomtSvar:
-        return Utsvar{};
-    case Svarmåte::Html:
-        return htmlSvar(200);
-    case Svarmåte::Normalt:
-    case Svarmåte::UtanInformasjonskapsel:
-    case Svarmåte::Seint:
-        break;
-    }
+    if (std::optional<Utsvar> svar; feilsvar(*måte, &svar))
+        return svar;
     if (endepunkt == Endepunkt::Klasseliste)
         return jsonSvar(klasseliste);
     const qint64 klasseId = vekeTreff.captured(1).toLongLong();
@@ -362,10 +447,20 @@ QString UntisTestTenar::feil() const {
     return d->feil;
 }
 
-QUrl UntisTestTenar::basisadresse() const {
+QUrl UntisTestTenar::Indre::basisadresse() const {
     const QString skjema =
-        d->protokoll == Protokoll::Https ? QStringLiteral("https") : QStringLiteral("http");
-    return QUrl(QStringLiteral("%1://127.0.0.1:%2").arg(skjema).arg(d->port));
+        protokoll == Protokoll::Https ? QStringLiteral("https") : QStringLiteral("http");
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2").arg(skjema).arg(port));
+}
+
+QUrl UntisTestTenar::basisadresse() const {
+    return d->basisadresse();
+}
+
+QUrl UntisTestTenar::søkeadresse() const {
+    QUrl adresse = basisadresse();
+    adresse.setPath(QStringLiteral("/schoolquery2"));
+    return adresse;
 }
 
 QString UntisTestTenar::sertifikatfil() const {
@@ -375,6 +470,21 @@ QString UntisTestTenar::sertifikatfil() const {
 void UntisTestTenar::leggTilSkule(const QString &skule, const QByteArray &skuleId) {
     QMutexLocker låst(&d->lås);
     d->skular.insert(skule.toLower(), skuleId);
+}
+
+QByteArray UntisTestTenar::leggTilSøkeskule(const QString &displayName, const QString &address,
+                                            const QString &loginName, bool medServerUrl) {
+    const QByteArray skuleId = "\"_" + loginName.toUtf8().toBase64() + '"';
+    QMutexLocker låst(&d->lås);
+    const qint64 schoolId = d->søkeskular.size() + 1;
+    d->søkeskular.append({displayName, address, loginName, schoolId, medServerUrl});
+    d->skular.insert(loginName.toLower(), skuleId);
+    return skuleId;
+}
+
+void UntisTestTenar::setSøkegrense(int grense) {
+    QMutexLocker låst(&d->lås);
+    d->søkegrense = grense;
 }
 
 void UntisTestTenar::setKlasseliste(const QByteArray &json) {

@@ -17,13 +17,14 @@
 //
 // It checks every request against the exact forms the client must send (method, path, query,
 // Content-Type, Cookie and body), records each request and every way it differed (avvik()),
-// and answers a malformed request with 400. A session cookie is taken as it comes: the client's
+// and answers a malformed request with 400. It also answers the public school search
+// (JSON-RPC "searchSchool") at søkeadresse(). A session cookie is taken as it comes: the client's
 // cookie jar is one per process and shared by every server on 127.0.0.1. It can be told to fail
 // each endpoint in the ways a real server or network fails.
 class UntisTestTenar {
 public:
     enum class Protokoll { Http, Https };
-    enum class Endepunkt { Innlogging, Klasseliste, Timeplan };
+    enum class Endepunkt { Innlogging, Klasseliste, Timeplan, Skulesøk };
     enum class Svarmåte {
         Normalt,                // the proper answer
         LukkUtanSvar,           // closes the connection without answering
@@ -46,10 +47,23 @@ public:
     QUrl basisadresse() const;
     // The PEM certificate of an HTTPS server.
     QString sertifikatfil() const;
+    // Where the school search answers: basisadresse() + "/schoolquery2".
+    QUrl søkeadresse() const;
 
     // A school that the login knows, by its name as a user types it. Its login answer sets
     // "schoolname" to `skuleId`, an opaque value the client must send back unchanged.
     void leggTilSkule(const QString &skule, const QByteArray &skuleId);
+    // A school the search finds by any part of `displayName` or `loginName`, in any case; its
+    // schoolId is its number in order of adding, from 1. Its "server" in the answer is this
+    // server's host and port, and its "serverUrl" basisadresse() + "/WebUntis/?school=" +
+    // `loginName`, or null when not `medServerUrl`. The login knows it by `loginName` too;
+    // returns the "schoolname" value that login sets ("_" and the login name in base64,
+    // quoted, as a real server does).
+    QByteArray leggTilSøkeskule(const QString &displayName, const QString &address,
+                                const QString &loginName, bool medServerUrl = true);
+    // The search answers -6003 "too many results" when more schools than this match (10
+    // until set).
+    void setSøkegrense(int grense);
     // The body of the class-list answer ({"elements":[]} until set).
     void setKlasseliste(const QByteArray &json);
     // The body of the timetable answer for one class (a week without periods until set).
