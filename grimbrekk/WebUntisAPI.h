@@ -84,7 +84,7 @@ protected:
                 std::chrono::milliseconds tidsgrense);
 
 private:
-    // Sends the request, or completes with UrlFeil when its address is not `adresseGyldig`;
+    // Sends the request when `adresseGyldig`, else completes with UrlFeil at once;
     // `tolk` turns the body of a good answer into the result.
     template <typename T>
     void

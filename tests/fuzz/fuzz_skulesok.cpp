@@ -1,0 +1,56 @@
+// The school-search answer of the WebUntis service. A decoded answer must survive its own
+// encoding, and the base address of every school in it must be a plain scheme, host and port
+// that the requests to the school's server keep as they are. The input is also tried as a
+// serverUrl and a server of its own, split at the first line break, to reach the address
+// checks without going through JSON.
+#include "Fuzzoppsett.h"
+#include "grimbrekk/Forespurnader.h"
+#include "grimbrekk/JsonDekoding.h"
+#include "grimbrekk/Skulesok.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void sjekkAdresse(const Skuletreff &skule) {
+    const QUrl adresse = skule.basisadresse();
+    if (!adresse.isValid())
+        return;
+    if (!Førespurnader::erGyldigBasisadresse(adresse) || !adresse.path().isEmpty() ||
+        adresse.hasQuery() || adresse.hasFragment() || !adresse.userInfo().isEmpty())
+        abort();
+    const QUrl innlogging = Førespurnader::innlogging(adresse, QStringLiteral("x")).url;
+    if (innlogging.scheme() != adresse.scheme() || innlogging.host() != adresse.host() ||
+        innlogging.port() != adresse.port() || !innlogging.userInfo().isEmpty() ||
+        innlogging.path() != QLatin1String("/WebUntis/j_spring_security_check") ||
+        innlogging.hasQuery() || innlogging.hasFragment())
+        abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    const QByteArray bytes = inndata(data, size);
+
+    const QString tekst = QString::fromUtf8(bytes);
+    const qsizetype skilje = tekst.indexOf(QLatin1Char('\n'));
+    Skuletreff rå;
+    rå.serverUrl = tekst.left(skilje);
+    rå.server = skilje < 0 ? QString() : tekst.mid(skilje + 1);
+    sjekkAdresse(rå);
+    rå.serverUrl.reset();
+    sjekkAdresse(rå);
+
+    const Dekoda<Skulesøk> svar = dekodJson<Skulesøk>(bytes);
+    if (!svar)
+        return 0;
+    const Dekoda<Skulesøk> igjen = Skulesøk::fraJson(svar.verdi().tilJson());
+    if (!igjen || !(igjen.verdi() == svar.verdi()))
+        abort();
+    if (const auto *skular = std::get_if<QList<Skuletreff>>(&svar.verdi().svar)) {
+        for (const Skuletreff &skule : *skular)
+            sjekkAdresse(skule);
+    }
+    return 0;
+}
