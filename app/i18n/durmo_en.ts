@@ -185,14 +185,6 @@
         <translation>No class has started today.</translation>
     </message>
     <message>
-        <source>%1 treng ei adresse, til dømes https://mese.webuntis.com.</source>
-        <translation>%1 needs an address, for example https://mese.webuntis.com.</translation>
-    </message>
-    <message>
-        <source>«%1» er inga WebUntis-adresse. Skriv ho som https://mese.webuntis.com.</source>
-        <translation>“%1” is not a WebUntis address. Write it like https://mese.webuntis.com.</translation>
-    </message>
-    <message>
         <source>vis denne hjelpa</source>
         <translation>show this help</translation>
     </message>
@@ -245,10 +237,6 @@
         <translation>list the school&apos;s classes: id, name and full name</translation>
     </message>
     <message>
-        <source>NAMN KLASSE</source>
-        <translation>NAME CLASS</translation>
-    </message>
-    <message>
         <source>kople til klassen KLASSE ved skulen og hent veka</source>
         <translation>link the class CLASS at the school and fetch the week</translation>
     </message>
@@ -275,10 +263,6 @@
     <message>
         <source>Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).</source>
         <translation>Settings are kept in $XDG_CONFIG_HOME/durmo (usually ~/.config/durmo).</translation>
-    </message>
-    <message>
-        <source>Kva untis-kommando? Det er skule, klassar, kople, oppdater og fjern.</source>
-        <translation>Which untis command? They are skule, klassar, kople, oppdater and fjern.</translation>
     </message>
     <message>
         <source>Kva skule? Skriv namnet på skulen.</source>
@@ -318,6 +302,80 @@
             <numerusform>%1: %n lesson stored</numerusform>
             <numerusform>%1: %n lessons stored</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>WebUntis-skulesøket for denne køyringa</source>
+        <translation>the WebUntis school search for this run</translation>
+    </message>
+    <message>
+        <source>SØK</source>
+        <translation>SEARCH</translation>
+    </message>
+    <message>
+        <source>finn skulen: namn, adresse, tenar og innloggingsnamn</source>
+        <translation>find the school: name, address, server and login name</translation>
+    </message>
+    <message>
+        <source>SKULE</source>
+        <translation>SCHOOL</translation>
+    </message>
+    <message>
+        <source>SKULE KLASSE</source>
+        <translation>SCHOOL CLASS</translation>
+    </message>
+    <message>
+        <source>--skule-fra-sok SØK KLASSE</source>
+        <translation>--skule-fra-sok SEARCH CLASS</translation>
+    </message>
+    <message>
+        <source>det same, med skulen som søket finn</source>
+        <translation>the same, with the school the search finds</translation>
+    </message>
+    <message>
+        <source>«%1» er inga WebUntis-adresse. Skriv ho som %2.</source>
+        <translation>“%1” is not a WebUntis address. Write it as %2.</translation>
+    </message>
+    <message>
+        <source>%1 treng ei adresse, til dømes %2.</source>
+        <translation>%1 needs an address, for example %2.</translation>
+    </message>
+    <message>
+        <source>Kva untis-kommando? Det er sok, skule, klassar, kople, oppdater og fjern.</source>
+        <translation>Which untis command? There are sok, skule, klassar, kople, oppdater and fjern.</translation>
+    </message>
+    <message>
+        <source>SKULE er innloggingsnamnet til skulen eller WebUntis-adressa hennar, slik
+nettlesaren viser ho: https://tenar/WebUntis/?school=namn</source>
+        <translation>SCHOOL is the school&apos;s login name or its WebUntis address as the
+browser shows it: https://server/WebUntis/?school=name</translation>
+    </message>
+    <message>
+        <source>Kva skule? Skriv namnet på skulen, eller ein del av det.</source>
+        <translation>Which school? Write the school&apos;s name, or part of it.</translation>
+    </message>
+    <message>
+        <source>«%1» er inga WebUntis-adresse til ein skule. Kopier adressa frå nettlesaren når timeplanen til skulen er open; ho ser ut som https://tenar.webuntis.com/WebUntis/?school=namn.</source>
+        <translation>“%1” is not the WebUntis address of a school. Copy the address from the browser while the school&apos;s timetable is open; it looks like https://server.webuntis.com/WebUntis/?school=name.</translation>
+    </message>
+    <message>
+        <source>Kva skule? Skriv namnet på skulen etter %1.</source>
+        <translation>Which school? Write the school&apos;s name after %1.</translation>
+    </message>
+    <message>
+        <source>Fleire skular passar til «%1»:</source>
+        <translation>Several schools match “%1”:</translation>
+    </message>
+    <message>
+        <source>Skriv heile namnet på skulen slik det står der.</source>
+        <translation>Write the school&apos;s whole name as it stands there.</translation>
+    </message>
+    <message>
+        <source>Skulesøket gav ikkje ei brukande adresse for «%1». Lim inn WebUntis-adressa til skulen i staden.</source>
+        <translation>The school search gave no usable address for “%1”. Paste the school&apos;s WebUntis address instead.</translation>
+    </message>
+    <message>
+        <source>Skriv namnet på klassen etter søket.</source>
+        <translation>Write the name of the class after the search.</translation>
     </message>
 </context>
 <context>
@@ -406,6 +464,17 @@
     </message>
 </context>
 <context>
+    <name>Statusmerke</name>
+    <message>
+        <source>Avlyst</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Free</translation>
+    </message>
+</context>
+<context>
     <name>UntisFeilmeldingar</name>
     <message>
         <source>Fann ingen skule med det navnet.</source>
@@ -414,6 +483,14 @@
     <message>
         <source>Kunne ikkje laste inn klassar</source>
         <translation>Could not load the classes</translation>
+    </message>
+    <message>
+        <source>For mange skular passar til søket. Skriv meir av namnet.</source>
+        <translation>Too many schools match the search. Write more of the name.</translation>
+    </message>
+    <message>
+        <source>Skulesøket svarar ikkje. Sjå at du er på nett, og prøv att.</source>
+        <translation>The school search does not answer. Check that you are online, and try again.</translation>
     </message>
 </context>
 <context>

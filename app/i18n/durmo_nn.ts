@@ -185,14 +185,6 @@
         <translation>Ingen time har byrja i dag.</translation>
     </message>
     <message>
-        <source>%1 treng ei adresse, til dømes https://mese.webuntis.com.</source>
-        <translation>%1 treng ei adresse, til dømes https://mese.webuntis.com.</translation>
-    </message>
-    <message>
-        <source>«%1» er inga WebUntis-adresse. Skriv ho som https://mese.webuntis.com.</source>
-        <translation>«%1» er inga WebUntis-adresse. Skriv ho som https://mese.webuntis.com.</translation>
-    </message>
-    <message>
         <source>vis denne hjelpa</source>
         <translation>vis denne hjelpa</translation>
     </message>
@@ -245,10 +237,6 @@
         <translation>list klassane ved skulen: id, namn og fullt namn</translation>
     </message>
     <message>
-        <source>NAMN KLASSE</source>
-        <translation>NAMN KLASSE</translation>
-    </message>
-    <message>
         <source>kople til klassen KLASSE ved skulen og hent veka</source>
         <translation>kople til klassen KLASSE ved skulen og hent veka</translation>
     </message>
@@ -275,10 +263,6 @@
     <message>
         <source>Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).</source>
         <translation>Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).</translation>
-    </message>
-    <message>
-        <source>Kva untis-kommando? Det er skule, klassar, kople, oppdater og fjern.</source>
-        <translation>Kva untis-kommando? Det er skule, klassar, kople, oppdater og fjern.</translation>
     </message>
     <message>
         <source>Kva skule? Skriv namnet på skulen.</source>
@@ -318,6 +302,80 @@
             <numerusform>%1: %n fag lagra</numerusform>
             <numerusform>%1: %n fag lagra</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>WebUntis-skulesøket for denne køyringa</source>
+        <translation>WebUntis-skulesøket for denne køyringa</translation>
+    </message>
+    <message>
+        <source>SØK</source>
+        <translation>SØK</translation>
+    </message>
+    <message>
+        <source>finn skulen: namn, adresse, tenar og innloggingsnamn</source>
+        <translation>finn skulen: namn, adresse, tenar og innloggingsnamn</translation>
+    </message>
+    <message>
+        <source>SKULE</source>
+        <translation>SKULE</translation>
+    </message>
+    <message>
+        <source>SKULE KLASSE</source>
+        <translation>SKULE KLASSE</translation>
+    </message>
+    <message>
+        <source>--skule-fra-sok SØK KLASSE</source>
+        <translation>--skule-fra-sok SØK KLASSE</translation>
+    </message>
+    <message>
+        <source>det same, med skulen som søket finn</source>
+        <translation>det same, med skulen som søket finn</translation>
+    </message>
+    <message>
+        <source>«%1» er inga WebUntis-adresse. Skriv ho som %2.</source>
+        <translation>«%1» er inga WebUntis-adresse. Skriv ho som %2.</translation>
+    </message>
+    <message>
+        <source>%1 treng ei adresse, til dømes %2.</source>
+        <translation>%1 treng ei adresse, til dømes %2.</translation>
+    </message>
+    <message>
+        <source>Kva untis-kommando? Det er sok, skule, klassar, kople, oppdater og fjern.</source>
+        <translation>Kva untis-kommando? Det er sok, skule, klassar, kople, oppdater og fjern.</translation>
+    </message>
+    <message>
+        <source>SKULE er innloggingsnamnet til skulen eller WebUntis-adressa hennar, slik
+nettlesaren viser ho: https://tenar/WebUntis/?school=namn</source>
+        <translation>SKULE er innloggingsnamnet til skulen eller WebUntis-adressa hennar, slik
+nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
+    </message>
+    <message>
+        <source>Kva skule? Skriv namnet på skulen, eller ein del av det.</source>
+        <translation>Kva skule? Skriv namnet på skulen, eller ein del av det.</translation>
+    </message>
+    <message>
+        <source>«%1» er inga WebUntis-adresse til ein skule. Kopier adressa frå nettlesaren når timeplanen til skulen er open; ho ser ut som https://tenar.webuntis.com/WebUntis/?school=namn.</source>
+        <translation>«%1» er inga WebUntis-adresse til ein skule. Kopier adressa frå nettlesaren når timeplanen til skulen er open; ho ser ut som https://tenar.webuntis.com/WebUntis/?school=namn.</translation>
+    </message>
+    <message>
+        <source>Kva skule? Skriv namnet på skulen etter %1.</source>
+        <translation>Kva skule? Skriv namnet på skulen etter %1.</translation>
+    </message>
+    <message>
+        <source>Fleire skular passar til «%1»:</source>
+        <translation>Fleire skular passar til «%1»:</translation>
+    </message>
+    <message>
+        <source>Skriv heile namnet på skulen slik det står der.</source>
+        <translation>Skriv heile namnet på skulen slik det står der.</translation>
+    </message>
+    <message>
+        <source>Skulesøket gav ikkje ei brukande adresse for «%1». Lim inn WebUntis-adressa til skulen i staden.</source>
+        <translation>Skulesøket gav ikkje ei brukande adresse for «%1». Lim inn WebUntis-adressa til skulen i staden.</translation>
+    </message>
+    <message>
+        <source>Skriv namnet på klassen etter søket.</source>
+        <translation>Skriv namnet på klassen etter søket.</translation>
     </message>
 </context>
 <context>
@@ -406,6 +464,17 @@
     </message>
 </context>
 <context>
+    <name>Statusmerke</name>
+    <message>
+        <source>Avlyst</source>
+        <translation>Avlyst</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fri</translation>
+    </message>
+</context>
+<context>
     <name>UntisFeilmeldingar</name>
     <message>
         <source>Fann ingen skule med det navnet.</source>
@@ -414,6 +483,14 @@
     <message>
         <source>Kunne ikkje laste inn klassar</source>
         <translation>Kunne ikkje laste inn klassar</translation>
+    </message>
+    <message>
+        <source>For mange skular passar til søket. Skriv meir av namnet.</source>
+        <translation>For mange skular passar til søket. Skriv meir av namnet.</translation>
+    </message>
+    <message>
+        <source>Skulesøket svarar ikkje. Sjå at du er på nett, og prøv att.</source>
+        <translation>Skulesøket svarar ikkje. Sjå at du er på nett, og prøv att.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,10 @@ namespace {
 const char *const rawValues[] = {
     QT_TRANSLATE_NOOP("UntisFeilmeldingar", "Fann ingen skule med det navnet."),
     QT_TRANSLATE_NOOP("UntisFeilmeldingar", "Kunne ikkje laste inn klassar"),
+    QT_TRANSLATE_NOOP("UntisFeilmeldingar",
+                      "For mange skular passar til søket. Skriv meir av namnet."),
+    QT_TRANSLATE_NOOP("UntisFeilmeldingar",
+                      "Skulesøket svarar ikkje. Sjå at du er på nett, og prøv att."),
 };
 } // namespace
 

@@ -11,8 +11,10 @@ class UntisFeilmeldingar {
     Q_DECLARE_TR_FUNCTIONS(UntisFeilmeldingar)
 public:
     enum Kasus {
-        ingenSkule,   // no school by that name, or the login failed
-        ingenKlassar, // the class list failed or came back empty
+        ingenSkule,     // no school by that name, or the login failed
+        ingenKlassar,   // the class list failed or came back empty
+        forMangeSkular, // the school search matched too many schools to list
+        skulesokFeila,  // the school search did not answer
     };
 
     constexpr UntisFeilmeldingar(Kasus kasus)

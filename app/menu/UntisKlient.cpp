@@ -9,17 +9,29 @@ UntisKlient::UntisKlient(const Nettverk &nettverk, const Lager &standard)
     : m_nettverk(nettverk)
     , m_standard(standard) {}
 
-QString UntisKlient::adresse() const {
-    return m_overstyrtAdresse.isEmpty() ? Innstillingar::untisAdresse(m_standard)
-                                        : m_overstyrtAdresse;
+QString UntisKlient::adresse(const std::optional<QString> &tenar) const {
+    if (!m_overstyrtAdresse.isEmpty())
+        return m_overstyrtAdresse;
+    if (tenar && !tenar->isEmpty())
+        return *tenar;
+    return Innstillingar::untisAdresse(m_standard);
 }
 
 void UntisKlient::overstyrAdresse(const QString &adresse) {
     m_overstyrtAdresse = adresse;
 }
 
-std::shared_ptr<WebUntisAPI> UntisKlient::lag() const {
-    return WebUntisAPI::lag(m_nettverk, QUrl(adresse(), QUrl::StrictMode), &Klokke::no);
+QString UntisKlient::søkeadresse() const {
+    return m_overstyrtSøkeadresse.isEmpty() ? Innstillingar::untisSokAdresse(m_standard)
+                                            : m_overstyrtSøkeadresse;
+}
+
+void UntisKlient::overstyrSøkeadresse(const QString &adresse) {
+    m_overstyrtSøkeadresse = adresse;
+}
+
+std::shared_ptr<WebUntisAPI> UntisKlient::lag(const std::optional<QString> &tenar) const {
+    return WebUntisAPI::lag(m_nettverk, QUrl(adresse(tenar), QUrl::StrictMode), &Klokke::no);
 }
 
 void UntisKlient::påUiTråden(std::function<void()> jobb) {

@@ -20,21 +20,51 @@ void loggInn(const std::shared_ptr<WebUntisAPI> &api, const QString &skule,
     });
 }
 
+// The search service's answer when a text matches more schools than it lists.
+constexpr qint64 forMangeTreff = -6003;
+
+template <typename T>
+void påUiTråden(const UntisOppslag::Fullføring<T> &fullføring,
+                Resultat<T, UntisOppslag::Feil> svar) {
+    UntisKlient::påUiTråden([fullføring, svar = std::move(svar)] { fullføring(svar); });
+}
+
 } // namespace
 
+void UntisOppslag::søkSkular(const UntisKlient &klient, const QString &tekst,
+                             Fullføring<QList<Skuletreff>> fullføring) {
+    const std::shared_ptr<WebUntisAPI> api = klient.lag();
+    api->søkSkule(
+        QUrl(klient.søkeadresse(), QUrl::StrictMode), tekst,
+        [api, fullføring = std::move(fullføring)](std::optional<QList<Skuletreff>> skular) {
+            if (skular && !skular->isEmpty()) {
+                påUiTråden(fullføring, Resultat<QList<Skuletreff>, Feil>(*skular));
+                return;
+            }
+            const std::optional<WebUntisFeil> feil = api->feilmelding();
+            const std::optional<TenesteFeil> teneste = feil ? feil->somTenesteFeil() : std::nullopt;
+            Feil grunn{UntisFeilmeldingar::skulesokFeila, detaljFrå(*api)};
+            if (skular)
+                grunn = Feil{UntisFeilmeldingar::ingenSkule, std::nullopt};
+            else if (teneste && teneste->kode == forMangeTreff)
+                grunn = Feil{UntisFeilmeldingar::forMangeSkular, std::nullopt};
+            påUiTråden(fullføring, Resultat<QList<Skuletreff>, Feil>(grunn));
+        });
+}
+
 void UntisOppslag::finnSkule(const UntisKlient &klient, const QString &skule,
-                             Fullføring<QString> fullføring) {
-    loggInn(klient.lag(), skule,
+                             const std::optional<QString> &tenar, Fullføring<QString> fullføring) {
+    loggInn(klient.lag(tenar), skule,
             [fullføring = std::move(fullføring)](Resultat<QString, Feil> svar) {
-                UntisKlient::påUiTråden([fullføring, svar = std::move(svar)] { fullføring(svar); });
+                påUiTråden(fullføring, std::move(svar));
             });
 }
 
 void UntisOppslag::søk(const UntisKlient &klient, const QString &skule,
-                       Fullføring<Skule> fullføring) {
-    const std::shared_ptr<WebUntisAPI> api = klient.lag();
+                       const std::optional<QString> &tenar, Fullføring<Skule> fullføring) {
+    const std::shared_ptr<WebUntisAPI> api = klient.lag(tenar);
     auto ferdig = [fullføring = std::move(fullføring)](Resultat<Skule, Feil> svar) {
-        UntisKlient::påUiTråden([fullføring, svar = std::move(svar)] { fullføring(svar); });
+        påUiTråden(fullføring, std::move(svar));
     };
     loggInn(api, skule, [api, ferdig](Resultat<QString, Feil> id) {
         if (!id) {

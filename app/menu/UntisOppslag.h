@@ -4,6 +4,7 @@
 
 #include "grimbrekk/Elements.h"
 #include "grimbrekk/Resultat.h"
+#include "grimbrekk/Skulesok.h"
 
 #include <QList>
 #include <QString>
@@ -32,10 +33,17 @@ public:
     };
     template <typename T> using Fullføring = std::function<void(Resultat<T, Feil>)>;
 
-    // The school's id; a school that is not found or a failed login gives ingenSkule.
+    // The schools whose name matches `tekst`, from the school search at the client's search
+    // address, in the service's order; none gives ingenSkule, too many forMangeSkular, and a
+    // search that does not answer skulesokFeila.
+    static void søkSkular(const UntisKlient &klient, const QString &tekst,
+                          Fullføring<QList<Skuletreff>> fullføring);
+    // The school's id; a school that is not found or a failed login gives ingenSkule. `tenar`
+    // is the school's own server, when it is known (see UntisKlient::adresse).
     static void finnSkule(const UntisKlient &klient, const QString &skule,
-                          Fullføring<QString> fullføring);
+                          const std::optional<QString> &tenar, Fullføring<QString> fullføring);
     // The school's id and then, on the same client, its classes; a failed or empty class
     // list gives ingenKlassar.
-    static void søk(const UntisKlient &klient, const QString &skule, Fullføring<Skule> fullføring);
+    static void søk(const UntisKlient &klient, const QString &skule,
+                    const std::optional<QString> &tenar, Fullføring<Skule> fullføring);
 };

@@ -55,8 +55,8 @@ bool WebUntisOppdatering::oppdaterTimeplan(std::optional<Lasting> lasting, Fullf
 
 void WebUntisOppdatering::velKlasse(qint64 klasseId, const QString &skuleId,
                                     const QString &skulenavn, const QString &klassenavn,
-                                    Fullføring fullføring) {
-    const WebUntisKonto konto{skuleId, klasseId, skulenavn.toLower(), klassenavn, {}};
+                                    const std::optional<QString> &tenar, Fullføring fullføring) {
+    const WebUntisKonto konto{skuleId, klasseId, skulenavn.toLower(), klassenavn, tenar};
     if (!Timeplanlager::settUntiskonto(m_standard, konto)) {
         fullførSeinare(std::move(fullføring),
                        Importfeil{Importfeil::lagringFeila, m_standard.filsti()});
@@ -101,7 +101,7 @@ void WebUntisOppdatering::hent(Fullføring fullføring) {
 
 void WebUntisOppdatering::start(const WebUntisKonto &konto) {
     m_hentarTimeplan = true;
-    const std::shared_ptr<WebUntisAPI> api = m_klient.lag();
+    const std::shared_ptr<WebUntisAPI> api = m_klient.lag(konto.tenar);
     api->hentTimeplan(konto.skule, konto.klasse, Klokke::no(),
                       [this, api, konto](std::optional<Timetable> timeplan) {
                           std::optional<QString> detalj;

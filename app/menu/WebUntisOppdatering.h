@@ -69,10 +69,12 @@ public:
     // either way. Without a stored link it only marks the refresh finished, runs nothing and
     // gives false.
     bool oppdaterTimeplan(std::optional<Lasting> lasting, Fullføring fullføring);
-    // Stores the link to the class (the school name in lower case), replacing any earlier
-    // one, then fetches and stores the class's week.
+    // Stores the link to the class (the school name in lower case; `tenar` the base address of
+    // the school's own server, when it has one), replacing any earlier one, then fetches and
+    // stores the class's week. Every later fetch for the link goes to that server.
     void velKlasse(qint64 klasseId, const QString &skuleId, const QString &skulenavn,
-                   const QString &klassenavn, Fullføring fullføring);
+                   const QString &klassenavn, const std::optional<QString> &tenar,
+                   Fullføring fullføring);
     // Links `klasse` of the linked school instead and refreshes. Without a stored link nothing
     // happens and it gives false.
     bool endreKlasseForWebUntis(const Elements::Klasse &klasse, std::optional<Lasting> lasting,

@@ -15,3 +15,7 @@ QString Innstillingar::konsollAdresse(const Lager &standard) {
 QString Innstillingar::untisAdresse(const Lager &standard) {
     return les(standard, untisAdresseNøkkel, standardUntisAdresse);
 }
+
+QString Innstillingar::untisSokAdresse(const Lager &standard) {
+    return les(standard, untisSokAdresseNøkkel, standardUntisSokAdresse);
+}

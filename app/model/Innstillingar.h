@@ -12,10 +12,15 @@ public:
     static inline const QString standardKonsollAdresse = QStringLiteral("http://127.0.0.1:8765/");
     static inline const QString untisAdresseNøkkel = QStringLiteral("untisAdresse");
     static inline const QString standardUntisAdresse = QStringLiteral("https://mese.webuntis.com");
+    static inline const QString untisSokAdresseNøkkel = QStringLiteral("untisSokAdresse");
+    static inline const QString standardUntisSokAdresse =
+        QStringLiteral("https://schoolsearch.webuntis.com/schoolquery2");
 
     static QString konsollAdresse(const Lager &standard);
     // The stored WebUntis server's base address, else the default.
     static QString untisAdresse(const Lager &standard);
+    // The address of the WebUntis school search, else the public one.
+    static QString untisSokAdresse(const Lager &standard);
 
 private:
     static QString les(const Lager &standard, const QString &nøkkel, const QString &utgangspunkt);

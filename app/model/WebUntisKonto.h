@@ -14,7 +14,7 @@ struct WebUntisKonto {
     QString klassenavn;
     // The base address of the school's WebUntis server (scheme, host and port), when the link
     // was made with it; a link without it uses the configured server.
-    std::optional<QString> tenar;
+    std::optional<QString> tenar = std::nullopt;
 
     QJsonObject tilJson() const;
     QByteArray koda() const;

@@ -7,6 +7,8 @@
 #include "menu/Filskrivar.h"
 #include "menu/Timeplanfil.h"
 #include "menu/UntisOppslag.h"
+#include "menu/Untisadresse.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 
@@ -47,6 +49,22 @@ QString valTekst(const QCommandLineOption &val) {
     return tekst;
 }
 
+// One field of a tab-separated line: tabs and line breaks in what a server sent become spaces.
+QString felt(QString tekst) {
+    for (QChar &teikn : tekst) {
+        if (teikn == u'\t' || teikn == u'\n' || teikn == u'\r')
+            teikn = u' ';
+    }
+    return tekst;
+}
+
+QString tabulert(const QStringList &felta) {
+    QStringList ut;
+    for (const QString &f : felta)
+        ut.append(felt(f));
+    return ut.join(QLatin1Char('\t'));
+}
+
 } // namespace
 
 Kommandolinje::Kommandolinje(Tenester &tenester)
@@ -55,10 +73,14 @@ Kommandolinje::Kommandolinje(Tenester &tenester)
     , m_versjonVal(QStringLiteral("version"), tr("vis versjonen"))
     , m_adresseVal(QStringLiteral("untis-adresse"), tr("WebUntis-tenaren for denne køyringa"),
                    QStringLiteral("URL"))
+    , m_søkeadresseVal(QStringLiteral("untis-sok-adresse"),
+                       tr("WebUntis-skulesøket for denne køyringa"), QStringLiteral("URL"))
+    , m_fråSøkVal(QStringLiteral("skule-fra-sok"), QString(), tr("SØK"))
     , m_jsonVal(QStringLiteral("json")) {
     // "-xml" is one unknown option, as "--xml" is, not three.
     m_tolkar.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const QCommandLineOption *val : {&m_hjelpVal, &m_versjonVal, &m_adresseVal, &m_jsonVal})
+    for (const QCommandLineOption *val :
+         {&m_hjelpVal, &m_versjonVal, &m_adresseVal, &m_søkeadresseVal, &m_fråSøkVal, &m_jsonVal})
         m_tolkar.addOption(*val);
 }
 
@@ -75,12 +97,16 @@ QList<Kommandolinje::Kommando> Kommandolinje::kommandoar() const {
          tr("kva er neste fag?"), {&m_jsonVal}},
         {QStringLiteral("slutt"), QStringLiteral("[--json]"), &Kommandolinje::slutt,
          tr("når er timen ferdig?"), {&m_jsonVal}},
-        {QStringLiteral("untis skule"), tr("NAMN"), &Kommandolinje::untisSkule,
+        {QStringLiteral("untis sok"), tr("NAMN"), &Kommandolinje::untisSok,
+         tr("finn skulen: namn, adresse, tenar og innloggingsnamn")},
+        {QStringLiteral("untis skule"), tr("SKULE"), &Kommandolinje::untisSkule,
          tr("logg inn på skulen og skriv ut id-en hennar")},
-        {QStringLiteral("untis klassar"), tr("NAMN"), &Kommandolinje::untisKlassar,
+        {QStringLiteral("untis klassar"), tr("SKULE"), &Kommandolinje::untisKlassar,
          tr("list klassane ved skulen: id, namn og fullt namn")},
-        {QStringLiteral("untis kople"), tr("NAMN KLASSE"), &Kommandolinje::untisKople,
-         tr("kople til klassen KLASSE ved skulen og hent veka")},
+        {QStringLiteral("untis kople"), tr("SKULE KLASSE"), &Kommandolinje::untisKople,
+         tr("kople til klassen KLASSE ved skulen og hent veka"), {&m_fråSøkVal}},
+        {QStringLiteral("untis kople"), tr("--skule-fra-sok SØK KLASSE"), &Kommandolinje::untisKople,
+         tr("det same, med skulen som søket finn"), {&m_fråSøkVal}},
         {QStringLiteral("untis oppdater"), {}, &Kommandolinje::untisOppdater,
          tr("hent veka til den kopla klassen på nytt")},
         {QStringLiteral("untis fjern"), {}, &Kommandolinje::untisFjern,
@@ -90,18 +116,27 @@ QList<Kommandolinje::Kommando> Kommandolinje::kommandoar() const {
 }
 
 int Kommandolinje::brukAdresse() {
-    const QStringList adresser = m_tolkar.values(m_adresseVal);
+    const int status =
+        brukAdresse(m_adresseVal, &Førespurnader::erGyldigBasisadresse,
+                    &UntisKlient::overstyrAdresse, Innstillingar::standardUntisAdresse);
+    if (status != ok)
+        return status;
+    return brukAdresse(m_søkeadresseVal, &Førespurnader::erGyldigSøkeadresse,
+                       &UntisKlient::overstyrSøkeadresse, Innstillingar::standardUntisSokAdresse);
+}
+
+int Kommandolinje::brukAdresse(const QCommandLineOption &val, bool (*gyldig)(const QUrl &),
+                               void (UntisKlient::*bruk)(const QString &), const QString &døme) {
+    const QStringList adresser = m_tolkar.values(val);
     for (const QString &adresse : adresser) {
-        if (!Førespurnader::erGyldigBasisadresse(QUrl(adresse, QUrl::StrictMode)))
-            return feilBruken(tr("«%1» er inga WebUntis-adresse. Skriv ho som "
-                                 "https://mese.webuntis.com.")
-                                  .arg(adresse));
-        m_tenester.untis().overstyrAdresse(adresse);
+        if (!gyldig(QUrl(adresse, QUrl::StrictMode)))
+            return feilBruken(
+                tr("«%1» er inga WebUntis-adresse. Skriv ho som %2.").arg(adresse, døme));
+        (m_tenester.untis().*bruk)(adresse);
     }
     // Given last on the line, with nothing after it.
-    if (m_tolkar.optionNames().count(m_adresseVal.names().constFirst()) > adresser.size())
-        return feilBruken(tr("%1 treng ei adresse, til dømes https://mese.webuntis.com.")
-                              .arg(langtNamn(m_adresseVal)));
+    if (m_tolkar.optionNames().count(val.names().constFirst()) > adresser.size())
+        return feilBruken(tr("%1 treng ei adresse, til dømes %2.").arg(langtNamn(val), døme));
     return ok;
 }
 
@@ -173,14 +208,17 @@ int Kommandolinje::tolkOgKøyr(const QStringList &argument) {
     if (const int status = brukAdresse(); status != ok)
         return status;
     const QStringList ord = m_tolkar.positionalArguments();
+    const QList<const QCommandLineOption *> adresseVal{&m_adresseVal, &m_søkeadresseVal};
     if (ord.isEmpty()) {
-        const QStringList ukjende = framande(argument, {&m_adresseVal, &m_hjelpVal, &m_versjonVal});
+        const QStringList ukjende =
+            framande(argument, adresseVal + QList{&m_hjelpVal, &m_versjonVal});
         if (!ukjende.isEmpty())
             return feilBruken(tr("Ukjend kommando: %1").arg(ukjende.first()));
     }
-    // --help and --version stand alone (--untis-adresse aside).
+    // --help and --version stand alone (the addresses aside).
     if (m_tolkar.isSet(m_hjelpVal) || m_tolkar.isSet(m_versjonVal)) {
-        const qsizetype val = m_tolkar.optionNames().size() - m_tolkar.values(m_adresseVal).size();
+        const qsizetype val = m_tolkar.optionNames().size() - m_tolkar.values(m_adresseVal).size() -
+                              m_tolkar.values(m_søkeadresseVal).size();
         if (val > 1 || !ord.isEmpty())
             return feilBruken(tr("For mange argument."));
         return m_tolkar.isSet(m_hjelpVal) ? hjelp() : versjon();
@@ -199,10 +237,10 @@ int Kommandolinje::tolkOgKøyr(const QStringList &argument) {
             return feilBruken(tr("Ukjend kommando: %1").arg(gruppe + ord.at(1)));
         if (ord == QStringList{QStringLiteral("untis")})
             return feilBruken(
-                tr("Kva untis-kommando? Det er skule, klassar, kople, oppdater og fjern."));
+                tr("Kva untis-kommando? Det er sok, skule, klassar, kople, oppdater og fjern."));
         return feilBruken(tr("Ukjend kommando: %1").arg(ord.first()));
     }
-    const QStringList ukjende = framande(argument, QList{&m_adresseVal} + kommando->val);
+    const QStringList ukjende = framande(argument, adresseVal + kommando->val);
     if (!ukjende.isEmpty())
         return feilBruken(tr("Ukjend argument: %1").arg(ukjende.join(QLatin1Char(' '))));
     return (this->*kommando->handsamar)(ord.mid(kommando->namn.split(QLatin1Char(' ')).size()));
@@ -226,7 +264,12 @@ int Kommandolinje::hjelp() {
     for (const QCommandLineOption *val : {&m_hjelpVal, &m_versjonVal})
         linje(valTekst(*val), val->description());
     tekst += QLatin1Char('\n') + tr("Val:") + QLatin1Char('\n');
-    linje(valTekst(m_adresseVal), m_adresseVal.description());
+    for (const QCommandLineOption *val : {&m_adresseVal, &m_søkeadresseVal})
+        linje(valTekst(*val), val->description());
+    tekst += QLatin1Char('\n') +
+             tr("SKULE er innloggingsnamnet til skulen eller WebUntis-adressa hennar, slik\n"
+                "nettlesaren viser ho: https://tenar/WebUntis/?school=namn") +
+             QLatin1Char('\n');
     tekst += QLatin1Char('\n') +
              tr("Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).") +
              QLatin1Char('\n');
@@ -330,14 +373,92 @@ int Kommandolinje::skrivSvar(bool json, bool lukka, const QByteArray &jsonTekst,
     return lukka ? ok : feil;
 }
 
+int Kommandolinje::untisSok(const QStringList &argument) {
+    if (argument.size() > 1)
+        return feilBruken(tr("For mange argument."));
+    if (argument.isEmpty() || argument.first().trimmed().isEmpty())
+        return feilBruken(tr("Kva skule? Skriv namnet på skulen, eller ein del av det."));
+    using Svar = Resultat<QList<Skuletreff>, UntisOppslag::Feil>;
+    const Svar svar = ventPå<Svar>([&](std::function<void(Svar)> ferdig) {
+        UntisOppslag::søkSkular(m_tenester.untis(), argument.first(), ferdig);
+    });
+    if (!svar) {
+        skrivLinje(stderr, svar.feil().tekst());
+        return feil;
+    }
+    for (const Skuletreff &skule : svar.verdi())
+        skrivLinje(stdout,
+                   tabulert({skule.displayName, skule.address, skule.server, skule.loginName}));
+    return ok;
+}
+
+Kommandolinje::Skuleutfall Kommandolinje::skuleFrå(const QString &argument) {
+    if (!Untisadresse::liknarAdresse(argument))
+        return Skuleval{argument, std::nullopt, argument, argument};
+    const std::optional<Untisadresse> adresse = Untisadresse::tolk(argument);
+    if (!adresse)
+        return feilBruken(tr("«%1» er inga WebUntis-adresse til ein skule. Kopier adressa frå "
+                             "nettlesaren når timeplanen til skulen er open; ho ser ut som "
+                             "https://tenar.webuntis.com/WebUntis/?school=namn.")
+                              .arg(argument));
+    return Skuleval{adresse->skule, adresse->tenar, adresse->skule, argument};
+}
+
+Kommandolinje::Skuleutfall Kommandolinje::skuleFråSøk(const QString &tekst) {
+    if (tekst.trimmed().isEmpty())
+        return feilBruken(
+            tr("Kva skule? Skriv namnet på skulen etter %1.").arg(langtNamn(m_fråSøkVal)));
+    using Svar = Resultat<QList<Skuletreff>, UntisOppslag::Feil>;
+    const Svar svar = ventPå<Svar>([&](std::function<void(Svar)> ferdig) {
+        UntisOppslag::søkSkular(m_tenester.untis(), tekst, ferdig);
+    });
+    if (!svar) {
+        skrivLinje(stderr, svar.feil().tekst());
+        return int(feil);
+    }
+    QList<Skuletreff> skular = svar.verdi();
+    if (skular.size() > 1) {
+        QList<Skuletreff> likt;
+        for (const Skuletreff &s : skular) {
+            if (s.displayName.compare(tekst.trimmed(), Qt::CaseInsensitive) == 0)
+                likt.append(s);
+        }
+        if (likt.size() == 1)
+            skular = likt;
+    }
+    if (skular.size() > 1) {
+        skrivLinje(stderr, tr("Fleire skular passar til «%1»:").arg(tekst));
+        for (const Skuletreff &s : skular)
+            skrivLinje(stderr, QStringLiteral("  ") + felt(s.displayName) + QStringLiteral(", ") +
+                                   felt(s.address));
+        skrivLinje(stderr, tr("Skriv heile namnet på skulen slik det står der."));
+        return int(feil);
+    }
+    const Skuletreff &skule = skular.first();
+    const QUrl tenar = skule.basisadresse();
+    if (!tenar.isValid()) {
+        skrivLinje(stderr, tr("Skulesøket gav ikkje ei brukande adresse for «%1». Lim inn "
+                              "WebUntis-adressa til skulen i staden.")
+                               .arg(felt(skule.displayName)));
+        return int(feil);
+    }
+    const QString adresse = tenar.toString() + QStringLiteral("/WebUntis/?school=") +
+                            QString::fromUtf8(QUrl::toPercentEncoding(skule.loginName));
+    return Skuleval{skule.loginName, tenar.toString(), skule.displayName, adresse};
+}
+
 int Kommandolinje::untisSkule(const QStringList &argument) {
     if (argument.size() > 1)
         return feilBruken(tr("For mange argument."));
     if (argument.isEmpty() || argument.first().isEmpty())
         return feilBruken(tr("Kva skule? Skriv namnet på skulen."));
+    const Skuleutfall skule = skuleFrå(argument.first());
+    if (!skule)
+        return skule.feil();
     using Svar = Resultat<QString, UntisOppslag::Feil>;
     const Svar svar = ventPå<Svar>([&](std::function<void(Svar)> ferdig) {
-        UntisOppslag::finnSkule(m_tenester.untis(), argument.first(), ferdig);
+        UntisOppslag::finnSkule(m_tenester.untis(), skule.verdi().skule, skule.verdi().tenar,
+                                ferdig);
     });
     if (!svar) {
         skrivLinje(stderr, svar.feil().tekst());
@@ -352,31 +473,40 @@ int Kommandolinje::untisKlassar(const QStringList &argument) {
         return feilBruken(tr("For mange argument."));
     if (argument.isEmpty() || argument.first().isEmpty())
         return feilBruken(tr("Kva skule? Skriv namnet på skulen."));
+    const Skuleutfall skule = skuleFrå(argument.first());
+    if (!skule)
+        return skule.feil();
     using Svar = Resultat<UntisOppslag::Skule, UntisOppslag::Feil>;
     const Svar svar = ventPå<Svar>([&](std::function<void(Svar)> ferdig) {
-        UntisOppslag::søk(m_tenester.untis(), argument.first(), ferdig);
+        UntisOppslag::søk(m_tenester.untis(), skule.verdi().skule, skule.verdi().tenar, ferdig);
     });
     if (!svar) {
         skrivLinje(stderr, svar.feil().tekst());
         return feil;
     }
     for (const Elements::Klasse &klasse : svar.verdi().klassar)
-        skrivLinje(stdout,
-                   QStringList{QString::number(klasse.id), klasse.name, klasse.longName}.join(
-                       QLatin1Char('\t')));
+        skrivLinje(stdout, tabulert({QString::number(klasse.id), klasse.name, klasse.longName}));
     return ok;
 }
 
 int Kommandolinje::untisKople(const QStringList &argument) {
-    if (argument.size() > 2)
+    const bool fråSøk = m_tolkar.isSet(m_fråSøkVal);
+    const qsizetype venta = fråSøk ? 1 : 2;
+    if (argument.size() > venta)
         return feilBruken(tr("For mange argument."));
-    if (argument.size() < 2 || argument.at(0).isEmpty() || argument.at(1).isEmpty())
-        return feilBruken(tr("Skriv namnet på skulen og klassen."));
-    const QString &skule = argument.at(0);
-    const QString &klassenamn = argument.at(1);
+    if (argument.size() < venta || std::any_of(argument.cbegin(), argument.cend(),
+                                               [](const QString &a) { return a.isEmpty(); }))
+        return feilBruken(fråSøk ? tr("Skriv namnet på klassen etter søket.")
+                                 : tr("Skriv namnet på skulen og klassen."));
+    const Skuleutfall skule =
+        fråSøk ? skuleFråSøk(m_tolkar.value(m_fråSøkVal)) : skuleFrå(argument.first());
+    if (!skule)
+        return skule.feil();
+    const Skuleval &val = skule.verdi();
+    const QString &klassenamn = argument.last();
     using Svar = Resultat<UntisOppslag::Skule, UntisOppslag::Feil>;
     const Svar svar = ventPå<Svar>([&](std::function<void(Svar)> ferdig) {
-        UntisOppslag::søk(m_tenester.untis(), skule, ferdig);
+        UntisOppslag::søk(m_tenester.untis(), val.skule, val.tenar, ferdig);
     });
     if (!svar) {
         skrivLinje(stderr, svar.feil().tekst());
@@ -388,13 +518,13 @@ int Kommandolinje::untisKople(const QStringList &argument) {
     if (klasse == klassar.cend()) {
         skrivLinje(stderr, tr("Skulen har ingen klasse som heiter «%1». Skriv «durmo untis "
                               "klassar \"%2\"» for å sjå klassane.")
-                               .arg(klassenamn, skule));
+                               .arg(klassenamn, val.argument));
         return feil;
     }
 
     const Importutfall utfall = ventPå<Importutfall>([&](std::function<void(Importutfall)> ferdig) {
-        m_tenester.oppdatering().velKlasse(klasse->id, svar.verdi().skuleId, skule, klasse->name,
-                                           ferdig);
+        m_tenester.oppdatering().velKlasse(klasse->id, svar.verdi().skuleId, val.namn, klasse->name,
+                                           val.tenar, ferdig);
     });
     if (!utfall) {
         const int status = importFeil(utfall.feil());

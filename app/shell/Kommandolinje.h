@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/UntisKlient.h"
 #include "menu/WebUntisOppdatering.h"
 
 #include <QCommandLineOption>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 class Tenester;
 
@@ -18,8 +20,9 @@ class Tenester;
 // language. The WebUntis commands run an event loop of their own until their answer has come.
 //
 // The commands are one table (kommandoar()); the help text is made from it. Options are read by
-// QCommandLineParser anywhere on the line: --untis-adresse for every command, --help and
-// --version on their own, and a command's own options (--json) where its row names them.
+// QCommandLineParser anywhere on the line: --untis-adresse and --untis-sok-adresse for every
+// command, --help and --version on their own, and a command's own options (--json,
+// --skule-fra-sok) where its row names them.
 class Kommandolinje {
     Q_DECLARE_TR_FUNCTIONS(Kommandolinje)
 public:
@@ -42,7 +45,7 @@ private:
         int (Kommandolinje::*handsamar)(const QStringList &argument);
         // Its line in the help.
         QString hjelp;
-        // The options it takes besides --untis-adresse.
+        // The options it takes besides the two addresses.
         QList<const QCommandLineOption *> val = {};
     };
 
@@ -59,6 +62,7 @@ private:
     int nullstill(const QStringList &argument);
     int neste(const QStringList &argument);
     int slutt(const QStringList &argument);
+    int untisSok(const QStringList &argument);
     int untisSkule(const QStringList &argument);
     int untisKlassar(const QStringList &argument);
     int untisKople(const QStringList &argument);
@@ -72,8 +76,27 @@ private:
     int ingenKopling();
     int importFeil(const Importfeil &feil);
     void skrivLagra(const Vekeplan &plan);
-    // Applies --untis-adresse; anything but ok is the status of a usage error already reported.
+    // Applies --untis-adresse and --untis-sok-adresse; anything but ok is the status of a usage
+    // error already reported.
     int brukAdresse();
+    int brukAdresse(const QCommandLineOption &val, bool (*gyldig)(const QUrl &),
+                    void (UntisKlient::*bruk)(const QString &), const QString &døme);
+
+    // A school as the user named it: its login name, and its own server when that is known.
+    struct Skuleval {
+        QString skule;
+        std::optional<QString> tenar;
+        // What the link stores as the school's name.
+        QString namn;
+        // How the user names the school to `untis klassar`.
+        QString argument;
+    };
+    using Skuleutfall = Resultat<Skuleval, int>;
+    // A login name, or a pasted WebUntis address; a failure is the exit status of a message
+    // already written.
+    Skuleutfall skuleFrå(const QString &argument);
+    // The one school the search finds for `tekst`, or the one of several whose name is `tekst`.
+    Skuleutfall skuleFråSøk(const QString &tekst);
     // The row named by the first words of `ord`, or null.
     const Kommando *finn(const QList<Kommando> &tabell, const QStringList &ord) const;
     // The words of `argument` that name an option not in `tillatne`, or give a value to an
@@ -86,6 +109,8 @@ private:
     const QCommandLineOption m_hjelpVal;
     const QCommandLineOption m_versjonVal;
     const QCommandLineOption m_adresseVal;
+    const QCommandLineOption m_søkeadresseVal;
+    const QCommandLineOption m_fråSøkVal;
     const QCommandLineOption m_jsonVal;
     QCommandLineParser m_tolkar;
     // The errno of the first failed write to stdout, 0 while every write went through.

@@ -4,6 +4,7 @@
 #include "day/TimeplanController.h"
 #include "menu/Fagcellelagring.h"
 #include "menu/WebUntisOppdatering.h"
+#include "model/Innstillingar.h"
 #include "model/Klokke.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
@@ -186,7 +187,7 @@ private slots:
         QVERIFY(oppdatering().oppdaterTimeplan(lasting, med.fullføring()));
         QCOMPARE(vist, 1);
         oppdatering().velKlasse(31, QString::fromLatin1(skuleId), "Testskulen", "2STA",
-                                vald.fullføring());
+                                std::nullopt, vald.fullføring());
 
         QTRY_VERIFY_WITH_TIMEOUT(lukka, ventetid);
         QCOMPARE(utan.tal, 1);
@@ -274,10 +275,37 @@ private slots:
         QVERIFY(onsdag->addKnappSkjult());
     }
 
+    // A link made with the school's own server goes there every time, whatever server is
+    // configured; one made without keeps following the configured one.
+    void koplingaHuskarTenarenSin() {
+        m_tenester->untis().overstyrAdresse({});
+        QVERIFY(standard().set(Innstillingar::untisAdresseNøkkel,
+                               QStringLiteral("http://127.0.0.1:1")));
+        const QString tenar = m_tenar->basisadresse().toString();
+        const int før = m_tenar->talVekespurnader();
+        Fangar f;
+        oppdatering().velKlasse(31, QString::fromLatin1(skuleId), "Testskulen", "2STA", tenar,
+                                f.fullføring());
+        QTRY_COMPARE_WITH_TIMEOUT(f.tal, 1, ventetid);
+        QVERIFY(*f.utfall);
+        QCOMPARE(Timeplanlager::untiskonto(standard())->tenar, std::optional(tenar));
+        QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, f.fullføring()));
+        QTRY_COMPARE_WITH_TIMEOUT(f.tal, 2, ventetid);
+        QVERIFY(*f.utfall);
+        QCOMPARE(m_tenar->talVekespurnader(), før + 2);
+
+        QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
+        QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, f.fullføring()));
+        QTRY_COMPARE_WITH_TIMEOUT(f.tal, 3, ventetid);
+        QVERIFY(!*f.utfall);
+        QCOMPARE(f.utfall->feil().kasus, Importfeil::hentingFeila);
+        QCOMPARE(m_tenar->talVekespurnader(), før + 2);
+    }
+
     void velKlasseLagrarKoplingaOgVeka() {
         Fangar f;
         oppdatering().velKlasse(31, QString::fromLatin1(skuleId), "Ål Vidaregåande", "2STA",
-                                f.fullføring());
+                                std::nullopt, f.fullføring());
         const WebUntisKonto lagra = *Timeplanlager::untiskonto(standard());
         QCOMPARE(lagra, (WebUntisKonto{QString::fromLatin1(skuleId), 31,
                                        QStringLiteral("ål vidaregåande"), QStringLiteral("2STA")}));

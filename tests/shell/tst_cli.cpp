@@ -117,11 +117,15 @@ private slots:
                 "  nullstill         tøm alle fem vekedagane\n"
                 "  neste [--json]    kva er neste fag?\n"
                 "  slutt [--json]    når er timen ferdig?\n"
-                "  untis skule NAMN  logg inn på skulen og skriv ut id-en hennar\n"
-                "  untis klassar NAMN\n"
+                "  untis sok NAMN    finn skulen: namn, adresse, tenar og innloggingsnamn\n"
+                "  untis skule SKULE\n"
+                "                    logg inn på skulen og skriv ut id-en hennar\n"
+                "  untis klassar SKULE\n"
                 "                    list klassane ved skulen: id, namn og fullt namn\n"
-                "  untis kople NAMN KLASSE\n"
+                "  untis kople SKULE KLASSE\n"
                 "                    kople til klassen KLASSE ved skulen og hent veka\n"
+                "  untis kople --skule-fra-sok SØK KLASSE\n"
+                "                    det same, med skulen som søket finn\n"
                 "  untis oppdater    hent veka til den kopla klassen på nytt\n"
                 "  untis fjern       fjern koplinga og tøm veka\n"
                 "  --help            vis denne hjelpa\n"
@@ -130,6 +134,11 @@ private slots:
                 "Val:\n"
                 "  --untis-adresse URL\n"
                 "                    WebUntis-tenaren for denne køyringa\n"
+                "  --untis-sok-adresse URL\n"
+                "                    WebUntis-skulesøket for denne køyringa\n"
+                "\n"
+                "SKULE er innloggingsnamnet til skulen eller WebUntis-adressa hennar, slik\n"
+                "nettlesaren viser ho: https://tenar/WebUntis/?school=namn\n"
                 "\n"
                 "Innstillingane ligg i $XDG_CONFIG_HOME/durmo (vanlegvis ~/.config/durmo).\n"));
         QCOMPARE(køyr({"-h"}).ut, r.ut);
@@ -142,9 +151,10 @@ private slots:
         QVERIFY2(engelsk.contains("\n  eksporter [FILE]  write the timetable file to FILE, or to "
                                   "standard output\n"),
                  engelsk.constData());
-        QVERIFY2(engelsk.contains("\n  untis kople NAME CLASS\n                    link the class "
-                                  "CLASS at the school and fetch the week\n"),
-                 engelsk.constData());
+        QVERIFY2(
+            engelsk.contains("\n  untis kople SCHOOL CLASS\n                    link the class "
+                             "CLASS at the school and fetch the week\n"),
+            engelsk.constData());
         QVERIFY2(engelsk.contains("\nOptions:\n  --untis-adresse URL\n"), engelsk.constData());
     }
 
@@ -354,8 +364,12 @@ private slots:
                           "\n");
         QTest::newRow("slutt") << QStringList{"slutt"} << måndag << 0
                                << QByteArray("Matte er ferdig klokka 08:45.\n");
-        QTest::newRow("for tidleg")
-            << QStringList{"neste", "--json"} << QByteArray("2026-12-14T07:00:00") << 1
+        QTest::newRow("før den første")
+            << QStringList{"neste", "--json"} << QByteArray("2026-12-14T07:00:00") << 0
+            << QByteArray(R"({"code":4,"nextSubject":"Matte","startTime":"08:00"})"
+                          "\n");
+        QTest::newRow("etter den siste")
+            << QStringList{"neste", "--json"} << QByteArray("2026-12-14T10:30:00") << 1
             << QByteArray("{\"code\":5}\n");
         QTest::newRow("tom tysdag") << QStringList{"slutt"} << QByteArray("2026-12-15T12:00:00")
                                     << 1 << QByteArray("Ingen time har byrja i dag.\n");

@@ -3,6 +3,7 @@
 #include "UntisTestTenar.h"
 #include "Vekesvar.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,6 +70,28 @@ class TstUntisCli : public QObject {
         ut.close();
         QCOMPARE(køyr({"importer", fil}).status, 0);
     }
+    // Run without --untis-adresse: the configured server is one that never answers, so only a
+    // school's own server can.
+    Koyringsresultat utanAdresse(const QStringList &argument,
+                                 const QByteArray &klokke = "2020-01-29T10:00:00") {
+        QDir().mkpath(m_miljø->konfigMappe() + "/durmo");
+        QSettings(standardFil(), QSettings::IniFormat)
+            .setValue("untisAdresse", QStringLiteral("http://127.0.0.1:1"));
+        return koyrDurmo(QStringLiteral(DURMO), *m_miljø, argument, klokke);
+    }
+    QStringList søk() const {
+        return {"--untis-sok-adresse", m_tenar->søkeadresse().toString(), "untis"};
+    }
+    QJsonObject lagraKopling() const {
+        return QJsonDocument::fromJson(
+                   QSettings(standardFil(), QSettings::IniFormat).value("Untiskonto").toByteArray())
+            .object();
+    }
+    void leggTilSøkeskular() {
+        m_tenar->leggTilSøkeskule("Ål vidaregåande skule", "3570 Ål, Torget 1", "aal-vgs");
+        m_tenar->leggTilSøkeskule("Ålesund vidaregåande skule", "6002 Ålesund", "alesund-vgs");
+        m_tenar->leggTilSøkeskule("Bergen katedralskole", "5003 Bergen", "bks", false);
+    }
 
 private slots:
     void init() {
@@ -120,6 +143,110 @@ private slots:
 
         // The week around "now".
         QVERIFY(m_tenar->førespurnader().last().kropp.contains("&date=20200129&"));
+    }
+
+    void sokSkrivSkulane() {
+        leggTilSøkeskular();
+        const Koyringsresultat r = utanAdresse(søk() + QStringList{"sok", "vidaregåande"});
+        QCOMPARE(r.feil, QByteArray());
+        QCOMPARE(r.status, 0);
+        const QByteArray tenar = m_tenar->basisadresse().authority().toUtf8();
+        QCOMPARE(r.ut, "Ål vidaregåande skule\t3570 Ål, Torget 1\t" + tenar + "\taal-vgs\n" +
+                           "Ålesund vidaregåande skule\t6002 Ålesund\t" + tenar +
+                           "\talesund-vgs\n");
+    }
+
+    void sokFeil_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<Svarmaate>("maate");
+        QTest::addColumn<QByteArray>("melding");
+        QTest::newRow("ingen") << "Oslo" << Svarmaate::Normalt
+                               << QByteArray("Fann ingen skule med det navnet.\n");
+        QTest::newRow("for mange") << "e" << Svarmaate::Normalt
+                                   << QByteArray("For mange skular passar til søket. Skriv meir "
+                                                 "av namnet.\n");
+        QTest::newRow("404") << "Ål" << Svarmaate::IkkjeFunne
+                             << QByteArray("Skulesøket svarar ikkje. Sjå at du er på nett, og "
+                                           "prøv att.; TjenarFeil\n");
+        QTest::newRow("lukka kopling")
+            << "Ål" << Svarmaate::LukkUtanSvar << QByteArray("Skulesøket svarar ikkje.");
+    }
+    void sokFeil() {
+        QFETCH(QString, tekst);
+        QFETCH(Svarmaate, maate);
+        QFETCH(QByteArray, melding);
+        leggTilSøkeskular();
+        m_tenar->setSøkegrense(2);
+        m_tenar->setSvarmåte(Endepunkt::Skulesøk, maate);
+        const Koyringsresultat r = utanAdresse(søk() + QStringList{"sok", tekst});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.feil.startsWith(melding), r.feil.constData());
+    }
+
+    // A school found by the search is linked on its own server, and every refresh goes there.
+    void kopleFraSokBrukarTenarenTilSkulen() {
+        leggTilSøkeskular();
+        Koyringsresultat r = utanAdresse(
+            søk() + QStringList{"kople", "--skule-fra-sok", "Ål vidaregåande skule", "2STA"});
+        QCOMPARE(r.feil, QByteArray());
+        QCOMPARE(r.status, 0);
+        const QJsonObject konto = lagraKopling();
+        QCOMPARE(konto.value("tenar").toString(), m_tenar->basisadresse().toString());
+        QCOMPARE(konto.value("skulenavn").toString(), QStringLiteral("ål vidaregåande skule"));
+        QCOMPARE(konto.value("klassenavn").toString(), QStringLiteral("2STA"));
+
+        m_tenar->setTimeplan(31, Vekesvar::veke(31, {{20200131, 3199, 1400, 1445, 62}}));
+        r = utanAdresse({"untis", "oppdater"});
+        QCOMPARE(r.feil, QByteArray());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(m_tenar->talVekespurnader(), 2);
+        QCOMPARE(fagnamn(eksporter(), "fre"), QStringList{"Norsk"});
+    }
+
+    void kopleFraSokMedFleireTreff() {
+        leggTilSøkeskular();
+        const Koyringsresultat r =
+            utanAdresse(søk() + QStringList{"kople", "--skule-fra-sok", "vidaregåande", "2STA"});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.feil.startsWith("Fleire skular passar til «vidaregåande»:\n"
+                                   "  Ål vidaregåande skule, 3570 Ål, Torget 1\n"
+                                   "  Ålesund vidaregåande skule, 6002 Ålesund\n"),
+                 r.feil.constData());
+        QVERIFY(!harKopling());
+        QCOMPARE(m_tenar->talVekespurnader(), 0);
+    }
+
+    void kopleMedLimtInnAdresse() {
+        leggTilSøkeskular();
+        const QString adresse =
+            m_tenar->basisadresse().toString() + "/WebUntis/?school=aal-vgs#/basic/timetable";
+        const Koyringsresultat r = utanAdresse({"untis", "kople", adresse, "2STA"});
+        QCOMPARE(r.feil, QByteArray());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(lagraKopling().value("tenar").toString(), m_tenar->basisadresse().toString());
+        QCOMPARE(utanAdresse({"untis", "klassar", adresse}).ut.count('\n'), 2);
+    }
+
+    // Cancelled lessons and free periods are stored with their status and passed over by the
+    // next-lesson answer; a substitute's lesson at the same time is an ordinary one.
+    void avlysteOgFrieTimar() {
+        m_tenar->setKlasseliste(
+            R"({"elements":[{"type":1,"id":33,"name":"2STC","longName":"2STC"}]})");
+        m_tenar->setTimeplan(33, Vekesvar::vekeMedKvarTilstand());
+        QCOMPARE(untis({"kople", skule, "2STC"}).status, 0);
+        QStringList status;
+        for (const QJsonValue &fag : eksporter().value("man").toArray())
+            status.append(fag.toObject().value("fagnavn").toString() + ":" +
+                          fag.toObject().value("status").toString("-"));
+        QCOMPARE(status, (QStringList{"Engelsk:avlyst", "Norsk:-", "Matematikk:-", "Norsk:-",
+                                      "Engelsk:fri", "Matematikk:-", "Engelsk:-"}));
+
+        auto neste = [&](const QByteArray &klokke) {
+            return koyrDurmo(QStringLiteral(DURMO), *m_miljø, {"neste"}, klokke).ut;
+        };
+        QCOMPARE(neste("2020-01-27T08:00:00"), QByteArray("Neste fag er Norsk klokka 08:15.\n"));
+        QCOMPARE(neste("2020-01-27T11:00:00"),
+                 QByteArray("Neste fag er Matematikk klokka 12:15.\n"));
     }
 
     void skuleSkrivIdEn() {
@@ -275,6 +402,15 @@ private slots:
         QTest::newRow("adresse manglar") << QStringList{"untis", "skule", "a", "--untis-adresse"};
         QTest::newRow("adresse utan http")
             << QStringList{"--untis-adresse", "ftp://127.0.0.1", "untis", "skule", "a"};
+        QTest::newRow("limt inn adresse utan skule")
+            << QStringList{"untis", "klassar", "https://nessa.webuntis.com/WebUntis/"};
+        QTest::newRow("kople frå søk utan klasse")
+            << QStringList{"untis", "kople", "--skule-fra-sok", "Ål"};
+        QTest::newRow("kople frå søk med to argument")
+            << QStringList{"untis", "kople", "--skule-fra-sok", "Ål", "a", "b"};
+        QTest::newRow("sok utan namn") << QStringList{"untis", "sok"};
+        QTest::newRow("søkeadresse utan http")
+            << QStringList{"--untis-sok-adresse", "ftp://127.0.0.1/s", "untis", "sok", "a"};
         QTest::newRow("adresse med spørjing")
             << QStringList{"--untis-adresse", "https://x.no/?a=1", "untis", "skule", "a"};
     }
