@@ -318,6 +318,11 @@ private slots:
         QTest::newRow("dagen er over") << QStringList{"08:15-09:00"} << QList<int>{} << false;
         QTest::newRow("tider som ikkje kan lesast")
             << QStringList{"-", "x-y", "09:00-"} << QList<int>{} << false;
+        // "*": cancelled. A cancelled lesson is never marked, now or next.
+        QTest::newRow("avlyst ved sida av vikartime")
+            << QStringList{"09:00-10:00*", "09:00-10:00"} << QList<int>{1} << true;
+        QTest::newRow("avlyst neste: den etter")
+            << QStringList{"08:00-09:00", "10:00-11:00*", "11:00-12:00"} << QList<int>{2} << false;
     }
     void noEllerNeste() {
         QFETCH(QStringList, tider);
@@ -327,6 +332,10 @@ private slots:
         for (const QString &tid : tider) {
             FagCelleData f = fag("F", tid.section(u'-', 0, 0));
             f.timeslutt = tid.section(u'-', 1, 1);
+            if (f.timeslutt.endsWith(u'*')) {
+                f.timeslutt.chop(1);
+                f.status = FagCelleData::avlyst;
+            }
             celler.append(f);
         }
         const Klokkemerke::Merke merke = Klokkemerke::noEllerNeste(celler, 9 * 60 + 30);

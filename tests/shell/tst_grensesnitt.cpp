@@ -12,6 +12,7 @@
 #include "shell/AppKontroller.h"
 #include "shell/Tenester.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlApplicationEngine>
@@ -104,14 +105,18 @@ class TstGrensesnitt : public QObject {
 
     void lagreVeke() {
         Lager gruppe(Lager::gruppeSti());
-        const QList<FagCelleData> måndag = dag({{"08:15", "09:00", "KN", "A101", "Matematikk"},
-                                                {"09:15", "10:00", "OH", "B12", "Norsk"},
-                                                {"09:15", "10:00", "LS", "B14", "Tysk"},
-                                                {"10:15", "11:45", "PE", "Gymsal", "Kroppsøving"},
-                                                {"12:30", "13:15", "KN", "A101", "Naturfag"},
-                                                {"13:30", "14:15", "MA", "C3", "Engelsk"},
-                                                {"14:30", "15:15", "OH", "B12", "Samfunnsfag"},
-                                                {"15:30", "16:15", "TR", "Lab 2", "Kjemi"}});
+        QList<FagCelleData> måndag = dag({{"08:15", "09:00", "KN", "A101", "Matematikk"},
+                                          {"09:15", "10:00", "OH", "B12", "Norsk"},
+                                          {"09:15", "10:00", "LS", "B14", "Tysk"},
+                                          {"10:15", "11:45", "PE", "Gymsal", "Kroppsøving"},
+                                          {"12:30", "13:15", "KN", "A101", "Naturfag"},
+                                          {"13:30", "14:15", "MA", "C3", "Engelsk"},
+                                          {"14:30", "15:15", "OH", "B12", "Samfunnsfag"},
+                                          {"15:30", "16:15", "TR", "Lab 2", "Kjemi"}});
+        // German is cancelled; the Norwegian lesson beside it is held. Social studies is a free
+        // period.
+        måndag[2].status = FagCelleData::avlyst;
+        måndag[6].status = FagCelleData::fri;
         for (const char *d : {"man", "tys", "ons", "tor", "fre"})
             QVERIFY(Timeplanlager::skrivDag(
                 gruppe, d,
@@ -163,6 +168,14 @@ private slots:
         QTest::qWait(400);
         const QString tag = QString::fromUtf8(QTest::currentDataTag());
         bilete(vindauge, tag);
+
+        // A cancelled lesson says so to a screen reader as well as on the card.
+        QQuickItem *tysk = finnKort(vindauge->contentItem(), QStringLiteral("Tysk"));
+        QVERIFY(tysk);
+        QAccessibleInterface *lesar = QAccessible::queryAccessibleInterface(tysk);
+        QVERIFY(lesar);
+        QCOMPARE(lesar->text(QAccessible::Name),
+                 QStringLiteral("09:15 - 10:00, Tysk, avlyst, lærar LS, rom B14"));
 
         // The editor of the first lesson with a six-character room, then its menu.
         QQuickItem *kort = finnKort(vindauge->contentItem(), QStringLiteral("Matematikk"));
