@@ -1,6 +1,7 @@
 #include "Timeplanfil.h"
 
 #include "Fagcellelagring.h"
+#include "Filskrivar.h"
 #include "model/Dag.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
@@ -51,6 +52,13 @@ std::optional<Timeplanfil::Innhald> Timeplanfil::tolk(const QByteArray &json) {
         innhald.insert(it.key(), dag);
     }
     return innhald;
+}
+
+std::optional<QString> Timeplanfil::eksporterTil(const Lager &gruppe, const QString &sti) {
+    Filskrivar fil(sti);
+    if (!fil.skriv(eksporter(gruppe)))
+        return fil.feil();
+    return std::nullopt;
 }
 
 std::optional<Timeplanfil::Innhald> Timeplanfil::lesFil(const QString &sti) {

@@ -22,6 +22,9 @@ public:
 
     static Innhald hent(const Lager &gruppe);
     static QByteArray eksporter(const Lager &gruppe);
+    // Writes the export to the file at `sti` without destroying what stands there (see
+    // Filskrivar); the failure in the system's words.
+    static std::optional<QString> eksporterTil(const Lager &gruppe, const QString &sti);
 
     // The file's lessons, or no value when it is not a timetable file: not a JSON object,
     // a value that is not a list, or a lesson that does not decode.

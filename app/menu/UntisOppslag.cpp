@@ -60,6 +60,20 @@ void UntisOppslag::finnSkule(const UntisKlient &klient, const QString &skule,
             });
 }
 
+void UntisOppslag::klassar(const UntisKlient &klient, const QString &skuleId,
+                           const std::optional<QString> &tenar,
+                           Fullføring<QList<Elements::Klasse>> fullføring) {
+    const std::shared_ptr<WebUntisAPI> api = klient.lag(tenar);
+    api->hentKlassar(skuleId, [api, fullføring = std::move(fullføring)](
+                                  std::optional<QList<Elements::Klasse>> klassar) {
+        if (!klassar || klassar->isEmpty())
+            påUiTråden(fullføring, Resultat<QList<Elements::Klasse>, Feil>(
+                                       Feil{UntisFeilmeldingar::ingenKlassar, detaljFrå(*api)}));
+        else
+            påUiTråden(fullføring, Resultat<QList<Elements::Klasse>, Feil>(std::move(*klassar)));
+    });
+}
+
 void UntisOppslag::søk(const UntisKlient &klient, const QString &skule,
                        const std::optional<QString> &tenar, Fullføring<Skule> fullføring) {
     const std::shared_ptr<WebUntisAPI> api = klient.lag(tenar);

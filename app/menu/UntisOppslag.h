@@ -38,6 +38,11 @@ public:
     // search that does not answer skulesokFeila.
     static void søkSkular(const UntisKlient &klient, const QString &tekst,
                           Fullføring<QList<Skuletreff>> fullføring);
+    // The classes of the school with id `skuleId` (a stored link's) on its server `tenar`; a
+    // failed or empty class list gives ingenKlassar.
+    static void klassar(const UntisKlient &klient, const QString &skuleId,
+                        const std::optional<QString> &tenar,
+                        Fullføring<QList<Elements::Klasse>> fullføring);
     // The school's id; a school that is not found or a failed login gives ingenSkule. `tenar`
     // is the school's own server, when it is known (see UntisKlient::adresse).
     static void finnSkule(const UntisKlient &klient, const QString &skule,

@@ -3,6 +3,7 @@
 #include "Tenester.h"
 #include "Velkommen.h"
 #include "day/TimeplanController.h"
+#include "menu/MenyController.h"
 #include "model/Dag.h"
 #include "model/Klokke.h"
 #include "model/Timeplanlager.h"
@@ -31,6 +32,13 @@ void AppKontroller::setTenester(Tenester *tenester) {
     m_tenester = tenester;
     m_språk = new LanguageManager(m_tenester->standard(), this);
     emit spraakEndra();
+}
+
+MenyController *AppKontroller::lagMeny() {
+    auto *meny = new MenyController(m_tenester->gruppe(), m_tenester->standard(),
+                                    m_tenester->untis(), m_tenester->oppdatering(), *m_språk);
+    QQmlEngine::setObjectOwnership(meny, QQmlEngine::JavaScriptOwnership);
+    return meny;
 }
 
 QList<QObject *> AppKontroller::timeplanarForQml() const {

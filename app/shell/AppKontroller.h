@@ -7,10 +7,12 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+class MenyController;
 class Tenester;
 class TimeplanController;
 class Velkommen;
 
+Q_MOC_INCLUDE("menu/MenyController.h")
 Q_MOC_INCLUDE("shell/Tenester.h")
 Q_MOC_INCLUDE("shell/Velkommen.h")
 
@@ -65,6 +67,8 @@ public:
     Q_INVOKABLE int opneDetalj(int side, bool regular);
     // The cover's fade has ended.
     Q_INVOKABLE void coverLofta();
+    // A new menu over this root's services; the caller (the view) owns it.
+    Q_INVOKABLE MenyController *lagMeny();
     // The launch refresh has finished.
     void oppdateringFerdig();
 

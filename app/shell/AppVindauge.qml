@@ -147,6 +147,20 @@ Item {
         icon: "round_menu_black_48pt"
         farge: "transparent"
         tint: Stil.tekst
+        onTrykt: app.opneMeny()
+    }
+
+    // The menu, as a form sheet; it goes when it is done.
+    function opneMeny() {
+        const meny = menyKomponent.createObject(null, { "kontroller": kontroller.lagMeny() })
+        meny.kontroller.lukk.connect(() => Plattform.presentasjonar.lukk(meny, true, () => meny.destroy()))
+        Plattform.presentasjonar.presenter(meny, "skjemaark", false, true)
+        meny.forceActiveFocus()
+    }
+
+    Component {
+        id: menyKomponent
+        Meny {}
     }
 
     Rectangle {

@@ -4,7 +4,6 @@
 #include "grimbrekk/Forespurnader.h"
 #include "intents/NextClassHandler.h"
 #include "intents/ThisClassFinishedHandler.h"
-#include "menu/Filskrivar.h"
 #include "menu/Timeplanfil.h"
 #include "menu/UntisOppslag.h"
 #include "menu/Untisadresse.h"
@@ -305,14 +304,12 @@ int Kommandolinje::eksporter(const QStringList &argument) {
     const Lager &gruppe = m_tenester.gruppe();
     if (!gruppe.erOpen())
         return lagerFeil();
-    const QByteArray json = Timeplanfil::eksporter(gruppe);
     if (argument.isEmpty()) {
-        skriv(stdout, json + '\n');
+        skriv(stdout, Timeplanfil::eksporter(gruppe) + '\n');
         return ok;
     }
-    Filskrivar fil(argument.first());
-    if (!fil.skriv(json)) {
-        skrivLinje(stderr, tr("Kunne ikkje skrive til %1: %2").arg(argument.first(), fil.feil()));
+    if (const std::optional<QString> feilen = Timeplanfil::eksporterTil(gruppe, argument.first())) {
+        skrivLinje(stderr, tr("Kunne ikkje skrive til %1: %2").arg(argument.first(), *feilen));
         return feil;
     }
     return ok;

@@ -41,6 +41,14 @@ QString LanguageManager::currentLanguageString() const {
     return indeks < 0 ? QString() : languageStrings().at(indeks);
 }
 
+QString LanguageManager::spraakIBruk() const {
+    const QString lagra = currentLanguageString();
+    if (!lagra.isEmpty())
+        return lagra;
+    const qsizetype indeks = koder.indexOf(Omsetjing::iBruk());
+    return indeks < 0 ? QString() : languageStrings().at(indeks);
+}
+
 std::optional<QString> LanguageManager::currentLanguageCode() const {
     return m_standard.tekst(Omsetjing::språkNøkkel);
 }

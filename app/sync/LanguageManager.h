@@ -27,6 +27,9 @@ public:
     Q_INVOKABLE void setupCurrentLanguage();
     Q_INVOKABLE QStringList languageStrings() const;
     Q_INVOKABLE QString currentLanguageString() const;
+    // The display name of the language the texts are in now: the saved one, or the one the
+    // system's languages or the Nynorsk fallback gave when none of the three is saved.
+    Q_INVOKABLE QString spraakIBruk() const;
     std::optional<QString> currentLanguageCode() const;
     Q_INVOKABLE int currentLanguageIndex() const;
     Q_INVOKABLE void saveLanguageByIndex(int indeks);

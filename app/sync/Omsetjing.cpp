@@ -39,3 +39,8 @@ void Omsetjing::bruk(const std::optional<QString> &kode) {
     QCoreApplication::installTranslator(ny);
     omsetjar = ny;
 }
+
+QString Omsetjing::iBruk() {
+    const QTranslator *omsetjar = gjeldande();
+    return omsetjar ? omsetjar->language().section(QLatin1Char('_'), 0, 0) : QString();
+}

@@ -14,4 +14,6 @@ public:
 
     static void bruk(const std::optional<QString> &kode);
     static bool harTabell(const QString &kode);
+    // The code ("en", "nb", "nn") of the table the texts come from now; empty before bruk().
+    static QString iBruk();
 };

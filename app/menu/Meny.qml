@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import Durmo
+
+// The menu, shown as a form sheet: a bar with the title and "lukk", and the entries as rounded
+// rows. Its behaviour is MenyController; this view shows what the controller asks for: the
+// list choosers, the file dialogs, the alerts and the linking screen. Esc closes it; Tab walks
+// the rows' buttons.
+FocusScope {
+    id: meny
+
+    required property MenyController kontroller
+    readonly property string tittel: kontroller.tittel
+
+    implicitHeight: bar.height + liste.contentHeight + 40
+
+    Keys.onEscapePressed: kontroller.avbryt()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Stil.grupperaBakgrunn
+    }
+
+    Rectangle {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 56
+        color: Stil.grupperaBakgrunn
+        z: 1
+
+        Text {
+            anchors.centerIn: parent
+            text: meny.tittel
+            font { family: Stil.skrift; pixelSize: 24; weight: Font.Bold }
+            color: Stil.tekst
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        TekstKnapp {
+            objectName: "lukk"
+            anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            text: qsTr("lukk")
+            font.weight: Font.DemiBold
+            onClicked: meny.kontroller.avbryt()
+        }
+    }
+
+    ListView {
+        id: liste
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        anchors { leftMargin: 16; rightMargin: 16; topMargin: 8 }
+        clip: true
+        spacing: 10
+        focus: true
+        keyNavigationEnabled: false
+        boundsBehavior: Flickable.StopAtBounds
+        model: meny.kontroller.celler
+        ScrollBar.vertical: ScrollBar { Accessible.name: meny.tittel }
+        delegate: MenyCelle {
+            required property var modelData
+            width: liste.width
+            celledata: modelData
+        }
+        footer: Item { height: 20 }
+    }
+
+    // A list chooser over the window with `namn`, the row `valt` marked; `vald` gets the choice
+    // once the chooser has gone.
+    function visVal(tittel, namn, bilete, valt, vald) {
+        const val = valKomponent.createObject(meny, { "tittel": tittel, "namn": namn,
+                                                     "bilete": bilete, "valt": valt })
+        val.kontroller.valt.connect(vald)
+    }
+
+    Component {
+        id: valKomponent
+        Dagval {
+            id: valvising
+            property string tittel
+            property var namn
+            property var bilete
+            property int valt
+            kontroller: DagvalPopover {
+                tittel: valvising.tittel
+                dagar: valvising.namn
+                bilder: valvising.bilete
+                dagIdx: valvising.valt
+                kjoyrActionEtterDismiss: true
+            }
+        }
+    }
+
+    FileDialog {
+        id: lagreDialog
+        title: qsTr("Eksporter timeplanen")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "json"
+        nameFilters: [qsTr("Timeplanfiler (*.json)"), qsTr("Alle filer (*)")]
+        onAccepted: meny.kontroller.eksporterTil(selectedFile)
+    }
+
+    FileDialog {
+        id: opneDialog
+        title: qsTr("Importer ein timeplan")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTr("Timeplanfiler (*.json *.txt)"), qsTr("Alle filer (*)")]
+        onAccepted: meny.kontroller.importerFra(selectedFile)
+    }
+
+    Connections {
+        target: meny.kontroller
+        function onVisSpraakval(namn, valt) {
+            meny.visVal(qsTr("Vel nytt språk"), namn, [], valt, (i) => meny.kontroller.spraakValt(i))
+        }
+        function onVisKlasseval(namn, valt) {
+            meny.visVal(qsTr("Endre klasse"), namn, [], valt, (i) => meny.kontroller.klasseValt(i))
+        }
+        function onVisEksport() {
+            lagreDialog.selectedFile = meny.kontroller.eksportforslag()
+            lagreDialog.open()
+        }
+        function onVisImport() {
+            opneDialog.open()
+        }
+        function onVisReset() {
+            Plattform.presentasjonar.varsel(qsTr("Er du sikker"),
+                qsTr("Er du sikker på at du vil slette timeplanen din for godt?"),
+                [{ "tekst": qsTr("Ja"), "stil": "oydeleggjande", "handling": () => meny.kontroller.tomVeka() },
+                 { "tekst": qsTr("avbryt"), "stil": "avbryt" }])
+        }
+        function onVisFeil(tittel, melding) {
+            Plattform.presentasjonar.varsel(tittel, melding, [{ "tekst": qsTr("Ok"), "stil": "vanleg" }])
+        }
+    }
+}

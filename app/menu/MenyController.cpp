@@ -1,0 +1,253 @@
+#include "MenyController.h"
+
+#include "Timeplanfil.h"
+#include "UntisKlient.h"
+#include "UntisOppslag.h"
+
+#include "model/Lager.h"
+#include "model/Logg.h"
+#include "model/Timeplanlager.h"
+#include "sync/LanguageManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// "Tekst: verdi", both in the interface language already.
+QString medVerdi(const QString &tekst, const QString &verdi) {
+    return tekst + QStringLiteral(": ") + verdi;
+}
+
+} // namespace
+
+MenyController::MenyController(Lager &gruppe, Lager &standard, const UntisKlient &klient,
+                               WebUntisOppdatering &oppdatering, LanguageManager &språk,
+                               QObject *parent)
+    : QObject(parent)
+    , m_gruppe(gruppe)
+    , m_standard(standard)
+    , m_klient(klient)
+    , m_oppdatering(oppdatering)
+    , m_språk(språk) {
+    bygg();
+}
+
+MenyCelleData *MenyController::leggTil(MenyCelleData::Innhald innhald) {
+    innhald.knappMaal = this;
+    auto *celle = new MenyCelleData(std::move(innhald), this);
+    m_celler.append(celle);
+    return celle;
+}
+
+void MenyController::bygg() {
+    const bool kopla = Timeplanlager::untiskonto(m_standard).has_value();
+
+    leggTil({tr("Språk"),
+             medVerdi(tr("Vald språk"), m_språk.spraakIBruk()),
+             {},
+             tr("Vel nytt språk"),
+             {},
+             nullptr,
+             "velNyttSprak"});
+    m_nyttIkonMeny = leggTil({tr("Appikon"),
+                              {},
+                              [this] { return medVerdi(tr("Vald appikon"), ikonnamn()); },
+                              tr("Vel nytt appikon"),
+                              {},
+                              nullptr,
+                              "velNyttAppikon"});
+    m_visSkjulteFagMeny = leggTil(
+        {tr("Vis skjulte fag"),
+         {},
+         [this] {
+             return medVerdi(tr("Viser skjulte fag"),
+                             Timeplanlager::skalViseSkjulteFag(m_standard) ? tr("Ja") : tr("Nei"));
+         },
+         {},
+         [this] { return Timeplanlager::skalViseSkjulteFag(m_standard) ? tr("Skjul") : tr("Vis"); },
+         nullptr,
+         "toggleSkjulteFag"});
+    if (!kopla)
+        leggTil({tr("Kople til WebUntis"),
+                 tr("Importer timeplanen automatisk frå WebUntis"),
+                 {},
+                 tr("Koble til"),
+                 {},
+                 nullptr,
+                 "kopleWebUntis"});
+    // Kept also when it is not shown, for the row's refresh after a class change.
+    MenyCelleData::Innhald klasse{
+        tr("Endre klasse"),
+        {},
+        [this] {
+            const std::optional<WebUntisKonto> konto = Timeplanlager::untiskonto(m_standard);
+            return medVerdi(tr("Noverande klasse"), konto ? konto->klassenavn : QString());
+        },
+        tr("Endre klasse"),
+        {},
+        this,
+        "endreKlasseForWebUntis"};
+    if (kopla) {
+        m_webUntisEndreKlasseMeny = leggTil(std::move(klasse));
+        leggTil({tr("Fjern kopling til WebUntis"),
+                 tr("Fjern kopling og legg inn fag manuelt"),
+                 {},
+                 tr("Fjern kopling"),
+                 {},
+                 nullptr,
+                 "fjernWebUntis"});
+    } else {
+        m_webUntisEndreKlasseMeny = new MenyCelleData(std::move(klasse), this);
+        leggTil({tr("Importer Timeplan"),
+                 tr("Last inn ein timeplan frå Filer."),
+                 {},
+                 tr("Importer"),
+                 {},
+                 nullptr,
+                 "importerTimeplan"});
+    }
+    leggTil({tr("Eksporter Timeplan"),
+             tr("Lagre timeplanen din som ei fil."),
+             {},
+             tr("Eksporter"),
+             {},
+             nullptr,
+             "eksporterTimeplan"});
+    if (!kopla)
+        leggTil({tr("Reset Timeplan"),
+                 tr("Slett alle faga og start på nytt."),
+                 {},
+                 tr("Reset"),
+                 {},
+                 nullptr,
+                 "resetTimeplan"});
+}
+
+void MenyController::velNyttSprak() {
+    emit visSpraakval(m_språk.languageStrings(), m_språk.currentLanguageIndex());
+}
+
+void MenyController::spraakValt(int indeks) {
+    m_språk.saveLanguageByIndex(indeks);
+    emit lukk();
+}
+
+void MenyController::velNyttAppikon() {
+    emit visIkonval();
+}
+
+void MenyController::ikonValt() {
+    m_nyttIkonMeny->oppdaterCelle();
+}
+
+void MenyController::toggleSkjulteFag() {
+    m_standard.set(Timeplanlager::skalViseSkjulteFagNøkkel,
+                   !Timeplanlager::skalViseSkjulteFag(m_standard));
+    m_visSkjulteFagMeny->oppdaterCelle();
+}
+
+void MenyController::kopleWebUntis() {
+    emit visKopling();
+}
+
+void MenyController::endreKlasseForWebUntis() {
+    const std::optional<WebUntisKonto> konto = Timeplanlager::untiskonto(m_standard);
+    if (!konto)
+        return;
+    QPointer<MenyController> meny(this);
+    UntisOppslag::klassar(m_klient, konto->skule, konto->tenar,
+                          [meny](Resultat<QList<Elements::Klasse>, UntisOppslag::Feil> svar) {
+                              // Offline, or the menu has gone: nothing shows.
+                              if (!meny || !svar)
+                                  return;
+                              meny->m_klassar = svar.verdi();
+                              QStringList namn;
+                              for (const Elements::Klasse &k : meny->m_klassar)
+                                  namn.append(k.name);
+                              emit meny->visKlasseval(namn, -1);
+                          });
+}
+
+void MenyController::klasseValt(int indeks) {
+    if (indeks < 0 || indeks >= m_klassar.size())
+        return;
+    QPointer<MenyController> meny(this);
+    const WebUntisOppdatering::Lasting lasting{[meny] {
+                                                   if (meny)
+                                                       emit meny->visLasting();
+                                               },
+                                               [meny](std::function<void()> etterpå) {
+                                                   if (meny)
+                                                       emit meny->skjulLasting();
+                                                   etterpå();
+                                               }};
+    m_oppdatering.endreKlasseForWebUntis(m_klassar.at(indeks), lasting, {});
+    m_webUntisEndreKlasseMeny->oppdaterCelle();
+}
+
+void MenyController::fjernWebUntis() {
+    if (!m_oppdatering.fjernWebUntis())
+        emit visFeil(tr("Whoops,"), tr("Kunne ikkje lagre endringa. Sjå at det er plass på disken, "
+                                       "og prøv att."));
+    emit lukk();
+}
+
+void MenyController::importerTimeplan() {
+    emit visImport();
+}
+
+void MenyController::importerFra(const QUrl &fil) {
+    const std::optional<Timeplanfil::Innhald> innhald = Timeplanfil::lesFil(fil.toLocalFile());
+    if (!innhald) {
+        emit visFeil(tr("Whoops,"), tr("Denne fila kan ikkje importerast."));
+        return;
+    }
+    if (!Timeplanfil::importer(m_gruppe, *innhald)) {
+        emit visFeil(tr("Whoops,"), tr("Kunne ikkje lagre timeplanen. Sjå at det er plass på "
+                                       "disken, og prøv att."));
+        return;
+    }
+    emit lukk();
+}
+
+void MenyController::eksporterTimeplan() {
+    emit visEksport();
+}
+
+QUrl MenyController::eksportforslag() const {
+    QString mappe = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (mappe.isEmpty() || !QFileInfo(mappe).isDir())
+        mappe = QDir::homePath();
+    return QUrl::fromLocalFile(QDir(mappe).filePath(QStringLiteral("timeplan.json")));
+}
+
+void MenyController::eksporterTil(const QUrl &fil) {
+    if (const std::optional<QString> feil =
+            Timeplanfil::eksporterTil(m_gruppe, fil.toLocalFile())) {
+        Logg::linje(QStringLiteral("Feilmelding: ") + *feil);
+        emit visFeil(tr("Whoops,"), tr("Ein feil oppstod med eksporteringa."));
+    }
+}
+
+void MenyController::resetTimeplan() {
+    emit visReset();
+}
+
+void MenyController::tomVeka() {
+    if (!Timeplanfil::tømVeka(m_gruppe)) {
+        emit visFeil(tr("Whoops,"), tr("Kunne ikkje lagre endringa. Sjå at det er plass på disken, "
+                                       "og prøv att."));
+        return;
+    }
+    emit lukk();
+}
+
+QString MenyController::ikonnamn() const {
+    return tr("Standard");
+}
+
+void MenyController::avbryt() {
+    emit lukk();
+}

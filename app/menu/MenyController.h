@@ -1,0 +1,109 @@
+#pragma once
+
+#include "MenyCelleData.h"
+#include "WebUntisOppdatering.h"
+
+#include "grimbrekk/Elements.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class LanguageManager;
+class Lager;
+class UntisKlient;
+
+// The menu: the program's settings as a list of entries, each with a title, a subtitle and a
+// button: the interface language, the app icon, hidden lessons, the WebUntis link (link, change
+// class, unlink), the timetable file (import, export) and reset. Which entries show depends on
+// whether a class is linked when the menu opens.
+//
+// The actions that need a chooser, a file dialog, an alert or another screen ask the view for
+// it with a signal, and the view answers through the matching invokable. Every page follows the
+// stores, so what an action writes shows at once.
+class MenyController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the root screen")
+    Q_PROPERTY(QString tittel READ tittel CONSTANT)
+    Q_PROPERTY(QList<MenyCelleData *> celler READ celler CONSTANT)
+public:
+    MenyController(Lager &gruppe, Lager &standard, const UntisKlient &klient,
+                   WebUntisOppdatering &oppdatering, LanguageManager &språk,
+                   QObject *parent = nullptr);
+
+    QString tittel() const { return tr("Meny"); }
+    QList<MenyCelleData *> celler() const { return m_celler; }
+    // The entries of the icon, the hidden lessons and the class, shown or not.
+    MenyCelleData *nyttIkonMeny() const { return m_nyttIkonMeny; }
+    MenyCelleData *visSkjulteFagMeny() const { return m_visSkjulteFagMeny; }
+    MenyCelleData *webUntisEndreKlasseMeny() const { return m_webUntisEndreKlasseMeny; }
+
+    // The buttons' actions.
+    Q_INVOKABLE void velNyttSprak();
+    Q_INVOKABLE void velNyttAppikon();
+    Q_INVOKABLE void toggleSkjulteFag();
+    Q_INVOKABLE void kopleWebUntis();
+    Q_INVOKABLE void endreKlasseForWebUntis();
+    Q_INVOKABLE void fjernWebUntis();
+    Q_INVOKABLE void importerTimeplan();
+    Q_INVOKABLE void eksporterTimeplan();
+    Q_INVOKABLE void resetTimeplan();
+    Q_INVOKABLE void avbryt();
+
+    // Where the save dialog proposes to write the file: "timeplan.json" in the user's
+    // documents folder (or home).
+    Q_INVOKABLE QUrl eksportforslag() const;
+
+    // The view's answers.
+    Q_INVOKABLE void spraakValt(int indeks);
+    Q_INVOKABLE void klasseValt(int indeks);
+    Q_INVOKABLE void eksporterTil(const QUrl &fil);
+    Q_INVOKABLE void importerFra(const QUrl &fil);
+    Q_INVOKABLE void tomVeka();
+    // The icon chooser has stored a new icon.
+    Q_INVOKABLE void ikonValt();
+
+signals:
+    // A list chooser with these rows and images, the row `valt` marked; the choice goes to
+    // spraakValt or klasseValt.
+    void visSpraakval(const QStringList &namn, int valt);
+    void visIkonval();
+    void visKlasseval(const QStringList &namn, int valt);
+    // The linking screen, with this menu as the screen to close after it.
+    void visKopling();
+    // A save dialog for the timetable file (see eksportforslag); the file goes to eksporterTil.
+    void visEksport();
+    // An open dialog for a timetable file; the file goes to importerFra.
+    void visImport();
+    // The "Er du sikker" alert; "Ja" calls tomVeka.
+    void visReset();
+    // An alert with one "Ok" button.
+    void visFeil(const QString &tittel, const QString &melding);
+    // The refresh after a class change shows the loading overlay over the menu meanwhile.
+    void visLasting();
+    void skjulLasting();
+    // The menu is done and the view closes it.
+    void lukk();
+
+private:
+    void bygg();
+    // The translated name of the chosen app icon.
+    QString ikonnamn() const;
+    MenyCelleData *leggTil(MenyCelleData::Innhald innhald);
+
+    Lager &m_gruppe;
+    Lager &m_standard;
+    const UntisKlient &m_klient;
+    WebUntisOppdatering &m_oppdatering;
+    LanguageManager &m_språk;
+    QList<MenyCelleData *> m_celler;
+    MenyCelleData *m_nyttIkonMeny = nullptr;
+    MenyCelleData *m_visSkjulteFagMeny = nullptr;
+    MenyCelleData *m_webUntisEndreKlasseMeny = nullptr;
+    // The classes of the last class list, in the order received.
+    QList<Elements::Klasse> m_klassar;
+};
