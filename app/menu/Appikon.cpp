@@ -27,9 +27,9 @@ bool gyldig(int i) {
 } // namespace
 
 const QStringList Appikon::namn{
-    QStringLiteral("Standard"),  QStringLiteral("Glass"), QStringLiteral("Aqua"),
-    QStringLiteral("Tropical"),  QStringLiteral("Peacock"), QStringLiteral("DeepCoral"),
-    QStringLiteral("Gum"),       QStringLiteral("Rainbow"), QStringLiteral("Retro"),
+    QStringLiteral("Standard"), QStringLiteral("Glass"),   QStringLiteral("Aqua"),
+    QStringLiteral("Tropical"), QStringLiteral("Peacock"), QStringLiteral("DeepCoral"),
+    QStringLiteral("Gum"),      QStringLiteral("Rainbow"), QStringLiteral("Retro"),
 };
 
 const QList<int> Appikon::storleikar{16, 22, 24, 32, 48, 64, 128, 256};

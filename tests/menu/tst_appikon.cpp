@@ -31,8 +31,7 @@ bool harSynlegePikslar(const QImage &bilete) {
 // Every file under `mappe`, as paths relative to it.
 QStringList filerUnder(const QString &mappe) {
     QStringList filer;
-    QDirIterator it(mappe, QDir::Files | QDir::System | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(mappe, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
         filer.append(QDir(mappe).relativeFilePath(it.next()));
     filer.sort();
