@@ -81,7 +81,7 @@ std::optional<QString> Appikon::vel(int i) {
         QFile svg(sti(i));
         QMap<int, QImage> teikningar;
         for (int storleik : storleikar)
-            teikningar.insert(storleik, bilete(i, storleik));
+            teikningar.insert(storleik, teikning(i, storleik));
         feil = svg.open(QIODevice::ReadOnly) ? tema.installer(svg.readAll(), teikningar)
                                              : svg.errorString();
     }
@@ -103,7 +103,7 @@ QString Appikon::sti(int i, bool liten) {
         .arg(namn.at(gyldig(i) ? i : 0), liten ? QStringLiteral("-16") : QString());
 }
 
-QImage Appikon::bilete(int i, int storleik) {
+QImage Appikon::teikning(int i, int storleik) {
     QImageReader lesar(sti(i, storleik <= 16));
     lesar.setScaledSize(QSize(storleik, storleik));
     return lesar.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -112,6 +112,6 @@ QImage Appikon::bilete(int i, int storleik) {
 QIcon Appikon::ikon(int i) {
     QIcon ikon;
     for (int storleik : storleikar)
-        ikon.addPixmap(QPixmap::fromImage(bilete(i, storleik)));
+        ikon.addPixmap(QPixmap::fromImage(teikning(i, storleik)));
     return ikon;
 }

@@ -55,7 +55,7 @@ public:
     // The resource path of design `i`; `liten` gives the drawing made for 16 px.
     static QString sti(int i, bool liten = false);
     // Design `i` drawn at `storleik` pixels square, from the small drawing at 16 px and below.
-    static QImage bilete(int i, int storleik);
+    static QImage teikning(int i, int storleik);
     static QIcon ikon(int i);
 
 signals:

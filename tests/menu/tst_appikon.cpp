@@ -110,8 +110,8 @@ private slots:
         QCOMPARE(endra.count(), 1);
         QCOMPARE(Lager(standard.filsti()).verdi(Appikon::nøkkel), lagra);
         QCOMPARE(appikon.valdIndeks(), indeks);
-        QCOMPARE(vindaugsikon(16), Appikon::bilete(indeks, 16));
-        QCOMPARE(vindaugsikon(256), Appikon::bilete(indeks, 256));
+        QCOMPARE(vindaugsikon(16), Appikon::teikning(indeks, 16));
+        QCOMPARE(vindaugsikon(256), Appikon::teikning(indeks, 256));
 
         // The user's theme holds the chosen design under the program's name; "Standard" leaves
         // nothing there, so the icon installed for every user shows.
@@ -121,7 +121,7 @@ private slots:
             QCOMPARE(innhaldAv(temafiler().first()), innhaldAv(Appikon::sti(indeks)));
             QImage png(Temaikon::temamappe() + "/16x16/apps/durmo.png");
             QCOMPARE(png.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                     Appikon::bilete(indeks, 16));
+                     Appikon::teikning(indeks, 16));
         }
     }
 
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(feil);
         QCOMPARE(stdout_.linjer(""), (QStringList{*feil, ""}));
         QCOMPARE(appikon.valdIndeks(), 8);
-        QCOMPARE(vindaugsikon(32), Appikon::bilete(8, 32));
+        QCOMPARE(vindaugsikon(32), Appikon::teikning(8, 32));
         QVERIFY(hinder.remove());
     }
 
@@ -229,7 +229,7 @@ private slots:
             QVERIFY2(!sett.contains(fraUrl), qPrintable(url.at(i)));
             sett.append(fraUrl);
             for (int storleik : Appikon::storleikar) {
-                const QImage bilete = Appikon::bilete(i, storleik);
+                const QImage bilete = Appikon::teikning(i, storleik);
                 QCOMPARE(bilete.size(), QSize(storleik, storleik));
                 QVERIFY2(harSynlegePikslar(bilete), qPrintable(Appikon::namn.at(i)));
             }
