@@ -1,3 +1,4 @@
+#include "menu/Appikon.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "shell/FyrsteBilete.h"
@@ -59,6 +60,7 @@ int vindauge(int argc, char *argv[]) {
     QGuiApplication::setApplicationVersion(QStringLiteral(DURMO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("durmo"));
     Tenester tenester;
+    QGuiApplication::setWindowIcon(Appikon::ikon(Appikon::indeks(tenester.standard())));
     tenester.følgLagerfilene();
     tenester.registrerForQml();
     QQmlApplicationEngine motor;

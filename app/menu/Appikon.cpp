@@ -1,0 +1,117 @@
+#include "Appikon.h"
+
+#include "Temaikon.h"
+#include "model/Lager.h"
+#include "model/Logg.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace {
+
+// The labels, translated where they are shown.
+const char *const etikettkjelder[] = {
+    QT_TRANSLATE_NOOP("Appikon", "Standard"),   QT_TRANSLATE_NOOP("Appikon", "Glas"),
+    QT_TRANSLATE_NOOP("Appikon", "Akva"),       QT_TRANSLATE_NOOP("Appikon", "Tropisk"),
+    QT_TRANSLATE_NOOP("Appikon", "Påfugl"),     QT_TRANSLATE_NOOP("Appikon", "Djup korall"),
+    QT_TRANSLATE_NOOP("Appikon", "Tyggegummi"), QT_TRANSLATE_NOOP("Appikon", "Regnboge"),
+    QT_TRANSLATE_NOOP("Appikon", "Retro"),
+};
+
+bool gyldig(int i) {
+    return i >= 0 && i < Appikon::namn.size();
+}
+
+} // namespace
+
+const QStringList Appikon::namn{
+    QStringLiteral("Standard"), QStringLiteral("Glass"),   QStringLiteral("Aqua"),
+    QStringLiteral("Tropical"), QStringLiteral("Peacock"), QStringLiteral("DeepCoral"),
+    QStringLiteral("Gum"),      QStringLiteral("Rainbow"), QStringLiteral("Retro"),
+};
+
+const QList<int> Appikon::storleikar{16, 22, 24, 32, 48, 64, 128, 256};
+
+Appikon::Appikon(Lager &standard, QObject *parent)
+    : QObject(parent)
+    , m_standard(standard) {
+    connect(&m_standard, &Lager::endra, this, [this](const QString &endraNøkkel) {
+        if (endraNøkkel == nøkkel)
+            emit valdEndra();
+    });
+}
+
+QStringList Appikon::etikettar() const {
+    QStringList ut;
+    for (int i = 0; i < namn.size(); ++i)
+        ut.append(etikett(i));
+    return ut;
+}
+
+QStringList Appikon::bilete() const {
+    QStringList ut;
+    for (int i = 0; i < namn.size(); ++i)
+        ut.append(QStringLiteral("qrc") + sti(i));
+    return ut;
+}
+
+bool Appikon::valdeIkon(int i) {
+    return !vel(i);
+}
+
+std::optional<QString> Appikon::vel(int i) {
+    std::optional<QString> feil;
+    if (!gyldig(i))
+        feil = QStringLiteral("Det finst ikkje noko appikon nummer %1").arg(i);
+    else if (!(i == 0 ? m_standard.fjern(nøkkel) : m_standard.set(nøkkel, namn.at(i))))
+        feil = QStringLiteral("Kunne ikkje lagre valet av appikon i %1").arg(m_standard.filsti());
+    if (feil) {
+        Logg::linje(*feil);
+        return feil;
+    }
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setWindowIcon(ikon(i));
+
+    const Temaikon tema(temanamn);
+    if (i == 0) {
+        feil = tema.fjern();
+    } else {
+        QFile svg(sti(i));
+        QMap<int, QImage> teikningar;
+        for (int storleik : storleikar)
+            teikningar.insert(storleik, teikning(i, storleik));
+        feil = svg.open(QIODevice::ReadOnly) ? tema.installer(svg.readAll(), teikningar)
+                                             : svg.errorString();
+    }
+    Logg::linje(feil.value_or(QStringLiteral("Endra ikon")));
+    return feil;
+}
+
+int Appikon::indeks(const Lager &standard) {
+    const qsizetype i = namn.indexOf(standard.tekst(nøkkel).value_or(QString()));
+    return i < 0 ? 0 : int(i);
+}
+
+QString Appikon::etikett(int i) {
+    return tr(etikettkjelder[gyldig(i) ? i : 0]);
+}
+
+QString Appikon::sti(int i, bool liten) {
+    return QStringLiteral(":/Durmo/menu/appikon/%1%2.svg")
+        .arg(namn.at(gyldig(i) ? i : 0), liten ? QStringLiteral("-16") : QString());
+}
+
+QImage Appikon::teikning(int i, int storleik) {
+    QImageReader lesar(sti(i, storleik <= 16));
+    lesar.setScaledSize(QSize(storleik, storleik));
+    return lesar.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QIcon Appikon::ikon(int i) {
+    QIcon ikon;
+    for (int storleik : storleikar)
+        ikon.addPixmap(QPixmap::fromImage(teikning(i, storleik)));
+    return ikon;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class Lager;
+
+// The application icon: nine designs of one motif, of which the user chooses one. The choice is
+// kept under "altIkonNavn" in the standard store; no value there, or a name not in the list,
+// means the first, "Standard", which is also the icon of the installed program.
+//
+// Choosing stores the name, gives the running program's windows the icon, and puts the design
+// in the user's icon theme under the program's own name (Temaikon), so the desktop entry, the
+// launcher and the task bar show it too; "Standard" takes that copy away again.
+class Appikon : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the menu")
+    Q_PROPERTY(QStringList etikettar READ etikettar CONSTANT)
+    Q_PROPERTY(QStringList bilete READ bilete CONSTANT)
+    Q_PROPERTY(int valdIndeks READ valdIndeks NOTIFY valdEndra)
+    Q_PROPERTY(QString valdEtikett READ valdEtikett NOTIFY valdEndra)
+public:
+    static inline const QString nøkkel = QStringLiteral("altIkonNavn");
+    // The name of the program's icon in icon themes, the same as its desktop entry's.
+    static inline const QString temanamn = QStringLiteral("durmo");
+    // The icon names in the order they are offered.
+    static const QStringList namn;
+    // The sizes, in pixels, the icon is drawn at for windows and for the icon theme.
+    static const QList<int> storleikar;
+
+    explicit Appikon(Lager &standard, QObject *parent = nullptr);
+
+    // The translated labels and the images (URLs for Image) of the nine, in order.
+    QStringList etikettar() const;
+    QStringList bilete() const;
+    int valdIndeks() const { return indeks(m_standard); }
+    QString valdEtikett() const { return etikett(valdIndeks()); }
+
+    // Stores icon `i`, sets it as the window icon and in the user's icon theme, and writes
+    // "Endra ikon" or the error to standard output. The stored choice and the window icon stay
+    // when only the icon theme could not be written. For QML: whether all of it worked.
+    Q_INVOKABLE bool valdeIkon(int i);
+    // The same, with the error text as the value.
+    std::optional<QString> vel(int i);
+
+    // The stored choice's index, 0 without a known name.
+    static int indeks(const Lager &standard);
+    static QString etikett(int i);
+    // The resource path of design `i`; `liten` gives the drawing made for 16 px.
+    static QString sti(int i, bool liten = false);
+    // Design `i` drawn at `storleik` pixels square, from the small drawing at 16 px and below.
+    static QImage teikning(int i, int storleik);
+    static QIcon ikon(int i);
+
+signals:
+    void valdEndra();
+
+private:
+    Lager &m_standard;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The program's icon in the user's own hicolor icon theme ($XDG_DATA_HOME/icons/hicolor),
+// under the name that the program's desktop entry gives in Icon=. Icon themes look in the
+// user's data folder before the system's, so a copy there stands in front of the icon
+// installed for every user; without one, that icon shows again. Nothing outside the user's
+// theme folder is written, and no system cache is refreshed.
+class Temaikon {
+public:
+    explicit Temaikon(QString namn);
+
+    // $XDG_DATA_HOME/icons/hicolor.
+    static QString temamappe();
+
+    // Writes `svg` as the scalable icon and each image of `bilete` (by its size in pixels)
+    // as a fixed-size one, then marks the theme changed. The error text when a file could not
+    // be written; files already written stay, since any copy shows the same design.
+    std::optional<QString> installer(const QByteArray &svg, const QMap<int, QImage> &bilete) const;
+    // Removes every copy this class may have written, then marks the theme changed.
+    std::optional<QString> fjern() const;
+
+    // The paths a copy with these sizes takes, the scalable one first.
+    QStringList filer(const QList<int> &storleikar) const;
+
+private:
+    QString svgSti() const;
+    QString pngSti(int storleik) const;
+    std::optional<QString> skriv(const QString &sti, const QByteArray &innhald) const;
+    void merkEndra() const;
+
+    QString m_namn;
+};
