@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Appikon</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Glas</source>
+        <translation>Glass</translation>
+    </message>
+    <message>
+        <source>Akva</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>Tropisk</source>
+        <translation>Tropical</translation>
+    </message>
+    <message>
+        <source>Påfugl</source>
+        <translation>Peacock</translation>
+    </message>
+    <message>
+        <source>Djup korall</source>
+        <translation>Deep coral</translation>
+    </message>
+    <message>
+        <source>Tyggegummi</source>
+        <translation>Bubble gum</translation>
+    </message>
+    <message>
+        <source>Regnboge</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>Retro</source>
+        <translation>Retro</translation>
+    </message>
+</context>
+<context>
     <name>Dag</name>
     <message>
         <source>man</source>
@@ -398,6 +437,208 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>Norsk (NN)</source>
         <translation>Norwegian (Nynorsk)</translation>
+    </message>
+</context>
+<context>
+    <name>Meny</name>
+    <message>
+        <source>lukk</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>Eksporter timeplanen</source>
+        <translation>Export the timetable</translation>
+    </message>
+    <message>
+        <source>Timeplanfiler (*.json)</source>
+        <translation>Timetable files (*.json)</translation>
+    </message>
+    <message>
+        <source>Alle filer (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Importer ein timeplan</source>
+        <translation>Import a timetable</translation>
+    </message>
+    <message>
+        <source>Timeplanfiler (*.json *.txt)</source>
+        <translation>Timetable files (*.json *.txt)</translation>
+    </message>
+    <message>
+        <source>Vel nytt språk</source>
+        <translation>Choose a new language</translation>
+    </message>
+    <message>
+        <source>Vel nytt appikon</source>
+        <translation>Choose a new app icon</translation>
+    </message>
+    <message>
+        <source>Endre klasse</source>
+        <translation>Change class</translation>
+    </message>
+    <message>
+        <source>Er du sikker</source>
+        <translation>Are you sure</translation>
+    </message>
+    <message>
+        <source>Er du sikker på at du vil slette timeplanen din for godt?</source>
+        <translation>Are you sure you want to delete your timetable for good?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>avbryt</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MenyController</name>
+    <message>
+        <source>Meny</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Språk</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Vald språk</source>
+        <translation>Chosen language</translation>
+    </message>
+    <message>
+        <source>Vel nytt språk</source>
+        <translation>Choose a new language</translation>
+    </message>
+    <message>
+        <source>Appikon</source>
+        <translation>App icon</translation>
+    </message>
+    <message>
+        <source>Vald appikon</source>
+        <translation>Chosen app icon</translation>
+    </message>
+    <message>
+        <source>Vel nytt appikon</source>
+        <translation>Choose a new app icon</translation>
+    </message>
+    <message>
+        <source>Vis skjulte fag</source>
+        <translation>Show hidden subjects</translation>
+    </message>
+    <message>
+        <source>Viser skjulte fag</source>
+        <translation>Showing hidden subjects</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nei</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Skjul</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Vis</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Kople til WebUntis</source>
+        <translation>Link to WebUntis</translation>
+    </message>
+    <message>
+        <source>Importer timeplanen automatisk frå WebUntis</source>
+        <translation>Import the timetable automatically from WebUntis</translation>
+    </message>
+    <message>
+        <source>Koble til</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Endre klasse</source>
+        <translation>Change class</translation>
+    </message>
+    <message>
+        <source>Noverande klasse</source>
+        <translation>Current class</translation>
+    </message>
+    <message>
+        <source>Fjern kopling til WebUntis</source>
+        <translation>Remove the link to WebUntis</translation>
+    </message>
+    <message>
+        <source>Fjern kopling og legg inn fag manuelt</source>
+        <translation>Remove the link and enter subjects by hand</translation>
+    </message>
+    <message>
+        <source>Fjern kopling</source>
+        <translation>Remove link</translation>
+    </message>
+    <message>
+        <source>Importer Timeplan</source>
+        <translation>Import Timetable</translation>
+    </message>
+    <message>
+        <source>Last inn ein timeplan frå Filer.</source>
+        <translation>Load a timetable from Files.</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Eksporter Timeplan</source>
+        <translation>Export Timetable</translation>
+    </message>
+    <message>
+        <source>Lagre timeplanen din som ei fil.</source>
+        <translation>Save your timetable as a file.</translation>
+    </message>
+    <message>
+        <source>Eksporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Reset Timeplan</source>
+        <translation>Reset Timetable</translation>
+    </message>
+    <message>
+        <source>Slett alle faga og start på nytt.</source>
+        <translation>Delete all subjects and start again.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Whoops,</source>
+        <translation>Whoops,</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
+        <translation>Could not save the change. Check that there is space on the disk, and try again.</translation>
+    </message>
+    <message>
+        <source>Denne fila kan ikkje importerast.</source>
+        <translation>This file can&apos;t be imported.</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje lagre timeplanen. Sjå at det er plass på disken, og prøv att.</source>
+        <translation>Could not save the timetable. Check that there is space on the disk, and try again.</translation>
+    </message>
+    <message>
+        <source>Ein feil oppstod med eksporteringa.</source>
+        <translation>An error occurred with the export.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>Appikon</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Glas</source>
+        <translation>Glass</translation>
+    </message>
+    <message>
+        <source>Akva</source>
+        <translation>Akva</translation>
+    </message>
+    <message>
+        <source>Tropisk</source>
+        <translation>Tropisk</translation>
+    </message>
+    <message>
+        <source>Påfugl</source>
+        <translation>Påfugl</translation>
+    </message>
+    <message>
+        <source>Djup korall</source>
+        <translation>Dyp korall</translation>
+    </message>
+    <message>
+        <source>Tyggegummi</source>
+        <translation>Tyggegummi</translation>
+    </message>
+    <message>
+        <source>Regnboge</source>
+        <translation>Regnbue</translation>
+    </message>
+    <message>
+        <source>Retro</source>
+        <translation>Retro</translation>
+    </message>
+</context>
+<context>
     <name>Dag</name>
     <message>
         <source>man</source>
@@ -398,6 +437,208 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <message>
         <source>Norsk (NN)</source>
         <translation>Norsk (NN)</translation>
+    </message>
+</context>
+<context>
+    <name>Meny</name>
+    <message>
+        <source>lukk</source>
+        <translation>lukk</translation>
+    </message>
+    <message>
+        <source>Eksporter timeplanen</source>
+        <translation>Eksporter timeplanen</translation>
+    </message>
+    <message>
+        <source>Timeplanfiler (*.json)</source>
+        <translation>Timeplanfiler (*.json)</translation>
+    </message>
+    <message>
+        <source>Alle filer (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Importer ein timeplan</source>
+        <translation>Importer en timeplan</translation>
+    </message>
+    <message>
+        <source>Timeplanfiler (*.json *.txt)</source>
+        <translation>Timeplanfiler (*.json *.txt)</translation>
+    </message>
+    <message>
+        <source>Vel nytt språk</source>
+        <translation>Velg nytt språk</translation>
+    </message>
+    <message>
+        <source>Vel nytt appikon</source>
+        <translation>Velg nytt appikon</translation>
+    </message>
+    <message>
+        <source>Endre klasse</source>
+        <translation>Endre klasse</translation>
+    </message>
+    <message>
+        <source>Er du sikker</source>
+        <translation>Er du sikker</translation>
+    </message>
+    <message>
+        <source>Er du sikker på at du vil slette timeplanen din for godt?</source>
+        <translation>Er du sikker på at du vil slette timeplanen din for godt?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>avbryt</source>
+        <translation>avbryt</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MenyController</name>
+    <message>
+        <source>Meny</source>
+        <translation>Meny</translation>
+    </message>
+    <message>
+        <source>Språk</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Vald språk</source>
+        <translation>Valgt språk</translation>
+    </message>
+    <message>
+        <source>Vel nytt språk</source>
+        <translation>Velg nytt språk</translation>
+    </message>
+    <message>
+        <source>Appikon</source>
+        <translation>Appikon</translation>
+    </message>
+    <message>
+        <source>Vald appikon</source>
+        <translation>Valgt appikon</translation>
+    </message>
+    <message>
+        <source>Vel nytt appikon</source>
+        <translation>Velg nytt appikon</translation>
+    </message>
+    <message>
+        <source>Vis skjulte fag</source>
+        <translation>Vis skjulte fag</translation>
+    </message>
+    <message>
+        <source>Viser skjulte fag</source>
+        <translation>Viser skjulte fag</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nei</source>
+        <translation>Nei</translation>
+    </message>
+    <message>
+        <source>Skjul</source>
+        <translation>Skjul</translation>
+    </message>
+    <message>
+        <source>Vis</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Kople til WebUntis</source>
+        <translation>Koble til WebUntis</translation>
+    </message>
+    <message>
+        <source>Importer timeplanen automatisk frå WebUntis</source>
+        <translation>Importer timeplanen automatisk fra WebUntis</translation>
+    </message>
+    <message>
+        <source>Koble til</source>
+        <translation>Koble til</translation>
+    </message>
+    <message>
+        <source>Endre klasse</source>
+        <translation>Endre klasse</translation>
+    </message>
+    <message>
+        <source>Noverande klasse</source>
+        <translation>Nåværende klasse</translation>
+    </message>
+    <message>
+        <source>Fjern kopling til WebUntis</source>
+        <translation>Fjern koblingen til WebUntis</translation>
+    </message>
+    <message>
+        <source>Fjern kopling og legg inn fag manuelt</source>
+        <translation>Fjern koblingen og legg inn fag manuelt</translation>
+    </message>
+    <message>
+        <source>Fjern kopling</source>
+        <translation>Fjern kobling</translation>
+    </message>
+    <message>
+        <source>Importer Timeplan</source>
+        <translation>Importer timeplan</translation>
+    </message>
+    <message>
+        <source>Last inn ein timeplan frå Filer.</source>
+        <translation>Last inn en timeplan fra Filer.</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Eksporter Timeplan</source>
+        <translation>Eksporter timeplan</translation>
+    </message>
+    <message>
+        <source>Lagre timeplanen din som ei fil.</source>
+        <translation>Lagre timeplanen din som en fil.</translation>
+    </message>
+    <message>
+        <source>Eksporter</source>
+        <translation>Eksporter</translation>
+    </message>
+    <message>
+        <source>Reset Timeplan</source>
+        <translation>Nullstill timeplan</translation>
+    </message>
+    <message>
+        <source>Slett alle faga og start på nytt.</source>
+        <translation>Slett alle fagene og start på nytt.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nullstill</translation>
+    </message>
+    <message>
+        <source>Whoops,</source>
+        <translation>Oisann,</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
+        <translation>Kunne ikke lagre endringen. Se at det er plass på disken, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Denne fila kan ikkje importerast.</source>
+        <translation>Denne filen kan ikke importeres.</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje lagre timeplanen. Sjå at det er plass på disken, og prøv att.</source>
+        <translation>Kunne ikke lagre timeplanen. Se at det er plass på disken, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Ein feil oppstod med eksporteringa.</source>
+        <translation>Det oppstod en feil med eksporteringen.</translation>
     </message>
 </context>
 <context>

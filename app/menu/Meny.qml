@@ -113,14 +113,22 @@ FocusScope {
         function onVisSpraakval(namn, valt) {
             meny.visVal(qsTr("Vel nytt språk"), namn, [], valt, (i) => meny.kontroller.spraakValt(i))
         }
+        function onVisIkonval() {
+            const ikon = meny.kontroller.appikon
+            meny.visVal(qsTr("Vel nytt appikon"), ikon.etikettar, ikon.bilete, ikon.valdIndeks,
+                        (i) => ikon.valdeIkon(i))
+        }
         function onVisKlasseval(namn, valt) {
             meny.visVal(qsTr("Endre klasse"), namn, [], valt, (i) => meny.kontroller.klasseValt(i))
         }
         function onVisEksport() {
+            // The menu is made without a window; the dialog needs the one it shows in.
+            lagreDialog.parentWindow = meny.Window.window
             lagreDialog.selectedFile = meny.kontroller.eksportforslag()
             lagreDialog.open()
         }
         function onVisImport() {
+            opneDialog.parentWindow = meny.Window.window
             opneDialog.open()
         }
         function onVisReset() {

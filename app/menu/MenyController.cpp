@@ -30,8 +30,10 @@ MenyController::MenyController(Lager &gruppe, Lager &standard, const UntisKlient
     , m_standard(standard)
     , m_klient(klient)
     , m_oppdatering(oppdatering)
-    , m_språk(språk) {
+    , m_språk(språk)
+    , m_appikon(new Appikon(standard, this)) {
     bygg();
+    connect(m_appikon, &Appikon::valdEndra, m_nyttIkonMeny, &MenyCelleData::oppdaterCelle);
 }
 
 MenyCelleData *MenyController::leggTil(MenyCelleData::Innhald innhald) {
@@ -51,13 +53,14 @@ void MenyController::bygg() {
              {},
              nullptr,
              "velNyttSprak"});
-    m_nyttIkonMeny = leggTil({tr("Appikon"),
-                              {},
-                              [this] { return medVerdi(tr("Vald appikon"), ikonnamn()); },
-                              tr("Vel nytt appikon"),
-                              {},
-                              nullptr,
-                              "velNyttAppikon"});
+    m_nyttIkonMeny =
+        leggTil({tr("Appikon"),
+                 {},
+                 [this] { return medVerdi(tr("Vald appikon"), m_appikon->valdEtikett()); },
+                 tr("Vel nytt appikon"),
+                 {},
+                 nullptr,
+                 "velNyttAppikon"});
     m_visSkjulteFagMeny = leggTil(
         {tr("Vis skjulte fag"),
          {},
@@ -136,10 +139,6 @@ void MenyController::spraakValt(int indeks) {
 
 void MenyController::velNyttAppikon() {
     emit visIkonval();
-}
-
-void MenyController::ikonValt() {
-    m_nyttIkonMeny->oppdaterCelle();
 }
 
 void MenyController::toggleSkjulteFag() {
@@ -242,10 +241,6 @@ void MenyController::tomVeka() {
         return;
     }
     emit lukk();
-}
-
-QString MenyController::ikonnamn() const {
-    return tr("Standard");
 }
 
 void MenyController::avbryt() {

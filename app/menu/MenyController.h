@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Appikon.h"
 #include "MenyCelleData.h"
 #include "WebUntisOppdatering.h"
 
@@ -30,6 +31,8 @@ class MenyController : public QObject {
     QML_UNCREATABLE("Made by the root screen")
     Q_PROPERTY(QString tittel READ tittel CONSTANT)
     Q_PROPERTY(QList<MenyCelleData *> celler READ celler CONSTANT)
+    // The app icons, for the icon chooser.
+    Q_PROPERTY(Appikon *appikon READ appikon CONSTANT)
 public:
     MenyController(Lager &gruppe, Lager &standard, const UntisKlient &klient,
                    WebUntisOppdatering &oppdatering, LanguageManager &språk,
@@ -37,6 +40,7 @@ public:
 
     QString tittel() const { return tr("Meny"); }
     QList<MenyCelleData *> celler() const { return m_celler; }
+    Appikon *appikon() const { return m_appikon; }
     // The entries of the icon, the hidden lessons and the class, shown or not.
     MenyCelleData *nyttIkonMeny() const { return m_nyttIkonMeny; }
     MenyCelleData *visSkjulteFagMeny() const { return m_visSkjulteFagMeny; }
@@ -64,13 +68,12 @@ public:
     Q_INVOKABLE void eksporterTil(const QUrl &fil);
     Q_INVOKABLE void importerFra(const QUrl &fil);
     Q_INVOKABLE void tomVeka();
-    // The icon chooser has stored a new icon.
-    Q_INVOKABLE void ikonValt();
 
 signals:
     // A list chooser with these rows and images, the row `valt` marked; the choice goes to
     // spraakValt or klasseValt.
     void visSpraakval(const QStringList &namn, int valt);
+    // The icon chooser over appikon; its choice goes to Appikon::valdeIkon.
     void visIkonval();
     void visKlasseval(const QStringList &namn, int valt);
     // The linking screen, with this menu as the screen to close after it.
@@ -91,8 +94,6 @@ signals:
 
 private:
     void bygg();
-    // The translated name of the chosen app icon.
-    QString ikonnamn() const;
     MenyCelleData *leggTil(MenyCelleData::Innhald innhald);
 
     Lager &m_gruppe;
@@ -100,6 +101,7 @@ private:
     const UntisKlient &m_klient;
     WebUntisOppdatering &m_oppdatering;
     LanguageManager &m_språk;
+    Appikon *m_appikon;
     QList<MenyCelleData *> m_celler;
     MenyCelleData *m_nyttIkonMeny = nullptr;
     MenyCelleData *m_visSkjulteFagMeny = nullptr;

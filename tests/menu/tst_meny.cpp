@@ -116,6 +116,17 @@ private slots:
         QCOMPARE(rad->knappTittel(), QStringLiteral("Skjul"));
     }
 
+    // With no icon chosen the entry names the first; a choice refreshes the row.
+    void appikon() {
+        const auto m = meny();
+        MenyCelleData *rad = m->nyttIkonMeny();
+        QCOMPARE(rad->undertittel(), QStringLiteral("Vald appikon: Standard"));
+        QSignalSpy endra(rad, &MenyCelleData::endra);
+        QVERIFY(m->appikon()->valdeIkon(8));
+        QCOMPARE(endra.count(), 1);
+        QCOMPARE(rad->undertittel(), QStringLiteral("Vald appikon: Retro"));
+    }
+
     void spraakvalLagrarOgLukkar() {
         const auto m = meny();
         QSignalSpy val(m.get(), &MenyController::visSpraakval);

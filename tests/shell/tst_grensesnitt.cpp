@@ -7,6 +7,7 @@
 #include "day/TimeplanController.h"
 #include "edit/DagvalPopover.h"
 #include "edit/DetaljController.h"
+#include "menu/MenyController.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "shell/AppKontroller.h"
@@ -222,6 +223,69 @@ private slots:
         QCOMPARE(åtvaringar, QStringList());
     }
 
+    // The menu button opens the menu; its language and icon choosers open over it; "lukk"
+    // closes it. Without a link the menu offers linking, with one the class.
+    void menyen_data() {
+        QTest::addColumn<QSize>("storleik");
+        QTest::addColumn<bool>("mork");
+        QTest::addColumn<bool>("kopla");
+        QTest::newRow("kompakt") << QSize(430, 900) << false << false;
+        QTest::newRow("regular-mork") << QSize(1280, 800) << true << false;
+        QTest::newRow("kompakt-mork-kopla") << QSize(430, 900) << true << true;
+        QTest::newRow("regular-kopla") << QSize(1280, 800) << false << true;
+    }
+    void menyen() {
+        QFETCH(QSize, storleik);
+        QFETCH(bool, mork);
+        QFETCH(bool, kopla);
+        brukPalett(mork);
+        åtvaringar.clear();
+        // The launch refresh of a linked class asks a port where nothing answers.
+        m_tenester->untis().overstyrAdresse(QStringLiteral("http://127.0.0.1:1"));
+        if (kopla)
+            QVERIFY(Timeplanlager::settUntiskonto(m_tenester->standard(),
+                                                  WebUntisKonto{"s", 31, "skule", "2STA"}));
+        QQmlApplicationEngine motor;
+        QQuickWindow *vindauge = opne(motor, storleik);
+        QVERIFY(vindauge);
+        QQuickItem *knapp = finn(vindauge->contentItem(), [](QQuickItem *i) {
+            return i->property("icon").toString() == QStringLiteral("round_menu_black_48pt");
+        });
+        QVERIFY(knapp);
+        QVERIFY(QMetaObject::invokeMethod(knapp, "trykt"));
+        QQuickItem *menyvising = nullptr;
+        QTRY_VERIFY((menyvising = menyI(vindauge)));
+        auto *meny = menyvising->property("kontroller").value<MenyController *>();
+        QTest::qWait(400);
+        const QString tag = QString::fromUtf8(QTest::currentDataTag());
+        bilete(vindauge, QStringLiteral("meny-") + tag);
+        QCOMPARE(meny->celler().size(), kopla ? 6 : 7);
+
+        meny->velNyttSprak();
+        QTRY_VERIFY(menyvising->findChild<DagvalPopover *>());
+        QTest::qWait(500);
+        bilete(vindauge, QStringLiteral("meny-spraak-") + tag);
+        QTest::keyClick(vindauge, Qt::Key_Escape);
+        QTRY_VERIFY(!menyvising->findChild<DagvalPopover *>());
+
+        meny->velNyttAppikon();
+        QTRY_VERIFY(menyvising->findChild<DagvalPopover *>());
+        QTest::qWait(500);
+        bilete(vindauge, QStringLiteral("meny-ikon-") + tag);
+        QTest::keyClick(vindauge, Qt::Key_Escape);
+        QTRY_VERIFY(!menyvising->findChild<DagvalPopover *>());
+
+        QQuickItem *lukk = finn(vindauge->contentItem(), [](QQuickItem *i) {
+            return i->objectName() == QStringLiteral("lukk") && i->isVisible();
+        });
+        QVERIFY(lukk);
+        QVERIFY(QMetaObject::invokeMethod(lukk, "clicked"));
+        QTRY_VERIFY(!menyI(vindauge));
+        if (kopla)
+            QVERIFY(Timeplanlager::fjernUntiskonto(m_tenester->standard()));
+        QCOMPARE(åtvaringar, QStringList());
+    }
+
     void spraakvalVerkarMedEin() {
         QGuiApplication::setPalette(QPalette());
         QQmlApplicationEngine motor;
@@ -352,6 +416,13 @@ private:
                 return fokus;
         }
         return nullptr;
+    }
+
+    // The menu shown in the window, if one is.
+    static QQuickItem *menyI(QQuickWindow *vindauge) {
+        return finn(vindauge->contentItem(), [](QQuickItem *i) {
+            return i->isVisible() && i->property("kontroller").value<MenyController *>();
+        });
     }
 
     static QStringList namnPaa(const TimeplanController *dag) {
