@@ -1,6 +1,7 @@
 #include "TestMiljo.h"
 #include "UntisTestTenar.h"
 #include "Vekesvar.h"
+#include "day/TimeplanController.h"
 #include "menu/MenyController.h"
 #include "menu/Timeplanfil.h"
 #include "model/Innstillingar.h"
@@ -140,10 +141,15 @@ private slots:
         m_språk->saveLanguageByIndex(2);
     }
 
-    // Export, import and reset write through the same code as the command line.
+    // Export, import and reset write through the same code as the command line, and an open
+    // page shows what they stored at once.
     void filerOgReset() {
         QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {fag("Matte")}));
         QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "tys", {}));
+        TimeplanController fredag(m_tenester->gruppe(), m_tenester->standard(),
+                                  m_tenester->skjulte());
+        fredag.setDag("fre");
+        fredag.lastInn();
         const auto m = meny();
         QSignalSpy feil(m.get(), &MenyController::visFeil);
         QSignalSpy lukk(m.get(), &MenyController::lukk);
@@ -173,6 +179,7 @@ private slots:
         QVERIFY(!Timeplanlager::lesDag(m_tenester->gruppe(), "man"));
         QCOMPARE(Timeplanlager::lesDag(m_tenester->gruppe(), "fre")->at(0).fagnavn,
                  QStringLiteral("Norsk"));
+        QCOMPARE(fredag.celler().size(), 1);
 
         QSignalSpy reset(m.get(), &MenyController::visReset);
         m->celler().constLast()->trykk();
@@ -181,6 +188,7 @@ private slots:
         QCOMPARE(lukk.count(), 2);
         QCOMPARE(Timeplanfil::eksporter(m_tenester->gruppe()),
                  QByteArray(R"({"fre":[],"man":[],"ons":[],"tor":[],"tys":[]})"));
+        QCOMPARE(fredag.celler().size(), 0);
     }
 
     void fjernKoplingTommerVeka() {
