@@ -202,6 +202,44 @@ def sjekk_dagval(programmet):
     return feil
 
 
+def sjekk_meny(programmet):
+    """Opens the menu through its button, reads its rows and buttons, hides the hidden lessons
+    through the reader's press action (the button then reads "Vis") and closes the menu."""
+    knapp = next((n for n, _ in noder(programmet()) if n.getRoleName() == "push button"
+                  and n.name == "Meny" and n.getState().contains(pyatspi.STATE_SHOWING)), None)
+    if knapp is None or not gjer(knapp, "Press"):
+        return ["the menu button offers no press action"]
+
+    def meny():
+        return next((n for n, _ in noder(programmet()) if n.getRoleName() == "dialog"
+                     and n.name == "Meny"), None)
+
+    dialog = vent(meny, 5)
+    if dialog is None:
+        return ["the menu \"Meny\" did not open from its button"]
+    noder_ = tre(dialog)
+    feil = [f"in the menu: {f}" for f in feil_namn(noder_)]
+    knappar = [n for r, n, _, _ in noder_ if r == "push button"]
+    # Hidden lessons are shown here, so the hidden-lesson button offers to hide them.
+    venta = ["lukk", "Vel nytt språk", "Vel nytt appikon", "Skjul", "Koble til", "Importer",
+             "Eksporter", "Reset"]
+    if knappar != venta:
+        feil.append(f"the menu's buttons read {knappar}, expected {venta}")
+    if not any(n.startswith("Vis skjulte fag, Viser skjulte fag: ") for _, n, _, _ in noder_):
+        feil.append("the hidden-lesson row does not read its title and subtitle")
+    skjul = next((n for n, _ in noder(dialog) if n.getRoleName() == "push button"
+                  and n.name == "Skjul"), None)
+    if skjul is not None and gjer(skjul, "Press"):
+        if vent(lambda: next((n for n, _ in noder(dialog) if n.getRoleName() == "push button"
+                              and n.name == "Vis"), None), 5) is None:
+            feil.append("pressing \"Skjul\" did not turn the button into \"Vis\"")
+    lukk = next((n for n, _ in noder(dialog) if n.getRoleName() == "push button"
+                 and n.name == "lukk"), None)
+    if lukk is None or not gjer(lukk, "Press") or vent(lambda: meny() is None, 5) is None:
+        feil.append("\"lukk\" did not close the menu")
+    return feil
+
+
 def main():
     durmo = os.path.abspath(sys.argv[1])
     if not start_tilgjengebuss():
@@ -286,6 +324,7 @@ def sjekk(prosess):
             feil.append(f"the form's buttons are named {sorted(knappar)}")
 
     feil += sjekk_dagval(programmet)
+    feil += sjekk_meny(programmet)
 
     if feil:
         skriv_tre(skjemanoder or noder_)
