@@ -261,19 +261,14 @@ private slots:
         bilete(vindauge, QStringLiteral("meny-") + tag);
         QCOMPARE(meny->celler().size(), kopla ? 6 : 7);
 
-        meny->velNyttSprak();
-        QTRY_VERIFY(menyvising->findChild<DagvalPopover *>());
-        QTest::qWait(500);
-        bilete(vindauge, QStringLiteral("meny-spraak-") + tag);
-        QTest::keyClick(vindauge, Qt::Key_Escape);
-        QTRY_VERIFY(!menyvising->findChild<DagvalPopover *>());
-
-        meny->velNyttAppikon();
-        QTRY_VERIFY(menyvising->findChild<DagvalPopover *>());
-        QTest::qWait(500);
-        bilete(vindauge, QStringLiteral("meny-ikon-") + tag);
-        QTest::keyClick(vindauge, Qt::Key_Escape);
-        QTRY_VERIFY(!menyvising->findChild<DagvalPopover *>());
+        for (const char *val : {"velNyttSprak", "velNyttAppikon"}) {
+            QVERIFY(QMetaObject::invokeMethod(meny, val));
+            QTRY_VERIFY(menyvising->findChild<DagvalPopover *>());
+            QTest::qWait(500);
+            bilete(vindauge, QStringLiteral("meny-%1-").arg(QLatin1String(val)) + tag);
+            QTest::keyClick(vindauge, Qt::Key_Escape);
+            QTRY_VERIFY(!menyvising->findChild<DagvalPopover *>());
+        }
 
         QQuickItem *lukk = finn(vindauge->contentItem(), [](QQuickItem *i) {
             return i->objectName() == QStringLiteral("lukk") && i->isVisible();
