@@ -52,21 +52,21 @@ void UntisKoplingKontroller::søkSkular() {
     const quint64 nr = ++m_skulesøkNr;
     settVentar(m_ventarSkular, true);
     QPointer<UntisKoplingKontroller> meg = this;
-    UntisOppslag::søkSkular(
-        m_klient, m_søkeTekst.trimmed(),
-        [meg, nr](const Resultat<QList<Skuletreff>, UntisOppslag::Feil> &svar) {
-            if (!meg || meg->m_skulesøkNr != nr)
-                return;
-            meg->settVentar(meg->m_ventarSkular, false);
-            meg->m_skular = svar ? svar.verdi() : QList<Skuletreff>();
-            QList<Koplingsrader::Rad> rader;
-            for (const Skuletreff &skule : std::as_const(meg->m_skular))
-                rader.append({skule.displayName, skule.address});
-            meg->m_rader.settSkular(rader);
-            // Once the text has been looked up as a school of its own, that lookup speaks.
-            if (!svar && !meg->m_val)
-                meg->visFeil(svar.feil().feil, svar.feil().detalj);
-        });
+    UntisOppslag::søkSkular(m_klient, m_søkeTekst.trimmed(),
+                            [meg, nr](const Resultat<QList<Skuletreff>, UntisOppslag::Feil> &svar) {
+                                if (!meg || meg->m_skulesøkNr != nr)
+                                    return;
+                                meg->settVentar(meg->m_ventarSkular, false);
+                                meg->m_skular = svar ? svar.verdi() : QList<Skuletreff>();
+                                QList<Koplingsrader::Rad> rader;
+                                for (const Skuletreff &skule : std::as_const(meg->m_skular))
+                                    rader.append({skule.displayName, skule.address});
+                                meg->m_rader.settSkular(rader);
+                                // Once the text has been looked up as a school of its own, that
+                                // lookup speaks.
+                                if (!svar && !meg->m_val)
+                                    meg->visFeil(svar.feil().feil, svar.feil().detalj);
+                            });
 }
 
 void UntisKoplingKontroller::sok() {

@@ -31,10 +31,14 @@ FocusScope {
 
     Keys.onEscapePressed: kontroller.avbryt()
 
+    // As a sheet over a dark window the screen stands out in the raised greys.
+    readonly property bool hevaMork: Stil.mork && Plattform.regular
+
     NavigasjonsStabel {
         id: stabel
         anchors.fill: parent
         storeTitlar: false
+        barFarge: side.hevaMork ? "#2c2c2e" : Stil.celle
         focus: true
         rot: FocusScope {
             readonly property string tittel: side.tittel
@@ -42,7 +46,7 @@ FocusScope {
 
             Rectangle {
                 anchors.fill: parent
-                color: Stil.grupperaBakgrunn
+                color: side.hevaMork ? "#1c1c1e" : Stil.grupperaBakgrunn
             }
 
             IconifisertTextField {
@@ -141,15 +145,15 @@ FocusScope {
 
                 delegate: DagCelle {
                     required property int index
-                    required property string undertittel
-                    required property string seksjon
-                    required property bool vald
-                    readonly property bool erSkule: seksjon === "skule"
+                    required property var model
+                    readonly property bool erSkule: model.seksjon === "skule"
+                    readonly property bool vald: model.vald
 
                     width: ListView.view.width
                     height: erSkule && undertittel !== "" ? 60 : 50
                     kortBreidde: width - 32
                     bilde: ""
+                    undertittel: model.undertittel
                     alltidSynleg: true
                     skalSyneSjekk: true
                     sjekkIkon: vald ? "round_check_black_48pt" : "round_arrow_forward_ios_black_36pt"

@@ -58,8 +58,7 @@ public:
         // gone once it has closed) and hands it to `presenter`, which has the screen's view
         // present it (a signal the view connects to Presentasjonar.lasting); `lukk` closes it
         // with ferdig.
-        static Lasting overlegg(QObject *eigar,
-                                std::function<void(LoadingKontroller *)> presenter);
+        static Lasting overlegg(QObject *eigar, std::function<void(LoadingKontroller *)> presenter);
     };
 
     WebUntisOppdatering(Lager &gruppe, Lager &standard, const UntisKlient &klient,

@@ -2,7 +2,9 @@ import QtQuick
 import Durmo
 
 // A spinner of twelve spokes in `farge`, the leading one darkest, turning a step at a time
-// while `running`. It stays visible when it stops; its user hides it when it should go.
+// while `running`. It stays visible when it stops; its user hides it when it should go. The
+// spokes are square: Qt 6.4's software renderer crashes now and then drawing rounded
+// rectangles that turn while they scale.
 Item {
     id: spinner
 
@@ -25,10 +27,8 @@ Item {
                 x: (eiker.width - width) / 2
                 width: eiker.eikeBreidde
                 height: eiker.height * 0.29
-                radius: width / 2
                 color: spinner.farge
                 opacity: 1 - index / 14
-                antialiasing: true
                 transform: Rotation {
                     origin { x: eiker.eikeBreidde / 2; y: eiker.height / 2 }
                     angle: -index * 30

@@ -13,6 +13,7 @@
 #include "shell/Tenester.h"
 #include "views/LoadingKontroller.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -36,6 +37,7 @@ class TstUntisKopling : public QObject {
     std::unique_ptr<TestMiljo> m_miljø;
     std::unique_ptr<Tenester> m_tenester;
     std::unique_ptr<UntisKoplingKontroller> m_kopling;
+    std::unique_ptr<QAbstractItemModelTester> m_modelltestar;
 
     UntisKoplingKontroller &kopling() { return *m_kopling; }
     Lager &standard() { return m_tenester->standard(); }
@@ -53,8 +55,8 @@ class TstUntisKopling : public QObject {
 
     QStringList fagnamn(const QString &dag) {
         QStringList namn;
-        for (const FagCelleData &fag : Timeplanlager::lesDag(m_tenester->gruppe(), dag)
-                                           .value_or(QList<FagCelleData>{}))
+        for (const FagCelleData &fag :
+             Timeplanlager::lesDag(m_tenester->gruppe(), dag).value_or(QList<FagCelleData>{}))
             namn.append(fag.fagnavn);
         return namn;
     }
@@ -120,10 +122,13 @@ private slots:
             m_tenar->setSvarmåte(e, Svarmaate::Normalt);
         m_kopling = std::make_unique<UntisKoplingKontroller>(m_tenester->untis(),
                                                              m_tenester->oppdatering());
+        m_modelltestar = std::make_unique<QAbstractItemModelTester>(
+            m_kopling->rader(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
     void cleanup() {
         QVERIFY2(m_tenar->avvik().isEmpty(), qPrintable(m_tenar->avvik().join('\n')));
+        m_modelltestar.reset();
         m_kopling.reset();
         // Late answers land while the services still stand.
         QTest::qWait(50);
@@ -163,9 +168,8 @@ private slots:
         QTest::addColumn<QString>("status");
         const QByteArray klassar = Vekesvar::klassar();
         const Svarmaate normalt = Svarmaate::Normalt;
-        QTest::newRow("ukjend skule")
-            << "Ukjendskulen" << true << Endepunkt::Innlogging << normalt << klassar
-            << "Fann ingen skule med det navnet.";
+        QTest::newRow("ukjend skule") << "Ukjendskulen" << true << Endepunkt::Innlogging << normalt
+                                      << klassar << "Fann ingen skule med det navnet.";
         QTest::newRow("innlogging med 404")
             << "Testskulen" << true << Endepunkt::Innlogging << Svarmaate::IkkjeFunne << klassar
             << "Fann ingen skule med det navnet.; TjenarFeil";

@@ -165,7 +165,9 @@ private slots:
                                            m_tenar->basisadresse().toString()));
     }
 
-    void cleanup() { QVERIFY2(m_tenar->avvik().isEmpty(), qPrintable(m_tenar->avvik().join('\n'))); }
+    void cleanup() {
+        QVERIFY2(m_tenar->avvik().isEmpty(), qPrintable(m_tenar->avvik().join('\n')));
+    }
 
     static void vindauge_data() {
         QTest::addColumn<QSize>("storleik");
