@@ -1,8 +1,9 @@
 import QtQuick
 import Durmo
 
-// One row of the day chooser: a card 286 wide with an optional image, the title and a
-// checkmark, in the middle of a row as wide as the table. `bilde` is one of the app's icons
+// One row of the day chooser: a card 286 wide (`kortBreidde`) with an optional image, the
+// title (and an optional second line, `undertittel`) and a checkmark (or another icon,
+// `sjekkIkon`), in the middle of a row as wide as the table. `bilde` is one of the app's icons
 // (drawn in `tint`) or the address of an image (shown as it is).
 //
 // The row moves sideways in the chooser's waves (`kom`, `gaa`), and is hidden until its
@@ -13,8 +14,12 @@ Item {
 
     required property string tittel
     required property string bilde
+    property string undertittel
     property color tint: Stil.aksent
     property bool skalSyneSjekk: false
+    property string sjekkIkon: "round_check_black_48pt"
+    property color sjekkFarge: tint
+    property real kortBreidde: 286
     // Leaves room for an image even without one, so the titles of a list with images line up.
     property bool bildePlass: bilde !== ""
     // Drawn with the keyboard's highlight.
@@ -97,7 +102,7 @@ Item {
 
     Item {
         id: innhald
-        width: 286
+        width: celle.kortBreidde
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
         transform: Translate { id: flytt }
@@ -125,17 +130,29 @@ Item {
             Accessible.ignored: true
         }
 
-        Text {
-            id: tittelLabel
+        Column {
             anchors {
                 left: bildeView.right; right: sjekkmerke.left; verticalCenter: parent.verticalCenter
                 leftMargin: celle.bildePlass ? 12 : 6; rightMargin: 8
             }
-            text: celle.tittel
-            elide: Text.ElideRight
-            font { family: Stil.skrift; pixelSize: 20; weight: Font.DemiBold }
-            color: Stil.tekst
-            Accessible.ignored: true
+            Text {
+                id: tittelLabel
+                width: parent.width
+                text: celle.tittel
+                elide: Text.ElideRight
+                font { family: Stil.skrift; pixelSize: 20; weight: Font.DemiBold }
+                color: Stil.tekst
+                Accessible.ignored: true
+            }
+            Text {
+                width: parent.width
+                visible: celle.undertittel !== ""
+                text: celle.undertittel
+                elide: Text.ElideRight
+                font { family: Stil.skrift; pixelSize: 15 }
+                color: Stil.sekundaerTekst
+                Accessible.ignored: true
+            }
         }
 
         Ikon {
@@ -143,8 +160,8 @@ Item {
             anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
             width: 26
             height: 26
-            namn: "round_check_black_48pt"
-            farge: celle.tint
+            namn: celle.sjekkIkon
+            farge: celle.sjekkFarge
             opacity: celle.skalSyneSjekk ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: DagvalPopover.SjekkTid } }
             Accessible.ignored: true

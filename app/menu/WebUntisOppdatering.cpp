@@ -7,6 +7,9 @@
 #include "model/Klokke.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
+#include "views/LoadingKontroller.h"
+
+#include <QPointer>
 
 #include <utility>
 
@@ -21,6 +24,28 @@ void fullførSeinare(WebUntisOppdatering::Fullføring fullføring, Importutfall 
 }
 
 } // namespace
+
+WebUntisOppdatering::Lasting
+WebUntisOppdatering::Lasting::overlegg(QObject *eigar,
+                                       std::function<void(LoadingKontroller *)> presenter) {
+    auto overlegg = std::make_shared<QPointer<LoadingKontroller>>();
+    return Lasting{
+        [eigar, overlegg, presenter = std::move(presenter)] {
+            auto *kontroller = new LoadingKontroller(eigar);
+            QObject::connect(kontroller, &LoadingKontroller::harLukka, kontroller,
+                             &QObject::deleteLater);
+            *overlegg = kontroller;
+            presenter(kontroller);
+        },
+        [overlegg](std::function<void()> etterpå) {
+            // An overlay that has gone with its owner has nothing to wait for.
+            if (*overlegg)
+                (*overlegg)->ferdig(std::move(etterpå));
+            else if (etterpå)
+                etterpå();
+        },
+    };
+}
 
 WebUntisOppdatering::WebUntisOppdatering(Lager &gruppe, Lager &standard, const UntisKlient &klient,
                                          QObject *parent)

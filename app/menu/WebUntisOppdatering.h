@@ -16,6 +16,7 @@
 #include <optional>
 
 class Lager;
+class LoadingKontroller;
 class UntisKlient;
 
 // Why an import stored no week.
@@ -52,6 +53,12 @@ public:
     struct Lasting {
         std::function<void()> vis;
         std::function<void(std::function<void()> etterpå)> lukk;
+
+        // The loading overlay of a screen: `vis` makes a LoadingKontroller (a child of `eigar`,
+        // gone once it has closed) and hands it to `presenter`, which has the screen's view
+        // present it (a signal the view connects to Presentasjonar.lasting); `lukk` closes it
+        // with ferdig.
+        static Lasting overlegg(QObject *eigar, std::function<void(LoadingKontroller *)> presenter);
     };
 
     WebUntisOppdatering(Lager &gruppe, Lager &standard, const UntisKlient &klient,

@@ -76,7 +76,8 @@ void AppKontroller::lastaView() {
 
 void AppKontroller::harVist() {
     if (!m_tenester->standard().boolVerdi(Timeplanlager::harSettOppsett)) {
-        auto *velkommen = new Velkommen(m_tenester->standard(), this);
+        auto *velkommen = new Velkommen(m_tenester->standard(), m_tenester->untis(),
+                                        m_tenester->oppdatering(), this);
         // Passing the page runs this appearance step again.
         connect(velkommen, &Velkommen::erLukka, this, &AppKontroller::harVist);
         connect(velkommen, &Velkommen::erLukka, velkommen, &QObject::deleteLater);

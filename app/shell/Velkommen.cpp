@@ -1,11 +1,14 @@
 #include "Velkommen.h"
 
+#include "menu/UntisKoplingKontroller.h"
+#include "menu/WebUntisOppdatering.h"
 #include "model/Lager.h"
 #include "model/Logg.h"
 #include "model/Timeplanlager.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <optional>
 #include <utility>
@@ -33,9 +36,12 @@ std::optional<QString> fil(const QString &mappe, const QString &namn) {
 
 } // namespace
 
-Velkommen::Velkommen(Lager &standard, QObject *parent)
+Velkommen::Velkommen(Lager &standard, const UntisKlient &untis, WebUntisOppdatering &oppdatering,
+                     QObject *parent)
     : QObject(parent)
     , m_standard(standard)
+    , m_untis(untis)
+    , m_oppdatering(oppdatering)
     , m_adresse(lagAdresse(ressursMappe())) {}
 
 QString Velkommen::ressursMappe() {
@@ -91,24 +97,57 @@ bool Velkommen::navigasjonStartar(const QUrl &url) {
     case Merke::ingen:
         return false;
     case Merke::neste:
-    // The WebUntis linking screen is not in the program yet; until it is, "@untis" goes on
-    // to the timetable as "@next" does.
-    case Merke::untis:
         gaaVidare();
+        return true;
+    case Merke::untis:
+        kopleUntis();
         return true;
     }
     return false;
 }
 
-void Velkommen::gaaVidare() {
-    // A second marker (a double click) while the page closes changes nothing.
+bool Velkommen::lagreOppsett() {
+    // A second marker (a double click) while the page closes or links changes nothing.
     if (m_vidare)
-        return;
+        return false;
     m_vidare = true;
     if (!m_standard.set(Timeplanlager::harSettOppsett, true))
         Logg::linje(QStringLiteral("Harsettoppsett kunne ikkje lagrast."));
+    return true;
+}
+
+void Velkommen::gaaVidare() {
+    if (!lagreOppsett())
+        return;
     // Closed from the event loop, not from inside the web view's navigation handler.
     QMetaObject::invokeMethod(this, &Velkommen::lukk, Qt::QueuedConnection);
+}
+
+void Velkommen::kopleUntis() {
+    if (!lagreOppsett())
+        return;
+    auto *kopling = new UntisKoplingKontroller(m_untis, m_oppdatering, this);
+    connect(kopling, &UntisKoplingKontroller::kopla, this, &Velkommen::kopla);
+    // Back on the page, either way on is open again.
+    connect(kopling, &UntisKoplingKontroller::avbroten, this, [this] { m_vidare = false; });
+    connect(kopling, &UntisKoplingKontroller::kopla, kopling, &QObject::deleteLater);
+    connect(kopling, &UntisKoplingKontroller::avbroten, kopling, &QObject::deleteLater);
+    QMetaObject::invokeMethod(
+        this, [this, kopling] { emit visKopling(kopling); }, Qt::QueuedConnection);
+}
+
+// The linking screen has gone with a class linked: the week is fetched under the overlay,
+// over the page, and then the page closes.
+void Velkommen::kopla() {
+    const auto lasting = WebUntisOppdatering::Lasting::overlegg(
+        this, [this](LoadingKontroller *overlegg) { emit visLasting(overlegg); });
+    QPointer<Velkommen> meg = this;
+    const bool startar = m_oppdatering.oppdaterTimeplan(lasting, [meg](const Importutfall &) {
+        if (meg)
+            emit meg->lukk();
+    });
+    if (!startar)
+        emit lukk();
 }
 
 void Velkommen::lukka() {

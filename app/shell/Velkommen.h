@@ -8,8 +8,17 @@
 // The first-run screen: forms the address of the local welcome page with its four images,
 // and acts on the markers the page navigates to when the user moves on. Either marker stores
 // "Harsettoppsett" before anything else, so the page shows only until it has been passed once.
-// The view (VelkommenSide.qml) shows the page in a web view and closes when told to.
+// "@untis" opens the WebUntis linking screen over the page; once a class is linked, the week
+// is fetched under the loading overlay and the page closes. The view (VelkommenSide.qml)
+// shows the page in a web view, presents what it is asked to and closes when told to.
 class Lager;
+class LoadingKontroller;
+class UntisKlient;
+class UntisKoplingKontroller;
+class WebUntisOppdatering;
+
+Q_MOC_INCLUDE("menu/UntisKoplingKontroller.h")
+Q_MOC_INCLUDE("views/LoadingKontroller.h")
 
 class Velkommen : public QObject {
     Q_OBJECT
@@ -22,7 +31,8 @@ public:
     // a WebUntis class first.
     enum class Merke { ingen, neste, untis };
 
-    explicit Velkommen(Lager &standard, QObject *parent = nullptr);
+    Velkommen(Lager &standard, const UntisKlient &untis, WebUntisOppdatering &oppdatering,
+              QObject *parent = nullptr);
 
     // The folder beside the program that holds the page and its images.
     static QString ressursMappe();
@@ -47,17 +57,29 @@ public:
     Q_INVOKABLE bool navigasjonStartar(const QUrl &url);
     // Passes the welcome page: stores "Harsettoppsett", then asks the view to close.
     Q_INVOKABLE void gaaVidare();
+    // Stores "Harsettoppsett", then asks the view to show the linking screen. Closing that
+    // screen without a link leaves the page as it was.
+    Q_INVOKABLE void kopleUntis();
     // The view has closed.
     Q_INVOKABLE void lukka();
 
 signals:
     // Close the welcome page without animation, then call lukka().
     void lukk();
+    // Present the linking screen of `kopling` over the page.
+    void visKopling(UntisKoplingKontroller *kopling);
+    // Present the loading overlay over the page.
+    void visLasting(LoadingKontroller *lasting);
     // The page has gone; the root runs its appearance step again.
     void erLukka();
 
 private:
+    bool lagreOppsett();
+    void kopla();
+
     Lager &m_standard;
+    const UntisKlient &m_untis;
+    WebUntisOppdatering &m_oppdatering;
     QUrl m_adresse;
     bool m_vidare = false;
 };

@@ -73,10 +73,27 @@ Item {
             text: qsTr("Kom i gang")
             onClicked: side.kontroller.gaaVidare()
         }
+        TekstKnapp {
+            objectName: "kopleUntis"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Kople til WebUntis")
+            onClicked: side.kontroller.kopleUntis()
+        }
+    }
+
+    Component {
+        id: koplingVising
+        UntisKoplingSide {}
     }
 
     Connections {
         target: side.kontroller
+        function onVisKopling(kopling) {
+            koplingVising.createObject(null, { "kontroller": kopling }).vis(side.presentasjonar)
+        }
+        function onVisLasting(lasting) {
+            side.presentasjonar.lasting(lasting, false)
+        }
         function onLukk() {
             side.presentasjonar.lukk(side, false, () => {
                 if (side.forreFokus)

@@ -10,8 +10,8 @@ import Durmo
 // - "slide": over everything, moved in by `transisjonering`'s animator while the screen
 //   under it moves out (the root's SlideTransition; one such presentation at a time).
 // `lukk` takes the Item away again and runs `ferdig` when it has gone.
-// `varsel` shows an alert and `actionsheet` an action sheet, both Brakvel's dialogs in the
-// app's colours (`dialogstil`).
+// `lasting` shows a LoadingKontroller's overlay. `varsel` shows an alert and `actionsheet` an
+// action sheet, both Brakvel's dialogs in the app's colours (`dialogstil`).
 //
 // Each presentation is a modal dialog: nothing under it takes the pointer, Tab goes round
 // inside it, and the keys go back to where they were when it closes. Esc goes to the
@@ -55,6 +55,15 @@ Item {
             ferdig()
     }
 
+    // The loading overlay of `kontroller` (a LoadingKontroller) over everything, cross-
+    // dissolving in; once the controller has closed it, it fades out, and the controller
+    // hears that it has gone (lukka).
+    function lasting(kontroller, animert) {
+        const vising = lastingKomponent.createObject(null, { "kontroller": kontroller })
+        presenter(vising, "fullskjerm", true, animert)
+        return vising
+    }
+
     // An alert with a title, a message and at most two buttons, each { tekst, stil: "vanleg" |
     // "avbryt" | "oydeleggjande", handling: function }. The button that is not "avbryt" is the
     // alert's action button: its handling runs once the alert has gone, and Enter presses it.
@@ -81,6 +90,19 @@ Item {
     }
 
     anchors.fill: parent
+
+    Component {
+        id: lastingKomponent
+        LoadingView {
+            id: vising
+            // The view goes before its controller, which may go as soon as it hears lukka.
+            onKrympa: lag.lukk(vising, true, () => {
+                const kontroller = vising.kontroller
+                vising.destroy()
+                kontroller.lukka()
+            })
+        }
+    }
 
     Component {
         id: varselKomponent

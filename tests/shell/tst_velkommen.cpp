@@ -1,12 +1,16 @@
 // The welcome page's controller: the page address with its four image paths, and what the
 // markers the page navigates to do.
 #include "TestMiljo.h"
+#include "menu/UntisKoplingKontroller.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
+#include "shell/Tenester.h"
 #include "shell/Velkommen.h"
+#include "views/LoadingKontroller.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,12 +39,23 @@ QString lagMappe(TestMiljo &miljø, const QString &utan = {}) {
 class TstVelkommen : public QObject {
     Q_OBJECT
     TestMiljo m_miljø;
-    std::unique_ptr<Lager> m_standard;
+    std::unique_ptr<Tenester> m_tenester;
 
-    bool harSettOppsett() const { return m_standard->boolVerdi(Timeplanlager::harSettOppsett); }
+    bool harSettOppsett() const {
+        return m_tenester->standard().boolVerdi(Timeplanlager::harSettOppsett);
+    }
+    std::unique_ptr<Velkommen> lagVelkommen() {
+        return std::make_unique<Velkommen>(m_tenester->standard(), m_tenester->untis(),
+                                           m_tenester->oppdatering());
+    }
 
 private slots:
-    void init() { m_standard = std::make_unique<Lager>(m_miljø.nyMappe() + "/durmo.ini"); }
+    void initTestCase() { m_tenester = std::make_unique<Tenester>(); }
+    void init() {
+        QVERIFY(m_tenester->standard().fjern(Timeplanlager::harSettOppsett));
+        QVERIFY(m_tenester->standard().fjern(Timeplanlager::untiskontoNøkkel));
+    }
+    void cleanupTestCase() { m_tenester.reset(); }
 
     void kodaSti_data() {
         QTest::addColumn<QString>("sti");
@@ -107,26 +122,86 @@ private slots:
         QFETCH(int, merke);
         QCOMPARE(int(Velkommen::merke(adresse)), merke);
 
-        Velkommen velkommen(*m_standard);
-        QSignalSpy lukk(&velkommen, &Velkommen::lukk);
+        const auto velkommen = lagVelkommen();
+        QSignalSpy lukk(velkommen.get(), &Velkommen::lukk);
+        QSignalSpy kopling(velkommen.get(), &Velkommen::visKopling);
         bool lagraFørLukk = false;
-        connect(&velkommen, &Velkommen::lukk, this, [&] { lagraFørLukk = harSettOppsett(); });
+        const auto lagra = [&] { lagraFørLukk = harSettOppsett(); };
+        connect(velkommen.get(), &Velkommen::lukk, this, lagra);
+        connect(velkommen.get(), &Velkommen::visKopling, this, lagra);
 
-        QCOMPARE(velkommen.navigasjonStartar(QUrl(adresse)), gaarVidare);
+        QCOMPARE(velkommen->navigasjonStartar(QUrl(adresse)), gaarVidare);
         // The flag is stored at once; the page closes afterwards, from the event loop.
         QCOMPARE(harSettOppsett(), gaarVidare);
-        QCOMPARE(lukk.count(), 0);
+        QCOMPARE(lukk.count() + kopling.count(), 0);
         QCoreApplication::processEvents();
-        QCOMPARE(lukk.count(), gaarVidare ? 1 : 0);
+        const auto m = Velkommen::Merke(merke);
+        // "@untis" opens the linking screen over the page, which stays.
+        QCOMPARE(lukk.count(), m == Velkommen::Merke::neste ? 1 : 0);
+        QCOMPARE(kopling.count(), m == Velkommen::Merke::untis ? 1 : 0);
         QCOMPARE(lagraFørLukk, gaarVidare);
     }
 
     void andreMerketEndrarIngenting() {
-        Velkommen velkommen(*m_standard);
-        QSignalSpy lukk(&velkommen, &Velkommen::lukk);
-        QVERIFY(velkommen.navigasjonStartar(QUrl("file:///v.html?@next")));
-        QVERIFY(velkommen.navigasjonStartar(QUrl("file:///v.html?@untis")));
+        const auto velkommen = lagVelkommen();
+        QSignalSpy lukk(velkommen.get(), &Velkommen::lukk);
+        QSignalSpy kopling(velkommen.get(), &Velkommen::visKopling);
+        QVERIFY(velkommen->navigasjonStartar(QUrl("file:///v.html?@next")));
+        QVERIFY(velkommen->navigasjonStartar(QUrl("file:///v.html?@untis")));
         QCoreApplication::processEvents();
+        QCOMPARE(lukk.count(), 1);
+        QCOMPARE(kopling.count(), 0);
+    }
+
+    // Closing the linking screen without a link leaves the page, and either way on open.
+    void avbrotenKoplingOpnarSidaAtt() {
+        const auto velkommen = lagVelkommen();
+        QSignalSpy lukk(velkommen.get(), &Velkommen::lukk);
+        QSignalSpy kopling(velkommen.get(), &Velkommen::visKopling);
+        QVERIFY(velkommen->navigasjonStartar(QUrl("file:///v.html?@untis")));
+        QTRY_COMPARE(kopling.count(), 1);
+        auto *skjerm = kopling.first().first().value<UntisKoplingKontroller *>();
+        QVERIFY(skjerm);
+        QPointer<UntisKoplingKontroller> vakt = skjerm;
+        skjerm->avbryt();
+        skjerm->lukka();
+        QTRY_VERIFY(!vakt);
+        QCOMPARE(lukk.count(), 0);
+        QVERIFY(velkommen->navigasjonStartar(QUrl("file:///v.html?@next")));
+        QTRY_COMPARE(lukk.count(), 1);
+    }
+
+    // Once a class is linked, the week is fetched under the overlay over the page, and the
+    // page closes only after the overlay has gone, whether the fetch worked or not (here a
+    // server that refuses); without a link the page closes at once.
+    void kopladLastarVekaOgLukkar_data() {
+        QTest::addColumn<bool>("medKopling");
+        QTest::newRow("kopla") << true;
+        QTest::newRow("ingen kopling lagra") << false;
+    }
+    void kopladLastarVekaOgLukkar() {
+        QFETCH(bool, medKopling);
+        if (medKopling)
+            QVERIFY(Timeplanlager::settUntiskonto(
+                m_tenester->standard(),
+                {"skule", 31, "testskulen", "2STA", QStringLiteral("http://127.0.0.1:1")}));
+        const auto velkommen = lagVelkommen();
+        QSignalSpy lukk(velkommen.get(), &Velkommen::lukk);
+        QSignalSpy kopling(velkommen.get(), &Velkommen::visKopling);
+        QSignalSpy lasting(velkommen.get(), &Velkommen::visLasting);
+        QVERIFY(velkommen->navigasjonStartar(QUrl("file:///v.html?@untis")));
+        QTRY_COMPARE(kopling.count(), 1);
+        emit kopling.first().first().value<UntisKoplingKontroller *>()->kopla();
+        if (!medKopling) {
+            QCOMPARE(lasting.count(), 0);
+            QCOMPARE(lukk.count(), 1);
+            return;
+        }
+        QCOMPARE(lasting.count(), 1);
+        auto *overlegg = lasting.first().first().value<LoadingKontroller *>();
+        QTRY_VERIFY_WITH_TIMEOUT(overlegg->lukkar(), 20000);
+        QCOMPARE(lukk.count(), 0);
+        overlegg->lukka();
         QCOMPARE(lukk.count(), 1);
     }
 };

@@ -1,0 +1,285 @@
+// The linking screen as a user meets it: presented as a form sheet over a window, driven by
+// the keyboard alone against the WebUntis test server, read as a screen reader reads it, with
+// the loading overlay over it while a class is linked. Any QML warning fails. With
+// DURMO_SKJERMBILETE set to a folder it saves screenshots of each state there.
+#include "TestMiljo.h"
+#include "UntisTestTenar.h"
+#include "Vekesvar.h"
+#include "menu/UntisKoplingKontroller.h"
+#include "model/Innstillingar.h"
+#include "model/Klokke.h"
+#include "model/Lager.h"
+#include "model/Timeplanlager.h"
+#include "shell/Tenester.h"
+#include "views/LoadingKontroller.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(DurmoPlugin)
+
+using Endepunkt = UntisTestTenar::Endepunkt;
+using Svarmaate = UntisTestTenar::Svarmåte;
+
+namespace {
+
+constexpr int ventetid = 20000;
+const QByteArray skuleId = QByteArrayLiteral("\"dGVzdHNrdWxlbg==\"");
+
+// A window with the modal layer, and a way to open the screen on it as an opener does.
+const QByteArray vindaugeQml = R"(
+import QtQuick
+import Durmo
+Window {
+    id: vindauge
+    visible: true
+    color: Stil.grupperaBakgrunn
+    onWidthChanged: Plattform.breidde = width
+    Presentasjonar { id: presentasjonar }
+    Component { id: koplingVising; UntisKoplingSide {} }
+    function opne(kopling) {
+        Plattform.breidde = width
+        Plattform.presentasjonar = presentasjonar
+        const side = koplingVising.createObject(null, { "kontroller": kopling })
+        side.vis(presentasjonar)
+        return side
+    }
+}
+)";
+
+QQuickItem *finn(QQuickItem *item, const std::function<bool(QQuickItem *)> &passar) {
+    if (passar(item))
+        return item;
+    for (QQuickItem *barn : item->childItems()) {
+        if (QQuickItem *funne = finn(barn, passar))
+            return funne;
+    }
+    return nullptr;
+}
+
+QQuickItem *finnTekst(QQuickItem *item, const QString &tekst) {
+    return finn(item, [&](QQuickItem *i) {
+        return i->isVisible() && i->property("text").toString() == tekst;
+    });
+}
+
+QString namn(QQuickItem *item) {
+    QAccessibleInterface *lesar = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return lesar ? lesar->text(QAccessible::Name) : QString();
+}
+
+QAccessible::Role rolle(QQuickItem *item) {
+    QAccessibleInterface *lesar = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return lesar ? lesar->role() : QAccessible::NoRole;
+}
+
+// Types ASCII text into the window's focused item, one key at a time.
+void skriv(QWindow *vindauge, const char *tekst) {
+    for (const char *c = tekst; *c; ++c)
+        QTest::keyClick(vindauge, *c);
+}
+
+void bilete(QQuickWindow *vindauge, const QString &namn) {
+    const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
+    if (!mappe.isEmpty())
+        vindauge->grabWindow().save(mappe + QStringLiteral("/kopling-%1.png").arg(namn));
+}
+
+} // namespace
+
+class TstUntisKoplingSide : public QObject {
+    Q_OBJECT
+    TestMiljo m_miljø;
+    std::unique_ptr<UntisTestTenar> m_tenar;
+    std::unique_ptr<Tenester> m_tenester;
+    QStringList m_åtvaringar;
+
+    struct Opna {
+        std::unique_ptr<QQmlEngine> motor;
+        std::unique_ptr<QQuickWindow> vindauge;
+        UntisKoplingKontroller *kopling = nullptr;
+        QPointer<QQuickItem> side;
+    };
+
+    Opna opne(QSize storleik) {
+        Opna o;
+        o.motor = std::make_unique<QQmlEngine>();
+        o.motor->addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        connect(o.motor.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &feil) {
+            for (const QQmlError &f : feil)
+                m_åtvaringar.append(f.toString());
+        });
+        QQmlComponent komponent(o.motor.get());
+        komponent.setData(vindaugeQml, QUrl(QStringLiteral("qrc:/test/Vindauge.qml")));
+        o.vindauge.reset(qobject_cast<QQuickWindow *>(komponent.create()));
+        if (!o.vindauge) {
+            qWarning() << komponent.errorString();
+            return o;
+        }
+        o.vindauge->resize(storleik);
+        if (!QTest::qWaitForWindowExposed(o.vindauge.get()))
+            return o;
+        o.kopling = new UntisKoplingKontroller(m_tenester->untis(), m_tenester->oppdatering(),
+                                               o.vindauge.get());
+        QVariant side;
+        QMetaObject::invokeMethod(o.vindauge.get(), "opne", Q_RETURN_ARG(QVariant, side),
+                                  Q_ARG(QVariant, QVariant::fromValue(o.kopling)));
+        o.side = side.value<QQuickItem *>();
+        return o;
+    }
+
+    static void brukPalett(bool mork) {
+        QPalette palett;
+        if (mork) {
+            palett.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
+            palett.setColor(QPalette::WindowText, Qt::white);
+        }
+        QGuiApplication::setPalette(palett);
+    }
+
+private slots:
+    void initTestCase() {
+        m_tenar = std::make_unique<UntisTestTenar>();
+        QVERIFY2(m_tenar->erKlar(), qPrintable(m_tenar->feil()));
+        m_tenar->leggTilSkule(QStringLiteral("Testskulen"), skuleId);
+        m_tenar->leggTilSøkeskule("Ole Vig vidaregåande skule", "7500 Stjørdal", "ole-vig");
+        m_tenar->leggTilSøkeskule("Olav Duun vidaregåande skule", "7800 Namsos", "olav-duun");
+        m_tenar->setKlasseliste(Vekesvar::klassar());
+        m_tenar->setTimeplan(31, Vekesvar::veke31());
+        m_tenar->setTimeplan(32, Vekesvar::veke32());
+        Klokke::set(QDateTime(QDate(2020, 1, 29), QTime(10, 0)));
+        m_tenester = std::make_unique<Tenester>();
+        m_tenester->untis().overstyrSøkeadresse(m_tenar->søkeadresse().toString());
+        QVERIFY(m_tenester->standard().set(Innstillingar::untisAdresseNøkkel,
+                                           m_tenar->basisadresse().toString()));
+    }
+
+    void cleanup() {
+        QVERIFY2(m_tenar->avvik().isEmpty(), qPrintable(m_tenar->avvik().join('\n')));
+    }
+
+    static void vindauge_data() {
+        QTest::addColumn<QSize>("storleik");
+        QTest::addColumn<bool>("mork");
+        QTest::newRow("kompakt") << QSize(430, 900) << false;
+        QTest::newRow("regular") << QSize(1280, 800) << false;
+        QTest::newRow("kompakt-mork") << QSize(430, 900) << true;
+        QTest::newRow("regular-mork") << QSize(1280, 800) << true;
+    }
+
+    // Type part of a name, Down into the schools, choose one with Return, Down to a class and
+    // Return: the week is imported under the overlay, and the screen closes linked.
+    void skuleOgKlasseMedTastaturet_data() { vindauge_data(); }
+    void skuleOgKlasseMedTastaturet() {
+        QFETCH(QSize, storleik);
+        QFETCH(bool, mork);
+        const QString tag = QString::fromUtf8(QTest::currentDataTag());
+        brukPalett(mork);
+        m_åtvaringar.clear();
+        m_tenar->setSeinking(std::chrono::milliseconds(800));
+        m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::Seint);
+        Opna o = opne(storleik);
+        QVERIFY(o.side);
+        QQuickWindow *vindauge = o.vindauge.get();
+        QSignalSpy kopla(o.kopling, &UntisKoplingKontroller::kopla);
+        QTest::qWait(400);
+        bilete(vindauge, tag + "-tom");
+        QQuickItem *felt = vindauge->activeFocusItem();
+        QVERIFY(felt);
+        QCOMPARE(felt->objectName(), QStringLiteral("sokeFelt"));
+        QCOMPARE(namn(felt), QStringLiteral("Skule"));
+
+        skriv(vindauge, "vidar");
+        QTRY_COMPARE_WITH_TIMEOUT(o.kopling->rader()->talSkular(), 2, ventetid);
+        QTest::qWait(200);
+        bilete(vindauge, tag + "-skular");
+        QVERIFY(finnTekst(vindauge->contentItem(), QStringLiteral("Skular som passar")));
+        QVERIFY(!finnTekst(vindauge->contentItem(), QStringLiteral("Vel din klasse")));
+
+        QTest::keyClick(vindauge, Qt::Key_Down);
+        QCOMPARE(namn(vindauge->activeFocusItem()),
+                 QStringLiteral("Ole Vig vidaregåande skule, 7500 Stjørdal"));
+        QCOMPARE(rolle(vindauge->activeFocusItem()), QAccessible::RadioButton);
+        QTest::keyClick(vindauge, Qt::Key_Down);
+        QCOMPARE(namn(vindauge->activeFocusItem()),
+                 QStringLiteral("Olav Duun vidaregåande skule, 7800 Namsos"));
+        QTest::keyClick(vindauge, Qt::Key_Up);
+        QTest::keyClick(vindauge, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(o.kopling->rader()->talKlassar(), 2, ventetid);
+        QTest::qWait(200);
+        bilete(vindauge, tag + "-klassar");
+        QVERIFY(finnTekst(vindauge->contentItem(), QStringLiteral("Vel din klasse")));
+
+        QTest::keyClick(vindauge, Qt::Key_Down);
+        QTest::keyClick(vindauge, Qt::Key_Down);
+        QTest::keyClick(vindauge, Qt::Key_Down);
+        QCOMPARE(namn(vindauge->activeFocusItem()), QStringLiteral("2STB"));
+        QCOMPARE(rolle(vindauge->activeFocusItem()), QAccessible::Button);
+        QTest::keyClick(vindauge, Qt::Key_Space);
+
+        // The overlay: its spinner grows in and a screen reader hears that the app is loading.
+        QQuickItem *spinner = nullptr;
+        QTRY_VERIFY((spinner = finn(vindauge->contentItem(), [](QQuickItem *i) {
+                         return i->objectName() == QLatin1String("spinner");
+                     })));
+        QTRY_COMPARE(spinner->scale(), 1.0);
+        QCOMPARE(namn(spinner), QStringLiteral("Lastar"));
+        QCOMPARE(rolle(spinner), QAccessible::ProgressBar);
+        QCOMPARE(vindauge->activeFocusItem(), spinner);
+        bilete(vindauge, tag + "-lasting");
+        // Esc does not take the screen away while the link is made.
+        QTest::keyClick(vindauge, Qt::Key_Escape);
+
+        QTRY_COMPARE_WITH_TIMEOUT(kopla.count(), 1, ventetid);
+        QTRY_VERIFY(!o.side);
+        const WebUntisKonto konto = *Timeplanlager::untiskonto(m_tenester->standard());
+        QCOMPARE(konto.klasse, 32);
+        QCOMPARE(konto.skulenavn, QStringLiteral("ole vig vidaregåande skule"));
+        QCOMPARE(konto.tenar, std::optional(m_tenar->basisadresse().toString()));
+        QCOMPARE(m_åtvaringar, QStringList());
+        m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::Normalt);
+    }
+
+    // A failure is read out with the screen; Esc closes it without a link.
+    void feilOgEsc_data() { vindauge_data(); }
+    void feilOgEsc() {
+        QFETCH(QSize, storleik);
+        QFETCH(bool, mork);
+        brukPalett(mork);
+        m_åtvaringar.clear();
+        Opna o = opne(storleik);
+        QVERIFY(o.side);
+        QQuickWindow *vindauge = o.vindauge.get();
+        QSignalSpy avbroten(o.kopling, &UntisKoplingKontroller::avbroten);
+        skriv(vindauge, "Ukjend");
+        QTest::keyClick(vindauge, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(o.kopling->statusSynleg(), ventetid);
+        QTRY_VERIFY_WITH_TIMEOUT(!o.kopling->sokjer(), ventetid);
+        QTest::qWait(200);
+        bilete(vindauge, QString::fromUtf8(QTest::currentDataTag()) + "-feil");
+        QQuickItem *status = finn(vindauge->contentItem(), [](QQuickItem *i) {
+            return i->objectName() == QLatin1String("statusLabel");
+        });
+        QVERIFY(status && status->isVisible());
+        QVERIFY(namn(status).startsWith(QStringLiteral("Fann ingen skule med det navnet.")));
+
+        QTest::keyClick(vindauge, Qt::Key_Escape);
+        QTRY_COMPARE(avbroten.count(), 1);
+        QTRY_VERIFY(!o.side);
+        QCOMPARE(m_åtvaringar, QStringList());
+    }
+};
+
+QTEST_MAIN(TstUntisKoplingSide)
+#include "tst_untiskoplingside.moc"

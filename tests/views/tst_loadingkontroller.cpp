@@ -1,0 +1,60 @@
+// The loading overlay's controller: ferdig stops the spinner and asks the view to close, and
+// each completion runs once, only after the view reports the overlay gone.
+#include "views/LoadingKontroller.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TstLoadingKontroller : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ferdigMedOgUtanFullfoering_data() {
+        QTest::addColumn<bool>("medFullfoering");
+        QTest::newRow("med") << true;
+        QTest::newRow("utan") << false;
+    }
+    void ferdigMedOgUtanFullfoering() {
+        QFETCH(bool, medFullfoering);
+        LoadingKontroller lasting;
+        QSignalSpy tilstand(&lasting, &LoadingKontroller::tilstandEndra);
+        QSignalSpy lukka(&lasting, &LoadingKontroller::harLukka);
+        QVERIFY(lasting.spinnerAktiv());
+        QVERIFY(!lasting.lukkar());
+
+        int køyrt = 0;
+        if (medFullfoering)
+            lasting.ferdig([&] { ++køyrt; });
+        else
+            lasting.ferdig();
+        QVERIFY(!lasting.spinnerAktiv());
+        QVERIFY(lasting.lukkar());
+        QCOMPARE(tilstand.count(), 1);
+        QCOMPARE(køyrt, 0); // the overlay is still there
+
+        lasting.lukka();
+        QVERIFY(lasting.erLukka());
+        QCOMPARE(køyrt, medFullfoering ? 1 : 0);
+        QCOMPARE(lukka.count(), 1);
+        lasting.lukka();
+        QCOMPARE(køyrt, medFullfoering ? 1 : 0);
+        QCOMPARE(lukka.count(), 1);
+    }
+
+    // A second ferdig while it closes waits with the first; one after it has gone runs from
+    // the event loop.
+    void ferdigToGongerOgEtterpaa() {
+        LoadingKontroller lasting;
+        QStringList køyrt;
+        lasting.ferdig([&] { køyrt << "fyrste"; });
+        lasting.ferdig([&] { køyrt << "andre"; });
+        lasting.lukka();
+        QCOMPARE(køyrt, (QStringList{"fyrste", "andre"}));
+        lasting.ferdig([&] { køyrt << "seint"; });
+        QCOMPARE(køyrt.size(), 2);
+        QTRY_COMPARE(køyrt.size(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLoadingKontroller)
+#include "tst_loadingkontroller.moc"
