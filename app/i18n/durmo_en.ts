@@ -440,6 +440,13 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     </message>
 </context>
 <context>
+    <name>LoadingView</name>
+    <message>
+        <source>Lastar</source>
+        <translation>Loading</translation>
+    </message>
+</context>
+<context>
     <name>Meny</name>
     <message>
         <source>lukk</source>
@@ -735,6 +742,52 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     </message>
 </context>
 <context>
+    <name>UntisKoplingKontroller</name>
+    <message>
+        <source>Dette er inga WebUntis-adresse til ein skule. Kopier adressa frå nettlesaren når timeplanen til skulen er open.</source>
+        <translation>This is not a school&apos;s WebUntis address. Copy the address from the browser while the school&apos;s timetable is open.</translation>
+    </message>
+    <message>
+        <source>Skulesøket gav ikkje ei brukande adresse for denne skulen. Lim inn WebUntis-adressa til skulen i staden.</source>
+        <translation>The school search gave no usable address for this school. Paste the school&apos;s WebUntis address instead.</translation>
+    </message>
+    <message>
+        <source>Koplinga kunne ikkje lagrast. Sjå at det er plass på disken, og prøv att.</source>
+        <translation>The link could not be saved. Check that there is space on the disk, and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>UntisKoplingSide</name>
+    <message>
+        <source>Kople til WebUntis</source>
+        <translation>Link to WebUntis</translation>
+    </message>
+    <message>
+        <source>Namnet på skulen, eller WebUntis-adressa</source>
+        <translation>The school&apos;s name, or its WebUntis address</translation>
+    </message>
+    <message>
+        <source>Skule</source>
+        <translation>School</translation>
+    </message>
+    <message>
+        <source>Søkjer</source>
+        <translation>Searching</translation>
+    </message>
+    <message>
+        <source>Vel din klasse</source>
+        <translation>Choose your class</translation>
+    </message>
+    <message>
+        <source>Skular som passar</source>
+        <translation>Matching schools</translation>
+    </message>
+    <message>
+        <source>avbryt</source>
+        <translation>cancel</translation>
+    </message>
+</context>
+<context>
     <name>VarslingView</name>
     <message>
         <source>Avbryt</source>
@@ -754,6 +807,10 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>Kom i gang</source>
         <translation>Get started</translation>
+    </message>
+    <message>
+        <source>Kople til WebUntis</source>
+        <translation>Link to WebUntis</translation>
     </message>
 </context>
 </TS>

@@ -440,6 +440,13 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     </message>
 </context>
 <context>
+    <name>LoadingView</name>
+    <message>
+        <source>Lastar</source>
+        <translation>Laster</translation>
+    </message>
+</context>
+<context>
     <name>Meny</name>
     <message>
         <source>lukk</source>
@@ -735,6 +742,52 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     </message>
 </context>
 <context>
+    <name>UntisKoplingKontroller</name>
+    <message>
+        <source>Dette er inga WebUntis-adresse til ein skule. Kopier adressa frå nettlesaren når timeplanen til skulen er open.</source>
+        <translation>Dette er ingen WebUntis-adresse til en skole. Kopier adressen fra nettleseren når timeplanen til skolen er åpen.</translation>
+    </message>
+    <message>
+        <source>Skulesøket gav ikkje ei brukande adresse for denne skulen. Lim inn WebUntis-adressa til skulen i staden.</source>
+        <translation>Skolesøket ga ikke en brukbar adresse for denne skolen. Lim inn WebUntis-adressen til skolen i stedet.</translation>
+    </message>
+    <message>
+        <source>Koplinga kunne ikkje lagrast. Sjå at det er plass på disken, og prøv att.</source>
+        <translation>Koblingen kunne ikke lagres. Se at det er plass på disken, og prøv igjen.</translation>
+    </message>
+</context>
+<context>
+    <name>UntisKoplingSide</name>
+    <message>
+        <source>Kople til WebUntis</source>
+        <translation>Koble til WebUntis</translation>
+    </message>
+    <message>
+        <source>Namnet på skulen, eller WebUntis-adressa</source>
+        <translation>Navnet på skolen, eller WebUntis-adressen</translation>
+    </message>
+    <message>
+        <source>Skule</source>
+        <translation>Skole</translation>
+    </message>
+    <message>
+        <source>Søkjer</source>
+        <translation>Søker</translation>
+    </message>
+    <message>
+        <source>Vel din klasse</source>
+        <translation>Velg din klasse</translation>
+    </message>
+    <message>
+        <source>Skular som passar</source>
+        <translation>Skoler som passer</translation>
+    </message>
+    <message>
+        <source>avbryt</source>
+        <translation>avbryt</translation>
+    </message>
+</context>
+<context>
     <name>VarslingView</name>
     <message>
         <source>Avbryt</source>
@@ -754,6 +807,10 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <message>
         <source>Kom i gang</source>
         <translation>Kom i gang</translation>
+    </message>
+    <message>
+        <source>Kople til WebUntis</source>
+        <translation>Koble til WebUntis</translation>
     </message>
 </context>
 </TS>

@@ -440,6 +440,13 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     </message>
 </context>
 <context>
+    <name>LoadingView</name>
+    <message>
+        <source>Lastar</source>
+        <translation>Lastar</translation>
+    </message>
+</context>
+<context>
     <name>Meny</name>
     <message>
         <source>lukk</source>
@@ -735,6 +742,52 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     </message>
 </context>
 <context>
+    <name>UntisKoplingKontroller</name>
+    <message>
+        <source>Dette er inga WebUntis-adresse til ein skule. Kopier adressa frå nettlesaren når timeplanen til skulen er open.</source>
+        <translation>Dette er inga WebUntis-adresse til ein skule. Kopier adressa frå nettlesaren når timeplanen til skulen er open.</translation>
+    </message>
+    <message>
+        <source>Skulesøket gav ikkje ei brukande adresse for denne skulen. Lim inn WebUntis-adressa til skulen i staden.</source>
+        <translation>Skulesøket gav ikkje ei brukande adresse for denne skulen. Lim inn WebUntis-adressa til skulen i staden.</translation>
+    </message>
+    <message>
+        <source>Koplinga kunne ikkje lagrast. Sjå at det er plass på disken, og prøv att.</source>
+        <translation>Koplinga kunne ikkje lagrast. Sjå at det er plass på disken, og prøv att.</translation>
+    </message>
+</context>
+<context>
+    <name>UntisKoplingSide</name>
+    <message>
+        <source>Kople til WebUntis</source>
+        <translation>Kople til WebUntis</translation>
+    </message>
+    <message>
+        <source>Namnet på skulen, eller WebUntis-adressa</source>
+        <translation>Namnet på skulen, eller WebUntis-adressa</translation>
+    </message>
+    <message>
+        <source>Skule</source>
+        <translation>Skule</translation>
+    </message>
+    <message>
+        <source>Søkjer</source>
+        <translation>Søkjer</translation>
+    </message>
+    <message>
+        <source>Vel din klasse</source>
+        <translation>Vel din klasse</translation>
+    </message>
+    <message>
+        <source>Skular som passar</source>
+        <translation>Skular som passar</translation>
+    </message>
+    <message>
+        <source>avbryt</source>
+        <translation>avbryt</translation>
+    </message>
+</context>
+<context>
     <name>VarslingView</name>
     <message>
         <source>Avbryt</source>
@@ -754,6 +807,10 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     <message>
         <source>Kom i gang</source>
         <translation>Kom i gang</translation>
+    </message>
+    <message>
+        <source>Kople til WebUntis</source>
+        <translation>Kople til WebUntis</translation>
     </message>
 </context>
 </TS>

@@ -108,6 +108,11 @@ FocusScope {
         onAccepted: meny.kontroller.importerFra(selectedFile)
     }
 
+    Component {
+        id: koplingVising
+        UntisKoplingSide {}
+    }
+
     Connections {
         target: meny.kontroller
         function onVisSpraakval(namn, valt) {
@@ -126,6 +131,12 @@ FocusScope {
             lagreDialog.parentWindow = meny.Window.window
             lagreDialog.selectedFile = meny.kontroller.eksportforslag()
             lagreDialog.open()
+        }
+        function onVisKopling(kopling) {
+            koplingVising.createObject(null, { "kontroller": kopling }).vis(Plattform.presentasjonar)
+        }
+        function onVisLasting(lasting) {
+            Plattform.presentasjonar.lasting(lasting, false)
         }
         function onVisImport() {
             opneDialog.parentWindow = meny.Window.window

@@ -2,6 +2,7 @@
 
 #include "Timeplanfil.h"
 #include "UntisKlient.h"
+#include "UntisKoplingKontroller.h"
 #include "UntisOppslag.h"
 
 #include "model/Lager.h"
@@ -148,7 +149,11 @@ void MenyController::toggleSkjulteFag() {
 }
 
 void MenyController::kopleWebUntis() {
-    emit visKopling();
+    auto *kopling = new UntisKoplingKontroller(m_klient, m_oppdatering, this);
+    connect(kopling, &UntisKoplingKontroller::kopla, this, &MenyController::lukk);
+    connect(kopling, &UntisKoplingKontroller::kopla, kopling, &QObject::deleteLater);
+    connect(kopling, &UntisKoplingKontroller::avbroten, kopling, &QObject::deleteLater);
+    emit visKopling(kopling);
 }
 
 void MenyController::endreKlasseForWebUntis() {
@@ -172,17 +177,11 @@ void MenyController::endreKlasseForWebUntis() {
 void MenyController::klasseValt(int indeks) {
     if (indeks < 0 || indeks >= m_klassar.size())
         return;
-    QPointer<MenyController> meny(this);
-    const WebUntisOppdatering::Lasting lasting{[meny] {
-                                                   if (meny)
-                                                       emit meny->visLasting();
-                                               },
-                                               [meny](std::function<void()> etterpå) {
-                                                   if (meny)
-                                                       emit meny->skjulLasting();
-                                                   etterpå();
-                                               }};
-    m_oppdatering.endreKlasseForWebUntis(m_klassar.at(indeks), lasting, {});
+    m_oppdatering.endreKlasseForWebUntis(
+        m_klassar.at(indeks),
+        WebUntisOppdatering::Lasting::overlegg(
+            this, [this](LoadingKontroller *lasting) { emit visLasting(lasting); }),
+        {});
     m_webUntisEndreKlasseMeny->oppdaterCelle();
 }
 

@@ -13,7 +13,12 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+Q_MOC_INCLUDE("menu/UntisKoplingKontroller.h")
+Q_MOC_INCLUDE("views/LoadingKontroller.h")
+
 class LanguageManager;
+class LoadingKontroller;
+class UntisKoplingKontroller;
 class Lager;
 class UntisKlient;
 
@@ -76,8 +81,8 @@ signals:
     // The icon chooser over appikon; its choice goes to Appikon::valdeIkon.
     void visIkonval();
     void visKlasseval(const QStringList &namn, int valt);
-    // The linking screen, with this menu as the screen to close after it.
-    void visKopling();
+    // The linking screen; the menu closes once a class is linked there.
+    void visKopling(UntisKoplingKontroller *kopling);
     // A save dialog for the timetable file (see eksportforslag); the file goes to eksporterTil.
     void visEksport();
     // An open dialog for a timetable file; the file goes to importerFra.
@@ -87,8 +92,7 @@ signals:
     // An alert with one "Ok" button.
     void visFeil(const QString &tittel, const QString &melding);
     // The refresh after a class change shows the loading overlay over the menu meanwhile.
-    void visLasting();
-    void skjulLasting();
+    void visLasting(LoadingKontroller *lasting);
     // The menu is done and the view closes it.
     void lukk();
 

@@ -9,6 +9,7 @@
 #include "model/Timeplanlager.h"
 #include "shell/Tenester.h"
 #include "sync/LanguageManager.h"
+#include "views/LoadingKontroller.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -227,14 +228,16 @@ private slots:
         QCOMPARE(val.at(0).at(0).toStringList(), (QStringList{"2STA", "2STB"}));
         QSignalSpy rad(m->webUntisEndreKlasseMeny(), &MenyCelleData::endra);
         QSignalSpy vis(m.get(), &MenyController::visLasting);
-        QSignalSpy skjul(m.get(), &MenyController::skjulLasting);
         m->klasseValt(1);
         QCOMPARE(Timeplanlager::untiskonto(m_tenester->standard())->klasse, 32);
         QCOMPARE(m->webUntisEndreKlasseMeny()->undertittel(),
                  QStringLiteral("Noverande klasse: 2STB"));
         QCOMPARE(rad.count(), 1);
         QCOMPARE(vis.count(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(skjul.count(), 1, ventetid);
+        // Once the week is in, the overlay is told to go.
+        auto *lasting = vis.at(0).at(0).value<LoadingKontroller *>();
+        QVERIFY(lasting);
+        QTRY_VERIFY_WITH_TIMEOUT(lasting->lukkar(), ventetid);
         QCOMPARE(Timeplanlager::lesDag(m_tenester->gruppe(), "fre")->at(0).fagnavn,
                  QStringLiteral("Matematikk"));
         QVERIFY2(tenar.avvik().isEmpty(), qPrintable(tenar.avvik().join('\n')));
