@@ -21,9 +21,12 @@ FocusScope {
     // it; the loading overlay of a link goes over it.
     function vis(presentasjonar) {
         kontroller.visLasting.connect((lasting) => presentasjonar.lasting(lasting, true))
+        // The view goes before the controller hears it has closed: an opener may then delete
+        // the controller, and the view's bindings must not read it after that.
         kontroller.lukk.connect(() => presentasjonar.lukk(side, true, () => {
-            side.kontroller.lukka()
+            const kontroller = side.kontroller
             side.destroy()
+            kontroller.lukka()
         }))
         presentasjonar.presenter(side, "skjemaark", false, true)
         sokeFelt.forceActiveFocus()

@@ -8,6 +8,7 @@
 #include "edit/DagvalPopover.h"
 #include "edit/DetaljController.h"
 #include "menu/MenyController.h"
+#include "menu/UntisKoplingKontroller.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "shell/AppKontroller.h"
@@ -268,6 +269,21 @@ private slots:
             bilete(vindauge, QStringLiteral("meny-%1-").arg(QLatin1String(val)) + tag);
             QTest::keyClick(vindauge, Qt::Key_Escape);
             QTRY_VERIFY(!menyvising->findChild<DagvalPopover *>());
+        }
+
+        // The linking screen opens over the menu, and Esc takes it away again.
+        if (!kopla) {
+            auto kopling = [&] {
+                return finn(vindauge->contentItem(), [](QQuickItem *i) {
+                    return i->property("kontroller").value<UntisKoplingKontroller *>();
+                });
+            };
+            meny->kopleWebUntis();
+            QTRY_VERIFY(kopling());
+            QTest::qWait(400);
+            bilete(vindauge, QStringLiteral("meny-kopling-") + tag);
+            QTest::keyClick(vindauge, Qt::Key_Escape);
+            QTRY_VERIFY(!kopling());
         }
 
         QQuickItem *lukk = finn(vindauge->contentItem(), [](QQuickItem *i) {
