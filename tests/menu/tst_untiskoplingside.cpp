@@ -2,6 +2,7 @@
 // the keyboard alone against the WebUntis test server, read as a screen reader reads it, with
 // the loading overlay over it while a class is linked. Any QML warning fails. With
 // DURMO_SKJERMBILETE set to a folder it saves screenshots of each state there.
+#include "Elementfinnar.h"
 #include "TestMiljo.h"
 #include "UntisTestTenar.h"
 #include "Vekesvar.h"
@@ -57,16 +58,6 @@ Window {
     }
 }
 )";
-
-QQuickItem *finn(QQuickItem *item, const std::function<bool(QQuickItem *)> &passar) {
-    if (passar(item))
-        return item;
-    for (QQuickItem *barn : item->childItems()) {
-        if (QQuickItem *funne = finn(barn, passar))
-            return funne;
-    }
-    return nullptr;
-}
 
 QQuickItem *finnTekst(QQuickItem *item, const QString &tekst) {
     return finn(item, [&](QQuickItem *i) {

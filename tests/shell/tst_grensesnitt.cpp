@@ -1,6 +1,7 @@
 // Loads the whole interface offscreen over a stored week, waits until the launch cover has
 // lifted, and fails on any QML warning. With DURMO_SKJERMBILETE set to a folder it also saves
 // screenshots of a compact and a regular window there.
+#include "Elementfinnar.h"
 #include "TestMiljo.h"
 #include "arkvend/SideController.h"
 #include "day/FagKort.h"
@@ -36,17 +37,6 @@ void fangMelding(QtMsgType type, const QMessageLogContext &kontekst, const QStri
     if (type != QtDebugMsg && type != QtInfoMsg)
         åtvaringar.append(melding);
     førre(type, kontekst, melding);
-}
-
-// The first item under `item` (itself included, depth first) that `passar` accepts.
-QQuickItem *finn(QQuickItem *item, const std::function<bool(QQuickItem *)> &passar) {
-    if (passar(item))
-        return item;
-    for (QQuickItem *barn : item->childItems()) {
-        if (QQuickItem *funne = finn(barn, passar))
-            return funne;
-    }
-    return nullptr;
 }
 
 // The day page of weekday `dag` somewhere under `item`.
