@@ -20,6 +20,19 @@ void loggInn(const std::shared_ptr<WebUntisAPI> &api, const QString &skule,
     });
 }
 
+// Lists the classes of school `skuleId` with `api` and hands them, or ingenKlassar when the list
+// failed or came back empty, to `vidare` on the network thread.
+void lesKlassar(const std::shared_ptr<WebUntisAPI> &api, const QString &skuleId,
+                std::function<void(Resultat<QList<Elements::Klasse>, UntisOppslag::Feil>)> vidare) {
+    api->hentKlassar(
+        skuleId, [api, vidare = std::move(vidare)](std::optional<QList<Elements::Klasse>> klassar) {
+            if (!klassar || klassar->isEmpty())
+                vidare(UntisOppslag::Feil{UntisFeilmeldingar::ingenKlassar, detaljFrå(*api)});
+            else
+                vidare(std::move(*klassar));
+        });
+}
+
 // The search service's answer when a text matches more schools than it lists.
 constexpr qint64 forMangeTreff = -6003;
 
@@ -63,15 +76,10 @@ void UntisOppslag::finnSkule(const UntisKlient &klient, const QString &skule,
 void UntisOppslag::klassar(const UntisKlient &klient, const QString &skuleId,
                            const std::optional<QString> &tenar,
                            Fullføring<QList<Elements::Klasse>> fullføring) {
-    const std::shared_ptr<WebUntisAPI> api = klient.lag(tenar);
-    api->hentKlassar(skuleId, [api, fullføring = std::move(fullføring)](
-                                  std::optional<QList<Elements::Klasse>> klassar) {
-        if (!klassar || klassar->isEmpty())
-            påUiTråden(fullføring, Resultat<QList<Elements::Klasse>, Feil>(
-                                       Feil{UntisFeilmeldingar::ingenKlassar, detaljFrå(*api)}));
-        else
-            påUiTråden(fullføring, Resultat<QList<Elements::Klasse>, Feil>(std::move(*klassar)));
-    });
+    lesKlassar(klient.lag(tenar), skuleId,
+               [fullføring = std::move(fullføring)](Resultat<QList<Elements::Klasse>, Feil> svar) {
+                   påUiTråden(fullføring, std::move(svar));
+               });
 }
 
 void UntisOppslag::søk(const UntisKlient &klient, const QString &skule,
@@ -85,12 +93,12 @@ void UntisOppslag::søk(const UntisKlient &klient, const QString &skule,
             ferdig(id.feil());
             return;
         }
-        api->hentKlassar(id.verdi(), [api, ferdig, skuleId = id.verdi()](
-                                         std::optional<QList<Elements::Klasse>> klassar) {
-            if (!klassar || klassar->isEmpty())
-                ferdig(Feil{UntisFeilmeldingar::ingenKlassar, detaljFrå(*api)});
-            else
-                ferdig(Skule{skuleId, std::move(*klassar)});
-        });
+        lesKlassar(api, id.verdi(),
+                   [ferdig, skuleId = id.verdi()](Resultat<QList<Elements::Klasse>, Feil> klassar) {
+                       if (klassar)
+                           ferdig(Skule{skuleId, std::move(klassar).verdi()});
+                       else
+                           ferdig(klassar.feil());
+                   });
     });
 }
