@@ -29,13 +29,9 @@ void UntisKoplingKontroller::setSokeTekst(const QString &tekst) {
     emit sokeTekstEndra();
     // Whatever was asked for the old text no longer answers this one.
     ++m_skulesøkNr;
-    ++m_klasseNr;
     settVentar(m_ventarSkular, false);
-    settVentar(m_ventarKlassar, false);
+    gløymSkulen();
     skjulStatus();
-    settKlassar({});
-    m_skuleid.reset();
-    m_val.reset();
     m_rader.settValdSkule(-1);
 
     const QString namn = tekst.trimmed();
@@ -73,11 +69,7 @@ void UntisKoplingKontroller::sok() {
     skjulStatus();
     const QString tekst = m_søkeTekst.trimmed();
     if (tekst.isEmpty()) {
-        ++m_klasseNr;
-        settVentar(m_ventarKlassar, false);
-        m_skuleid.reset();
-        m_val.reset();
-        settKlassar({});
+        gløymSkulen();
         return;
     }
     if (Untisadresse::liknarAdresse(tekst)) {
@@ -161,6 +153,14 @@ void UntisKoplingKontroller::settKlassar(const QList<Elements::Klasse> &klassar)
     m_rader.settKlassar(rader);
 }
 
+void UntisKoplingKontroller::gløymSkulen() {
+    ++m_klasseNr;
+    settVentar(m_ventarKlassar, false);
+    m_skuleid.reset();
+    m_val.reset();
+    settKlassar({});
+}
+
 void UntisKoplingKontroller::visFeil(std::optional<UntisFeilmeldingar> feil,
                                      const std::optional<QString> &detalj) {
     m_status = UntisFeilmeldingar::melding(feil, detalj);
@@ -187,22 +187,21 @@ void UntisKoplingKontroller::velKlasse(qint64 klasseId, const QString &skuleId,
     if (m_importerer || m_lukka)
         return;
     m_importerer = true;
-    auto *lasting = new LoadingKontroller(this);
-    connect(lasting, &LoadingKontroller::harLukka, lasting, &QObject::deleteLater);
-    emit visLasting(lasting);
+    const WebUntisOppdatering::Lasting lasting = WebUntisOppdatering::Lasting::overlegg(
+        this, [this](LoadingKontroller *overlegg) { emit visLasting(overlegg); });
+    lasting.vis();
 
     const std::optional<QString> tenar = m_val ? m_val->tenar : std::nullopt;
     QPointer<UntisKoplingKontroller> meg = this;
-    QPointer<LoadingKontroller> overlegg = lasting;
     m_oppdatering.velKlasse(
         klasseId, skuleId, skulenavn, klassenavn, tenar,
-        [meg, overlegg](const Importutfall &utfall) {
-            if (!meg || !overlegg)
+        [meg, lasting](const Importutfall &utfall) {
+            if (!meg)
                 return;
             // A week that did not come is fetched again at the next start; a link that could
             // not be written is not made, and the user hears it.
             const bool lagra = utfall || utfall.feil().kasus != Importfeil::lagringFeila;
-            overlegg->ferdig([meg, lagra] {
+            lasting.lukk([meg, lagra] {
                 if (!meg)
                     return;
                 meg->m_importerer = false;

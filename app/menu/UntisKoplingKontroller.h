@@ -102,6 +102,8 @@ private:
     void slåOpp(const Skuleval &val);
     void velSkule(int indeks);
     void settKlassar(const QList<Elements::Klasse> &klassar);
+    // Forgets the chosen school and its classes; an answer still on its way is dropped.
+    void gløymSkulen();
     void settVentar(bool &flagg, bool verdi);
     void skjulStatus();
 
