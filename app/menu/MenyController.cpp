@@ -185,10 +185,14 @@ void MenyController::klasseValt(int indeks) {
     m_webUntisEndreKlasseMeny->oppdaterCelle();
 }
 
+void MenyController::visEndringaFeila() {
+    emit visFeil(tr("Whoops,"),
+                 tr("Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att."));
+}
+
 void MenyController::fjernWebUntis() {
     if (!m_oppdatering.fjernWebUntis())
-        emit visFeil(tr("Whoops,"), tr("Kunne ikkje lagre endringa. Sjå at det er plass på disken, "
-                                       "og prøv att."));
+        visEndringaFeila();
     emit lukk();
 }
 
@@ -235,8 +239,7 @@ void MenyController::resetTimeplan() {
 
 void MenyController::tomVeka() {
     if (!Timeplanfil::tømVeka(m_gruppe)) {
-        emit visFeil(tr("Whoops,"), tr("Kunne ikkje lagre endringa. Sjå at det er plass på disken, "
-                                       "og prøv att."));
+        visEndringaFeila();
         return;
     }
     emit lukk();

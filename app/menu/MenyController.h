@@ -98,6 +98,8 @@ signals:
 
 private:
     void bygg();
+    // The alert for a change the stores could not keep.
+    void visEndringaFeila();
     MenyCelleData *leggTil(MenyCelleData::Innhald innhald);
 
     Lager &m_gruppe;
