@@ -2,10 +2,10 @@
 // the keyboard alone against the WebUntis test server, read as a screen reader reads it, with
 // the loading overlay over it while a class is linked. Any QML warning fails. With
 // DURMO_SKJERMBILETE set to a folder it saves screenshots of each state there.
-#include "Elementfinnar.h"
 #include "TestMiljo.h"
 #include "UntisTestTenar.h"
 #include "Vekesvar.h"
+#include "Vindaugstest.h"
 #include "menu/UntisKoplingKontroller.h"
 #include "model/Innstillingar.h"
 #include "model/Klokke.h"
@@ -16,7 +16,6 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -81,10 +80,9 @@ void skriv(QWindow *vindauge, const char *tekst) {
         QTest::keyClick(vindauge, *c);
 }
 
+// The window's screenshot as kopling-<namn>.png (see lagreBilete).
 void bilete(QQuickWindow *vindauge, const QString &namn) {
-    const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
-    if (!mappe.isEmpty())
-        vindauge->grabWindow().save(mappe + QStringLiteral("/kopling-%1.png").arg(namn));
+    lagreBilete(vindauge, QStringLiteral("kopling-") + namn);
 }
 
 } // namespace
@@ -128,15 +126,6 @@ class TstUntisKoplingSide : public QObject {
                                   Q_ARG(QVariant, QVariant::fromValue(o.kopling)));
         o.side = side.value<QQuickItem *>();
         return o;
-    }
-
-    static void brukPalett(bool mork) {
-        QPalette palett;
-        if (mork) {
-            palett.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
-            palett.setColor(QPalette::WindowText, Qt::white);
-        }
-        QGuiApplication::setPalette(palett);
     }
 
 private slots:

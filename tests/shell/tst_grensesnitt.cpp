@@ -1,8 +1,8 @@
 // Loads the whole interface offscreen over a stored week, waits until the launch cover has
 // lifted, and fails on any QML warning. With DURMO_SKJERMBILETE set to a folder it also saves
 // screenshots of a compact and a regular window there.
-#include "Elementfinnar.h"
 #include "TestMiljo.h"
+#include "Vindaugstest.h"
 #include "arkvend/SideController.h"
 #include "day/FagKort.h"
 #include "day/TimeplanController.h"
@@ -17,7 +17,6 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -47,11 +46,9 @@ QQuickItem *finnDagside(QQuickItem *item, const QString &dag) {
     });
 }
 
-// Saves a screenshot of the window as durmo-<namn>.png when DURMO_SKJERMBILETE names a folder.
+// The window's screenshot as durmo-<namn>.png (see lagreBilete).
 void bilete(QQuickWindow *vindauge, const QString &namn) {
-    const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
-    if (!mappe.isEmpty())
-        vindauge->grabWindow().save(mappe + QStringLiteral("/durmo-%1.png").arg(namn));
+    lagreBilete(vindauge, QStringLiteral("durmo-") + namn);
 }
 
 // Types ASCII text into the window's focused item, one key at a time.
@@ -138,16 +135,6 @@ private slots:
         QTest::newRow("kompakt-mork") << QSize(430, 900) << true;
         QTest::newRow("regular-mork") << QSize(1280, 800) << true;
     }
-    // The system's dark palette, as a dark desktop gives it, or the light one.
-    static void brukPalett(bool mork) {
-        QPalette palett;
-        if (mork) {
-            palett.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
-            palett.setColor(QPalette::WindowText, Qt::white);
-        }
-        QGuiApplication::setPalette(palett);
-    }
-
     void heileGrensesnittetLastarUtanAatvaringar_data() { vindauge_data(); }
     void heileGrensesnittetLastarUtanAatvaringar() {
         QFETCH(QSize, storleik);
@@ -288,7 +275,7 @@ private slots:
     }
 
     void spraakvalVerkarMedEin() {
-        QGuiApplication::setPalette(QPalette());
+        brukPalett(false);
         QQmlApplicationEngine motor;
         motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
         motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
@@ -306,7 +293,7 @@ private slots:
     }
 
     void addKnappenOpnarSkjemaet() {
-        QGuiApplication::setPalette(QPalette());
+        brukPalett(false);
         åtvaringar.clear();
         QQmlApplicationEngine motor;
         QQuickWindow *vindauge = opne(motor, QSize(1280, 800));
@@ -341,7 +328,7 @@ private slots:
     // keys, a changed subject is saved when Tab leaves the field, Esc goes back to the page,
     // which shows the change.
     void kortetOpnarRedigeringa() {
-        QGuiApplication::setPalette(QPalette());
+        brukPalett(false);
         åtvaringar.clear();
         QQmlApplicationEngine motor;
         QQuickWindow *vindauge = opne(motor, QSize(430, 900));
@@ -370,7 +357,7 @@ private slots:
     // The Menu key on a card shows its context menu with the editor's rows; Return on the
     // preview opens that editor.
     void kortmenyenOpnarRedigeringa() {
-        QGuiApplication::setPalette(QPalette());
+        brukPalett(false);
         åtvaringar.clear();
         QQmlApplicationEngine motor;
         QQuickWindow *vindauge = opne(motor, QSize(1280, 800));
