@@ -1,5 +1,6 @@
 #include "Klokke.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 
 #include <cstdio>
@@ -7,6 +8,8 @@
 namespace {
 QMutex lås;
 QDateTime fastTid;
+// Runs from the moment a going clock was set.
+QElapsedTimer gang;
 bool lestMiljø = false;
 } // namespace
 
@@ -16,16 +19,20 @@ QDateTime Klokke::no() {
         lestMiljø = true;
         const QString frå = qEnvironmentVariable("DURMO_KLOKKE");
         if (!frå.isEmpty()) {
-            if (const std::optional<QDateTime> tid = tolk(frå))
+            if (const std::optional<QDateTime> tid = tolk(frå)) {
                 fastTid = *tid;
-            else
+                if (qEnvironmentVariableIsSet("DURMO_KLOKKE_GAAR"))
+                    gang.start();
+            } else
                 std::fprintf(stderr,
                              "DURMO_KLOKKE «%s» er inga tid, så klokka går som vanleg. Skriv ho "
                              "som 2026-12-14T08:30:00.\n",
                              frå.toUtf8().constData());
         }
     }
-    return fastTid.isValid() ? fastTid : QDateTime::currentDateTime();
+    if (!fastTid.isValid())
+        return QDateTime::currentDateTime();
+    return gang.isValid() ? fastTid.addMSecs(gang.elapsed()) : fastTid;
 }
 
 std::optional<QDateTime> Klokke::tolk(const QString &tekst) {
@@ -36,10 +43,14 @@ std::optional<QDateTime> Klokke::tolk(const QString &tekst) {
     return tid.toLocalTime();
 }
 
-void Klokke::set(const QDateTime &tid) {
+void Klokke::set(const QDateTime &tid, bool går) {
     QMutexLocker låst(&lås);
     lestMiljø = true;
     fastTid = tid;
+    if (går)
+        gang.start();
+    else
+        gang.invalidate();
 }
 
 void Klokke::nullstill() {

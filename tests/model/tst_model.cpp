@@ -267,6 +267,21 @@ private slots:
             QCOMPARE(tid->date().dayOfWeek(), lokal.date().dayOfWeek());
         }
     }
+
+    // A set clock stands still unless it is told to go; a going one runs on from the set time.
+    void klokkaStaarEllerGaar() {
+        const QDateTime sett(QDate(2026, 12, 14), QTime(8, 59, 58));
+        Klokke::set(sett);
+        QTest::qWait(30);
+        QCOMPARE(Klokke::no(), sett);
+        Klokke::set(sett, true);
+        QTest::qWait(30);
+        const QDateTime no = Klokke::no();
+        QVERIFY(no > sett);
+        QVERIFY(no < sett.addSecs(60));
+        Klokke::nullstill();
+        QVERIFY(qAbs(Klokke::no().secsTo(QDateTime::currentDateTime())) < 60);
+    }
 };
 
 int main(int argc, char *argv[]) {
