@@ -8,7 +8,8 @@ Tenester::Tenester(QObject *parent)
     , m_standard(Lager::standardSti())
     , m_skjulte(m_gruppe)
     , m_untis(m_nettverk, m_standard)
-    , m_oppdatering(m_gruppe, m_standard, m_untis) {}
+    , m_oppdatering(m_gruppe, m_standard, m_untis)
+    , m_varslingssenter(QDBusConnection::sessionBus(), Paaminningslager()) {}
 
 Tenester::~Tenester() = default;
 

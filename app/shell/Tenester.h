@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/Varslingssenter.h"
 #include "grimbrekk/Nettverk.h"
 #include "menu/UntisKlient.h"
 #include "menu/WebUntisOppdatering.h"
@@ -13,12 +14,14 @@
 #include <memory>
 
 // The services one process shares: the group and standard stores, the hidden-lesson list, the
-// network thread, the way to the WebUntis server and the WebUntis refresh. main() builds one and
-// hands it to the screens; tests build as many as they need, each on the store files of its own XDG
-// folder.
+// network thread, the way to the WebUntis server, the WebUntis refresh and the notification
+// service. main() builds one and hands it to the screens; tests build as many as they need, each
+// on the store files of its own XDG folder.
 class Tenester : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
+    // The notification service the reminder screen hands its requests to.
+    Q_PROPERTY(Varslingssenter *varslingssenter READ varslingssenterPeikar CONSTANT)
 public:
     // The stores at their files under $XDG_CONFIG_HOME/durmo.
     explicit Tenester(QObject *parent = nullptr);
@@ -29,6 +32,8 @@ public:
     SkjulteFagMirror &skjulte() { return m_skjulte; }
     UntisKlient &untis() { return m_untis; }
     WebUntisOppdatering &oppdatering() { return m_oppdatering; }
+    Varslingssenter &varslingssenter() { return m_varslingssenter; }
+    Varslingssenter *varslingssenterPeikar() { return &m_varslingssenter; }
 
     // Follows what other processes write to the two store files, so the screens show it too.
     // The window does this; a command that runs and ends does not need to.
@@ -42,6 +47,7 @@ private:
     SkjulteFagMirror m_skjulte;
     UntisKlient m_untis;
     WebUntisOppdatering m_oppdatering;
+    Varslingssenter m_varslingssenter;
     std::unique_ptr<Lagervaktar> m_gruppevaktar;
     std::unique_ptr<Lagervaktar> m_standardvaktar;
     // Last, so its thread stops first: answers still in flight then reach a refresh that exists.

@@ -1,0 +1,54 @@
+#include "Varslingssenter.h"
+
+#include "model/Appid.h"
+#include "model/Klokke.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+namespace {
+// How long a notification server may take to say it is there.
+constexpr int løyveVenting = 3000;
+} // namespace
+
+Varslingssenter::Varslingssenter(QDBusConnection buss, Paaminningslager lager, QObject *parent)
+    : QObject(parent)
+    , m_buss(std::move(buss))
+    , m_lager(std::move(lager)) {}
+
+void Varslingssenter::add(const Varslingsforespurnad &forespurnad, Fullføring fullføring) {
+    const std::optional<QString> feil = m_lager.leggTil(forespurnad, Klokke::no());
+    if (!feil)
+        vekkTenesta();
+    if (fullføring)
+        QMetaObject::invokeMethod(
+            this, [fullføring, feil] { fullføring(feil); }, Qt::QueuedConnection);
+}
+
+void Varslingssenter::spørOmLøyve(std::function<void(bool)> svar) {
+    if (!m_buss.isConnected()) {
+        QMetaObject::invokeMethod(
+            this, [svar] { svar(false); }, Qt::QueuedConnection);
+        return;
+    }
+    const QDBusMessage kall = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("GetServerInformation"));
+    auto *vaktar = new QDBusPendingCallWatcher(m_buss.asyncCall(kall, løyveVenting), this);
+    connect(vaktar, &QDBusPendingCallWatcher::finished, this, [svar](QDBusPendingCallWatcher *v) {
+        v->deleteLater();
+        svar(!v->isError());
+    });
+}
+
+void Varslingssenter::vekkTenesta() {
+    if (!m_buss.isConnected())
+        return;
+    QDBusMessage kall =
+        QDBusMessage::createMethodCall(Appid::tenestenamn(), Appid::påminningsstig(),
+                                       Appid::påminningsgrensesnitt(), QStringLiteral("LastInn"));
+    kall.setAutoStartService(true);
+    m_buss.asyncCall(kall);
+}
