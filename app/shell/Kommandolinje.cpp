@@ -1,5 +1,7 @@
 #include "Kommandolinje.h"
 
+#include "Bakgrunnsteneste.h"
+
 #include "Tenester.h"
 #include "grimbrekk/Forespurnader.h"
 #include "intents/NextClassHandler.h"
@@ -96,6 +98,8 @@ QList<Kommandolinje::Kommando> Kommandolinje::kommandoar() const {
          tr("kva er neste fag?"), {&m_jsonVal}},
         {QStringLiteral("slutt"), QStringLiteral("[--json]"), &Kommandolinje::slutt,
          tr("når er timen ferdig?"), {&m_jsonVal}},
+        {QStringLiteral("tenar"), {}, &Kommandolinje::tenar,
+         tr("køyr bakgrunnstenesta: påminningar og svar på D-Bus")},
         {QStringLiteral("untis sok"), tr("NAMN"), &Kommandolinje::untisSok,
          tr("finn skulen: namn, adresse, tenar og innloggingsnamn")},
         {QStringLiteral("untis skule"), tr("SKULE"), &Kommandolinje::untisSkule,
@@ -359,6 +363,12 @@ int Kommandolinje::slutt(const QStringList &argument) {
     return skrivSvar(json, lukka, svar.tilJson(),
                      lukka ? tr("%1 er ferdig klokka %2.").arg(*svar.subject, *svar.endTime)
                            : tr("Ingen time har byrja i dag."));
+}
+
+int Kommandolinje::tenar(const QStringList &argument) {
+    if (!argument.isEmpty())
+        return feilBruken(tr("For mange argument."));
+    return Bakgrunnsteneste(m_tenester).køyr();
 }
 
 int Kommandolinje::skrivSvar(bool json, bool lukka, const QByteArray &jsonTekst,

@@ -61,6 +61,7 @@ private:
     int importer(const QStringList &argument);
     int nullstill(const QStringList &argument);
     int neste(const QStringList &argument);
+    int tenar(const QStringList &argument);
     int slutt(const QStringList &argument);
     int untisSok(const QStringList &argument);
     int untisSkule(const QStringList &argument);

@@ -1,0 +1,79 @@
+#include "Skrivebordsvarsel.h"
+
+#include "Lydar.h"
+#include "Lydspelar.h"
+#include "model/Appid.h"
+#include "model/Logg.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+namespace {
+const QString tenar = QStringLiteral("org.freedesktop.Notifications");
+const QString stig = QStringLiteral("/org/freedesktop/Notifications");
+const QString standardhandling = QStringLiteral("default");
+constexpr int svartid = 5000;
+} // namespace
+
+Skrivebordsvarsel::Skrivebordsvarsel(QDBusConnection buss, QObject *parent)
+    : QObject(parent)
+    , m_buss(std::move(buss)) {
+    m_buss.connect(tenar, stig, tenar, QStringLiteral("ActionInvoked"), this,
+                   SLOT(handlingVald(uint, QString)));
+    m_buss.connect(tenar, stig, tenar, QStringLiteral("NotificationClosed"), this,
+                   SLOT(lukka(uint)));
+}
+
+void Skrivebordsvarsel::spørEigenskapar(std::function<void(std::optional<QStringList>)> svar) {
+    const QDBusMessage kall =
+        QDBusMessage::createMethodCall(tenar, stig, tenar, QStringLiteral("GetCapabilities"));
+    auto *vaktar = new QDBusPendingCallWatcher(m_buss.asyncCall(kall, svartid), this);
+    connect(vaktar, &QDBusPendingCallWatcher::finished, this, [svar](QDBusPendingCallWatcher *v) {
+        v->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *v;
+        svar(reply.isError() ? std::nullopt : std::optional(reply.value()));
+    });
+}
+
+void Skrivebordsvarsel::vis(const Varslingsforespurnad &forespurnad,
+                            const QStringList &eigenskapar) {
+    QVariantMap hint{{QStringLiteral("desktop-entry"), Appid::id()},
+                     {QStringLiteral("category"), QStringLiteral("x-durmo.reminder")}};
+    const QString lyd = Lydar::fil(forespurnad.sound);
+    if (!lyd.isEmpty()) {
+        if (eigenskapar.contains(QStringLiteral("sound"))) {
+            hint.insert(QStringLiteral("sound-file"), lyd);
+        } else {
+            hint.insert(QStringLiteral("suppress-sound"), true);
+            Lydspelar::spel(lyd);
+        }
+    }
+    QStringList handlingar;
+    if (eigenskapar.contains(QStringLiteral("actions")))
+        handlingar = {standardhandling, tr("Opne")};
+    QDBusMessage kall =
+        QDBusMessage::createMethodCall(tenar, stig, tenar, QStringLiteral("Notify"));
+    kall << QStringLiteral("Durmo") << uint(0) << Appid::ikonnamn() << forespurnad.title
+         << forespurnad.body << handlingar << hint << int(-1);
+    auto *vaktar = new QDBusPendingCallWatcher(m_buss.asyncCall(kall, svartid), this);
+    const QString dag = forespurnad.userInfo.value(QStringLiteral("dag"));
+    connect(vaktar, &QDBusPendingCallWatcher::finished, this,
+            [this, dag](QDBusPendingCallWatcher *v) {
+                v->deleteLater();
+                const QDBusPendingReply<uint> reply = *v;
+                if (reply.isError())
+                    Logg::linje(QStringLiteral("Ein feil oppstod: ") + reply.error().message());
+                else
+                    m_dagar.insert(reply.value(), dag);
+            });
+}
+
+void Skrivebordsvarsel::handlingVald(uint id, const QString &handling) {
+    if (handling == standardhandling && m_dagar.contains(id))
+        emit opna(m_dagar.value(id));
+}
+
+void Skrivebordsvarsel::lukka(uint id) {
+    m_dagar.remove(id);
+}

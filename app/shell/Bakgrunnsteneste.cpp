@@ -1,0 +1,79 @@
+#include "Bakgrunnsteneste.h"
+
+#include "Tenestefiler.h"
+#include "Tenester.h"
+#include "model/Appid.h"
+#include "model/Dag.h"
+#include "model/Logg.h"
+#include "sync/Omsetjing.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QProcess>
+
+#include <cstdio>
+
+Bakgrunnsteneste::Bakgrunnsteneste(Tenester &tenester, QObject *parent)
+    : QObject(parent)
+    , m_tenester(tenester)
+    , m_buss(QDBusConnection::sessionBus())
+    , m_varsel(m_buss)
+    , m_plan(Paaminningslager(), m_varsel) {}
+
+int Bakgrunnsteneste::køyr() {
+    if (!m_buss.isConnected()) {
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(tr("Fann ingen D-Bus-økt. Durmo-tenesta treng ei "
+                                       "skrivebordsøkt.")));
+        return 1;
+    }
+    m_buss.registerObject(Appid::påminningsstig(), &m_plan, QDBusConnection::ExportAllSlots);
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> namn =
+        m_buss.interface()->registerService(Appid::tenestenamn(),
+                                            QDBusConnectionInterface::DontQueueService,
+                                            QDBusConnectionInterface::DontAllowReplacement);
+    if (!namn.isValid() || namn.value() != QDBusConnectionInterface::ServiceRegistered) {
+        Logg::linje(QStringLiteral("Durmo-tenesta køyrer alt."));
+        return 0;
+    }
+    for (const QString &feil : Tenestefiler::skriv(QCoreApplication::applicationFilePath()))
+        Logg::linje(QStringLiteral("Ein feil oppstod: ") + feil);
+
+    // The answers speak the language the window was last set to.
+    m_tenester.følgLagerfilene();
+    connect(&m_tenester.standard(), &Lager::endra, this, [this](const QString &nøkkel) {
+        if (nøkkel == Omsetjing::språkNøkkel)
+            Omsetjing::bruk(m_tenester.standard().tekst(Omsetjing::språkNøkkel));
+    });
+    connect(&m_varsel, &Skrivebordsvarsel::opna, this, &Bakgrunnsteneste::opneVindauge);
+
+    // When the session ends, so does the service.
+    connect(&m_bussvakt, &QTimer::timeout, this, [this] {
+        if (!m_buss.isConnected())
+            QCoreApplication::exit(0);
+    });
+    m_bussvakt.start(10 * 1000);
+    return QCoreApplication::exec();
+}
+
+void Bakgrunnsteneste::opneVindauge(const QString &dag) {
+    const QString kjentDag = dagFraTekst(dag) ? dag : QString();
+    QDBusMessage kall =
+        QDBusMessage::createMethodCall(Appid::vindaugsnamn(), Appid::vindaugsstig(),
+                                       Appid::vindaugsgrensesnitt(), QStringLiteral("Vis"));
+    kall << kjentDag;
+    kall.setAutoStartService(false);
+    auto *vaktar = new QDBusPendingCallWatcher(m_buss.asyncCall(kall), this);
+    connect(vaktar, &QDBusPendingCallWatcher::finished, this,
+            [kjentDag](QDBusPendingCallWatcher *v) {
+                v->deleteLater();
+                if (!v->isError())
+                    return;
+                QStringList argument{QStringLiteral("vis")};
+                if (!kjentDag.isEmpty())
+                    argument.append(kjentDag);
+                QProcess::startDetached(QCoreApplication::applicationFilePath(), argument);
+            });
+}
