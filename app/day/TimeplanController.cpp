@@ -1,6 +1,7 @@
 #include "TimeplanController.h"
 
 #include "console/PPAvsendar.h"
+#include "intents/Donasjon.h"
 #include "model/Dag.h"
 #include "model/Innstillingar.h"
 #include "model/Klokke.h"
@@ -263,6 +264,7 @@ void TimeplanController::oppfrisk() {
             emit listeLastaOm();
         },
         Qt::QueuedConnection);
+    Donasjon::donerSnarvegane();
     PPAvsendar::konfigurerVert(Innstillingar::konsollAdresse(m_standard));
 }
 

@@ -208,22 +208,6 @@
         <translation>Unknown argument: %1</translation>
     </message>
     <message>
-        <source>Neste fag er %1 klokka %2.</source>
-        <translation>The next subject is %1 at %2.</translation>
-    </message>
-    <message>
-        <source>Det er ikkje noko neste fag i dag.</source>
-        <translation>There is no next subject today.</translation>
-    </message>
-    <message>
-        <source>%1 er ferdig klokka %2.</source>
-        <translation>%1 is finished at %2.</translation>
-    </message>
-    <message>
-        <source>Ingen time har byrja i dag.</source>
-        <translation>No class has started today.</translation>
-    </message>
-    <message>
         <source>vis denne hjelpa</source>
         <translation>show this help</translation>
     </message>
@@ -720,6 +704,33 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>Fri</source>
         <translation>Free</translation>
+    </message>
+</context>
+<context>
+    <name>Svarsetningar</name>
+    <message>
+        <source>Neste fag er %1 klokka %2.</source>
+        <translation>The next subject is %1 at %2.</translation>
+    </message>
+    <message>
+        <source>Det er ikkje noko neste fag i dag.</source>
+        <translation>There is no next subject today.</translation>
+    </message>
+    <message>
+        <source>%1 er ferdig klokka %2.</source>
+        <translation>%1 is finished at %2.</translation>
+    </message>
+    <message>
+        <source>Ingen time har byrja i dag.</source>
+        <translation>No class has started today.</translation>
+    </message>
+    <message>
+        <source>Kva er neste fag?</source>
+        <translation>What is the next subject?</translation>
+    </message>
+    <message>
+        <source>Når er timen ferdig?</source>
+        <translation>When is this class finished?</translation>
     </message>
 </context>
 <context>

@@ -208,22 +208,6 @@
         <translation>Ukjent argument: %1</translation>
     </message>
     <message>
-        <source>Neste fag er %1 klokka %2.</source>
-        <translation>Neste fag er %1 klokken %2.</translation>
-    </message>
-    <message>
-        <source>Det er ikkje noko neste fag i dag.</source>
-        <translation>Det er ikke noe neste fag i dag.</translation>
-    </message>
-    <message>
-        <source>%1 er ferdig klokka %2.</source>
-        <translation>%1 er ferdig klokken %2.</translation>
-    </message>
-    <message>
-        <source>Ingen time har byrja i dag.</source>
-        <translation>Ingen time har begynt i dag.</translation>
-    </message>
-    <message>
         <source>vis denne hjelpa</source>
         <translation>vis denne hjelpen</translation>
     </message>
@@ -720,6 +704,33 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <message>
         <source>Fri</source>
         <translation>Fri</translation>
+    </message>
+</context>
+<context>
+    <name>Svarsetningar</name>
+    <message>
+        <source>Neste fag er %1 klokka %2.</source>
+        <translation>Neste fag er %1 klokken %2.</translation>
+    </message>
+    <message>
+        <source>Det er ikkje noko neste fag i dag.</source>
+        <translation>Det er ikke noe neste fag i dag.</translation>
+    </message>
+    <message>
+        <source>%1 er ferdig klokka %2.</source>
+        <translation>%1 er ferdig klokken %2.</translation>
+    </message>
+    <message>
+        <source>Ingen time har byrja i dag.</source>
+        <translation>Ingen time har begynt i dag.</translation>
+    </message>
+    <message>
+        <source>Kva er neste fag?</source>
+        <translation>Hva er neste fag?</translation>
+    </message>
+    <message>
+        <source>Når er timen ferdig?</source>
+        <translation>Når er timen ferdig?</translation>
     </message>
 </context>
 <context>

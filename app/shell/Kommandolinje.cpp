@@ -5,6 +5,7 @@
 #include "Tenester.h"
 #include "grimbrekk/Forespurnader.h"
 #include "intents/NextClassHandler.h"
+#include "intents/Svarsetningar.h"
 #include "intents/ThisClassFinishedHandler.h"
 #include "menu/Timeplanfil.h"
 #include "menu/UntisOppslag.h"
@@ -346,10 +347,7 @@ int Kommandolinje::neste(const QStringList &argument) {
     NextSubjectIntentResponse svar;
     NextClassHandler().handleNextSubject({}, [&](const NextSubjectIntentResponse &s) { svar = s; });
     const bool lukka = svar.code.verdi() == IntentResponseCodeVerdi::success;
-    return skrivSvar(json, lukka, svar.tilJson(),
-                     lukka
-                         ? tr("Neste fag er %1 klokka %2.").arg(*svar.nextSubject, *svar.startTime)
-                         : tr("Det er ikkje noko neste fag i dag."));
+    return skrivSvar(json, lukka, svar.tilJson(), Svarsetningar::neste(svar));
 }
 
 int Kommandolinje::slutt(const QStringList &argument) {
@@ -360,9 +358,7 @@ int Kommandolinje::slutt(const QStringList &argument) {
     ThisClassFinishedHandler().handleThisClassFinished(
         {}, [&](const ThisClassFinishedIntentResponse &s) { svar = s; });
     const bool lukka = svar.code.verdi() == IntentResponseCodeVerdi::success;
-    return skrivSvar(json, lukka, svar.tilJson(),
-                     lukka ? tr("%1 er ferdig klokka %2.").arg(*svar.subject, *svar.endTime)
-                           : tr("Ingen time har byrja i dag."));
+    return skrivSvar(json, lukka, svar.tilJson(), Svarsetningar::slutt(svar));
 }
 
 int Kommandolinje::tenar(const QStringList &argument) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The two questions the voice answers take.
+enum class Spørsmål { nesteFag, timenFerdig };
+
+struct Spørsmålstreff {
+    Spørsmål spørsmål;
+    // The query is a whole phrase, not only the beginning of one.
+    bool heilt;
+};
+
+// Which question a typed or spoken query asks, in English, Bokmål or Nynorsk whatever the
+// interface language: a known phrase, ignoring case, question marks and extra spaces, or the
+// beginning of one with at least four letters, since launchers ask while the user types.
+std::optional<Spørsmålstreff> tolkSpørsmål(const QString &søk);
+
+// The question's id in launcher results ("neste", "slutt"), and back.
+QString spørsmålsId(Spørsmål spørsmål);
+std::optional<Spørsmål> spørsmålFråId(const QString &id);
