@@ -1,17 +1,24 @@
 #include "menu/Appikon.h"
+#include "model/Appid.h"
+#include "model/Dag.h"
 #include "model/Lager.h"
+#include "model/Logg.h"
 #include "model/Timeplanlager.h"
+#include "shell/Bakgrunnsteneste.h"
 #include "shell/FyrsteBilete.h"
 #include "shell/Kommandolinje.h"
 #include "shell/Tenester.h"
+#include "shell/Vindaugsteneste.h"
 #include "sync/Omsetjing.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -52,14 +59,31 @@ void førebuVelkommen() {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-int vindauge(int argc, char *argv[]) {
+// `durmo` or `durmo vis [DAG]`: the window, on weekday DAG when it is given. With `vis`, an
+// open window is asked to show the day instead, and no second window opens.
+int vindauge(int argc, char *argv[], bool vis) {
     førebuVelkommen();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("durmo"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Durmo"));
     QGuiApplication::setApplicationVersion(QStringLiteral(DURMO_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("durmo"));
+    QGuiApplication::setDesktopFileName(Appid::id());
     Tenester tenester;
+    const QString dag = vis && argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const std::optional<Dag> startdag = dagFraTekst(dag);
+    if (vis && (argc > 3 || (argc == 3 && !startdag))) {
+        Omsetjing::bruk(tenester.standard().tekst(Omsetjing::språkNøkkel));
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                         "Kommandolinje", "Bruk: durmo vis [DAG], der DAG er man, tys, ons, tor "
+                                          "eller fre.")));
+        return 2;
+    }
+    QDBusConnection buss = QDBusConnection::sessionBus();
+    if (vis && Vindaugsteneste::sendTilOpeVindauge(buss, dag))
+        return 0;
+    if (startdag)
+        tenester.setStartside(int(*startdag));
     QGuiApplication::setWindowIcon(Appikon::ikon(Appikon::indeks(tenester.standard())));
     tenester.følgLagerfilene();
     tenester.registrerForQml();
@@ -71,6 +95,14 @@ int vindauge(int argc, char *argv[]) {
     if (qEnvironmentVariableIsSet("DURMO_FYRSTE_BILETE"))
         meldFyrsteBilete(motor);
     motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
+
+    Vindaugsteneste vindaugsteneste(tenester);
+    vindaugsteneste.registrer(buss);
+    Bakgrunnsteneste::startFråVindauget(buss);
+    tenester.varslingssenter().spørOmLøyve([](bool løyve) {
+        if (!løyve)
+            Logg::linje(QStringLiteral("Dan jevla brukaren altso."));
+    });
     return app.exec();
 }
 
@@ -79,5 +111,6 @@ int vindauge(int argc, char *argv[]) {
 int main(int argc, char *argv[]) {
     fyllLukkaStraumar();
     // With a command it is a command-line tool and needs no display.
-    return argc > 1 ? kommandolinje(argc, argv) : vindauge(argc, argv);
+    const bool vis = argc > 1 && qstrcmp(argv[1], "vis") == 0;
+    return argc > 1 && !vis ? kommandolinje(argc, argv) : vindauge(argc, argv, vis);
 }

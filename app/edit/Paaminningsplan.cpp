@@ -14,6 +14,7 @@ Paaminningsplan::Paaminningsplan(Paaminningslager lager, Skrivebordsvarsel &vars
     m_tidtakar.setSingleShot(true);
     m_tidtakar.setTimerType(Qt::PreciseTimer);
     connect(&m_tidtakar, &QTimer::timeout, this, &Paaminningsplan::sjekk);
+    connect(&m_varsel, &Skrivebordsvarsel::tenarKom, this, &Paaminningsplan::sjekk);
     QMetaObject::invokeMethod(this, &Paaminningsplan::sjekk, Qt::QueuedConnection);
 }
 
@@ -37,7 +38,7 @@ void Paaminningsplan::sjekk() {
         if (!m_sagtUtanTenar)
             Logg::linje(QStringLiteral("Ingen varslingstenar svarar; påminningane ventar."));
         m_sagtUtanTenar = true;
-        planlegg(m_lager.les());
+        ventEitMinutt();
     });
 }
 
@@ -72,12 +73,16 @@ void Paaminningsplan::lever(const QStringList &eigenskapar) {
     if (feil) {
         // Delivering what could not be marked as delivered would repeat it at every check.
         Logg::linje(QStringLiteral("Ein feil oppstod: ") + *feil);
-        planlegg(m_lager.les());
+        ventEitMinutt();
         return;
     }
     for (const Varslingsforespurnad &f : std::as_const(forfalne))
         m_varsel.vis(f, eigenskapar);
     planlegg(att);
+}
+
+void Paaminningsplan::ventEitMinutt() {
+    m_tidtakar.start(int(lengsteVenting));
 }
 
 void Paaminningsplan::planlegg(const QList<Paaminningslager::Ventande> &ventande) {
@@ -88,6 +93,5 @@ void Paaminningsplan::planlegg(const QList<Paaminningslager::Ventande> &ventande
         if (neste.isValid())
             venting = std::min(venting, std::max<qint64>(0, no.msecsTo(neste)));
     }
-    m_nesteSjekk = no.addMSecs(venting);
     m_tidtakar.start(int(venting));
 }

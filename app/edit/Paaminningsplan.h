@@ -22,9 +22,6 @@ class Paaminningsplan : public QObject {
 public:
     Paaminningsplan(Paaminningslager lager, Skrivebordsvarsel &varsel, QObject *parent = nullptr);
 
-    // When the next check is planned.
-    QDateTime nesteSjekk() const { return m_nesteSjekk; }
-
 public slots:
     // Reads the pending file again and delivers what is due.
     void LastInn();
@@ -33,11 +30,12 @@ private:
     void sjekk();
     void lever(const QStringList &eigenskapar);
     void planlegg(const QList<Paaminningslager::Ventande> &ventande);
+    // After a failure the next check comes in a minute (or when a server comes).
+    void ventEitMinutt();
 
     Paaminningslager m_lager;
     Skrivebordsvarsel &m_varsel;
     QTimer m_tidtakar;
-    QDateTime m_nesteSjekk;
     bool m_spør = false;
     bool m_sagtUtanTenar = false;
 };

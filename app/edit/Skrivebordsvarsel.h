@@ -3,6 +3,7 @@
 #include "Varslingsforespurnad.h"
 
 #include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QHash>
 #include <QObject>
 #include <QStringList>
@@ -26,6 +27,8 @@ public:
     void vis(const Varslingsforespurnad &forespurnad, const QStringList &eigenskapar);
 
 signals:
+    // A notification server has come onto the bus.
+    void tenarKom();
     // The user clicked the notification of a reminder for weekday `dag` ("man" ... "fre").
     void opna(const QString &dag);
 
@@ -35,6 +38,7 @@ private slots:
 
 private:
     QDBusConnection m_buss;
+    QDBusServiceWatcher m_tenarvakt;
     // The weekday of each notification shown and not yet closed, by the server's id.
     QHash<uint, QString> m_dagar;
 };

@@ -4,17 +4,15 @@
 #include "Svarsetningar.h"
 #include "model/Appid.h"
 #include "model/Logg.h"
+#include "model/Oppdatertfil.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 void Donasjon::donerSnarvegane() {
     const NextSubjectIntent neste{Svarsetningar::nesteSpørsmål()};
     const ThisClassFinishedIntent slutt{Svarsetningar::sluttSpørsmål()};
-    const std::optional<QString> feil = skrivVissEndra(registrering(neste, slutt));
+    const std::optional<QString> feil =
+        Oppdatertfil::skriv(registreringsfil(), registrering(neste, slutt));
     const QString linje = feil ? QStringLiteral("ERRORDONATINGINTENT: ") + *feil
                                : QStringLiteral("HARDONERTINTENT VELLUKKA");
     // One report for each of the two shortcuts, which share the file.
@@ -48,19 +46,4 @@ QByteArray Donasjon::registrering(const NextSubjectIntent &neste,
         QStringLiteral("X-Plasma-Request-Actions-Once=true"),
     };
     return linjer.join(QLatin1Char('\n')).toUtf8() + '\n';
-}
-
-std::optional<QString> Donasjon::skrivVissEndra(const QByteArray &innhald) {
-    const QString sti = registreringsfil();
-    const QFileInfo info(sti);
-    if (info.exists() && !info.isFile())
-        return QStringLiteral("%1 er ikkje ei vanleg fil.").arg(sti);
-    if (QFile gamal(sti); gamal.open(QIODevice::ReadOnly) && gamal.readAll() == innhald)
-        return std::nullopt;
-    if (!QDir().mkpath(info.absolutePath()))
-        return QStringLiteral("Kunne ikkje lage mappa %1.").arg(info.absolutePath());
-    QSaveFile fil(sti);
-    if (!fil.open(QIODevice::WriteOnly) || fil.write(innhald) != innhald.size() || !fil.commit())
-        return QStringLiteral("Kunne ikkje skrive %1: %2").arg(sti, fil.errorString());
-    return std::nullopt;
 }

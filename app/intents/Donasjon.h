@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
-
 struct NextSubjectIntent;
 struct ThisClassFinishedIntent;
 
@@ -23,8 +21,4 @@ public:
     // The file's content, with the suggested phrases as its comment.
     static QByteArray registrering(const NextSubjectIntent &neste,
                                    const ThisClassFinishedIntent &slutt);
-
-private:
-    // Writes `innhald` atomically unless the file holds it already; the error text on failure.
-    static std::optional<QString> skrivVissEndra(const QByteArray &innhald);
 };

@@ -6,14 +6,15 @@
 #include <QSaveFile>
 
 std::optional<QString> Oppdatertfil::skriv(const QString &sti, const QByteArray &innhald) {
-    QFile gammal(sti);
-    if (gammal.open(QIODevice::ReadOnly) && gammal.readAll() == innhald)
+    const QFileInfo info(sti);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("%1 er ikkje ei vanleg fil.").arg(sti);
+    if (QFile gammal(sti); gammal.open(QIODevice::ReadOnly) && gammal.readAll() == innhald)
         return std::nullopt;
-    const QString mappe = QFileInfo(sti).absolutePath();
-    if (!QDir().mkpath(mappe))
-        return QStringLiteral("Kan ikkje lage mappa %1.").arg(mappe);
+    if (!QDir().mkpath(info.absolutePath()))
+        return QStringLiteral("Kunne ikkje lage mappa %1.").arg(info.absolutePath());
     QSaveFile fil(sti);
     if (!fil.open(QIODevice::WriteOnly) || fil.write(innhald) != innhald.size() || !fil.commit())
-        return QStringLiteral("%1: %2").arg(sti, fil.errorString());
+        return QStringLiteral("Kunne ikkje skrive %1: %2").arg(sti, fil.errorString());
     return std::nullopt;
 }

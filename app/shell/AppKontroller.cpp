@@ -46,6 +46,8 @@ QList<QObject *> AppKontroller::timeplanarForQml() const {
 }
 
 int AppKontroller::startside() const {
+    if (const std::optional<int> side = m_tenester->startside())
+        return *side;
     const int vekedag = Klokke::no().date().dayOfWeek(); // Monday 1 .. Sunday 7
     return vekedag >= 6 ? 4 : vekedag - 1;
 }

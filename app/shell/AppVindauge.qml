@@ -106,6 +106,17 @@ Item {
         Qt.callLater(kontroller.harVist)
     }
 
+    // A reminder clicked or `durmo vis DAG` while the window is open.
+    Connections {
+        target: Tenester
+        function onVisSide(side) {
+            if (side >= 0 && app.pager)
+                app.pager.kontroller.setSide(side)
+            app.Window.window.raise()
+            app.Window.window.requestActivate()
+        }
+    }
+
     Connections {
         target: app.kontroller
         function onVisVelkommen(velkommen) {

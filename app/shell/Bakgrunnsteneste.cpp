@@ -30,6 +30,7 @@ int Bakgrunnsteneste::køyr() {
         return 1;
     }
     m_buss.registerObject(Appid::påminningsstig(), &m_plan, QDBusConnection::ExportAllSlots);
+    m_svar.registrer(m_buss);
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> namn =
         m_buss.interface()->registerService(Appid::tenestenamn(),
                                             QDBusConnectionInterface::DontQueueService,
@@ -48,6 +49,7 @@ int Bakgrunnsteneste::køyr() {
             Omsetjing::bruk(m_tenester.standard().tekst(Omsetjing::språkNøkkel));
     });
     connect(&m_varsel, &Skrivebordsvarsel::opna, this, &Bakgrunnsteneste::opneVindauge);
+    connect(&m_svar, &Svartenester::opneVindauge, this, [this] { opneVindauge({}); });
 
     // When the session ends, so does the service.
     connect(&m_bussvakt, &QTimer::timeout, this, [this] {
@@ -56,6 +58,14 @@ int Bakgrunnsteneste::køyr() {
     });
     m_bussvakt.start(10 * 1000);
     return QCoreApplication::exec();
+}
+
+void Bakgrunnsteneste::startFråVindauget(QDBusConnection buss) {
+    const QString program = QCoreApplication::applicationFilePath();
+    for (const QString &feil : Tenestefiler::skriv(program))
+        Logg::linje(QStringLiteral("Ein feil oppstod: ") + feil);
+    if (buss.isConnected() && !buss.interface()->isServiceRegistered(Appid::tenestenamn()))
+        QProcess::startDetached(program, {QStringLiteral("tenar")});
 }
 
 void Bakgrunnsteneste::opneVindauge(const QString &dag) {

@@ -2,6 +2,7 @@
 
 #include "edit/Paaminningsplan.h"
 #include "edit/Skrivebordsvarsel.h"
+#include "intents/Svartenester.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -21,6 +22,10 @@ public:
     // without a session bus.
     int køyr();
 
+    // What the window does when it starts: makes the service's start files current and starts
+    // the service when it does not run yet.
+    static void startFråVindauget(QDBusConnection buss);
+
 private:
     // Shows the window on weekday `dag` (any day for an empty one): the open window is asked
     // first, and the program is started when none answers.
@@ -30,5 +35,6 @@ private:
     QDBusConnection m_buss;
     Skrivebordsvarsel m_varsel;
     Paaminningsplan m_plan;
+    Svartenester m_svar;
     QTimer m_bussvakt;
 };

@@ -261,6 +261,9 @@ int Kommandolinje::hjelp() {
     };
     tekst += tr("Bruk: durmo KOMMANDO") + QStringLiteral("\n\n");
     tekst += tr("Kommandoar:") + QLatin1Char('\n');
+    // The window is opened by main() itself, before any command is read.
+    linje(QStringLiteral("vis ") + tr("[DAG]"),
+          tr("opne vindauget på vekedagen DAG (man, tys, ons, tor, fre)"));
     for (const Kommando &kommando : kommandoar())
         linje(kommando.argument.isEmpty() ? kommando.namn
                                           : kommando.namn + QLatin1Char(' ') + kommando.argument,

@@ -12,6 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 // The services one process shares: the group and standard stores, the hidden-lesson list, the
 // network thread, the way to the WebUntis server, the WebUntis refresh and the notification
@@ -41,6 +42,14 @@ public:
     // Makes this object the singleton "Tenester" of the QML module Durmo.
     void registrerForQml();
 
+    // The page the window opens on when it is not today's (`durmo vis DAG`).
+    std::optional<int> startside() const { return m_startside; }
+    void setStartside(int side) { m_startside = side; }
+
+signals:
+    // Show page `side` (none for -1) and bring the window to the front.
+    void visSide(int side);
+
 private:
     Lager m_gruppe;
     Lager m_standard;
@@ -48,6 +57,7 @@ private:
     UntisKlient m_untis;
     WebUntisOppdatering m_oppdatering;
     Varslingssenter m_varslingssenter;
+    std::optional<int> m_startside;
     std::unique_ptr<Lagervaktar> m_gruppevaktar;
     std::unique_ptr<Lagervaktar> m_standardvaktar;
     // Last, so its thread stops first: answers still in flight then reach a refresh that exists.

@@ -1,0 +1,175 @@
+#include "TestMiljo.h"
+#include "edit/Kalendertrigger.h"
+#include "edit/Paaminningslager.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Kalendertrigger)
+
+namespace {
+
+QDateTime tid(const char *tekst) {
+    return QDateTime::fromString(QLatin1String(tekst), Qt::ISODate);
+}
+
+Kalendertrigger dato(int år, int månad, int dag, std::optional<int> time = {},
+                     std::optional<int> minutt = {}) {
+    Kalendertrigger t;
+    t.year = år;
+    t.month = månad;
+    t.day = dag;
+    t.weekday = QDate(år, månad, dag).dayOfWeek();
+    t.hour = time;
+    t.minute = minutt;
+    return t;
+}
+
+Kalendertrigger berre(std::optional<int> Kalendertrigger::*felt, int verdi) {
+    Kalendertrigger t;
+    t.*felt = verdi;
+    return t;
+}
+
+Varslingsforespurnad forespurnad(const QString &id, const QString &tittel) {
+    return {id,
+            tittel,
+            QStringLiteral("Du har snart ") + tittel + QLatin1Char('.'),
+            QStringLiteral("Casino"),
+            {{QStringLiteral("dag"), QStringLiteral("tys")}},
+            dato(2026, 12, 15, 9, 0)};
+}
+
+} // namespace
+
+// When a reminder fires, and the file that keeps the pending ones.
+class TstKalendertrigger : public QObject {
+    Q_OBJECT
+    TestMiljo m_miljo;
+
+private slots:
+    void nesteEtter_data() {
+        QTest::addColumn<Kalendertrigger>("trigger");
+        QTest::addColumn<QDateTime>("etter");
+        QTest::addColumn<QDateTime>("venta");
+        const QDateTime måndag = tid("2026-12-14T10:00:00");
+        Kalendertrigger vekedag;
+        vekedag.weekday = 1;
+        vekedag.hour = 8;
+        vekedag.minute = 0;
+        Kalendertrigger dagleg;
+        dagleg.hour = 9;
+        dagleg.minute = 30;
+        Kalendertrigger skotdag;
+        skotdag.month = 2;
+        skotdag.day = 29;
+        Kalendertrigger feilVekedag = dato(2026, 12, 15);
+        feilVekedag.weekday = 5;
+        Kalendertrigger trettiandeFebruar;
+        trettiandeFebruar.month = 2;
+        trettiandeFebruar.day = 30;
+
+        QTest::newRow("dato og tid")
+            << dato(2026, 12, 15, 9, 30) << måndag << tid("2026-12-15T09:30:00");
+        QTest::newRow("berre dato: midnatt")
+            << dato(2026, 12, 15) << måndag << tid("2026-12-15T00:00:00");
+        QTest::newRow("dato i dag, tida passert")
+            << dato(2026, 12, 14, 9, 0) << måndag << QDateTime();
+        QTest::newRow("dato passert") << dato(2026, 12, 13) << måndag << QDateTime();
+        QTest::newRow("vekedagen passar ikkje datoen") << feilVekedag << måndag << QDateTime();
+        QTest::newRow("30. februar finst ikkje") << trettiandeFebruar << måndag << QDateTime();
+        QTest::newRow("akkurat no er ikkje etter")
+            << dagleg << tid("2026-12-14T09:30:00") << tid("2026-12-15T09:30:00");
+        QTest::newRow("vekedag og tid")
+            << vekedag << tid("2026-12-15T10:00:00") << tid("2026-12-21T08:00:00");
+        QTest::newRow("berre minutt: kvar time")
+            << berre(&Kalendertrigger::minute, 15) << måndag << tid("2026-12-14T10:15:00");
+        QTest::newRow("berre time: minutt 0")
+            << berre(&Kalendertrigger::hour, 7) << måndag << tid("2026-12-15T07:00:00");
+        QTest::newRow("berre månad: den fyrste")
+            << berre(&Kalendertrigger::month, 3) << måndag << tid("2027-03-01T00:00:00");
+        QTest::newRow("berre år") << berre(&Kalendertrigger::year, 2030) << måndag
+                                  << tid("2030-01-01T00:00:00");
+        QTest::newRow("29. februar") << skotdag << måndag << tid("2028-02-29T00:00:00");
+        QTest::newRow("ingen komponentar") << Kalendertrigger() << måndag << QDateTime();
+    }
+    void nesteEtter() {
+        QFETCH(Kalendertrigger, trigger);
+        QFETCH(QDateTime, etter);
+        QFETCH(QDateTime, venta);
+        QCOMPARE(trigger.nesteEtter(etter), venta);
+    }
+
+    void fraJson_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("gyldig");
+        QTest::newRow("dato og tid")
+            << QByteArray(
+                   R"({"year":2026,"month":12,"day":15,"weekday":2,"hour":9,"minute":0,"repeats":false})")
+            << true;
+        QTest::newRow("utan repeats") << QByteArray(R"({"hour":9})") << true;
+        QTest::newRow("time 24") << QByteArray(R"({"hour":24})") << false;
+        QTest::newRow("vekedag 0") << QByteArray(R"({"weekday":0})") << false;
+        QTest::newRow("tekst") << QByteArray(R"({"hour":"9"})") << false;
+        QTest::newRow("brøk") << QByteArray(R"({"minute":9.5})") << false;
+        QTest::newRow("ingen komponentar") << QByteArray(R"({"repeats":true})") << false;
+        QTest::newRow("repeats er tekst") << QByteArray(R"({"hour":9,"repeats":"ja"})") << false;
+    }
+    void fraJson() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, gyldig);
+        const auto trigger = Kalendertrigger::fraJson(QJsonDocument::fromJson(json).object());
+        QCOMPARE(trigger.has_value(), gyldig);
+        if (trigger)
+            QCOMPARE(Kalendertrigger::fraJson(trigger->tilJson()), trigger);
+    }
+
+    // One pending entry per identifier; the entries survive the file being read again.
+    void lagerErstattarEtterIdentifikator() {
+        Paaminningslager lager(m_miljo.nyMappe() + QStringLiteral("/paaminningar.json"));
+        const QDateTime no = tid("2026-12-14T08:00:00");
+        QVERIFY(!lager.leggTil(forespurnad(QStringLiteral("a"), QStringLiteral("Matte")), no));
+        QVERIFY(!lager.leggTil(forespurnad(QStringLiteral("b"), QStringLiteral("Kjemi")), no));
+        QVERIFY(!lager.leggTil(forespurnad(QStringLiteral("a"), QStringLiteral("Norsk")), no));
+        const QList<Paaminningslager::Ventande> ventande = Paaminningslager(lager.sti()).les();
+        QCOMPARE(ventande.size(), 2);
+        QCOMPARE(ventande[0].forespurnad,
+                 forespurnad(QStringLiteral("b"), QStringLiteral("Kjemi")));
+        QCOMPARE(ventande[1].forespurnad,
+                 forespurnad(QStringLiteral("a"), QStringLiteral("Norsk")));
+        QCOMPARE(ventande[1].handsamaTil, no);
+    }
+
+    // A file that is not JSON is kept aside, not overwritten; an entry that does not read is
+    // dropped and the others stay.
+    void lagerMisterIngentingVedSkadeFil() {
+        const QString mappe = m_miljo.nyMappe();
+        Paaminningslager lager(mappe + QStringLiteral("/paaminningar.json"));
+        QFile fil(lager.sti());
+        QVERIFY(fil.open(QIODevice::WriteOnly));
+        fil.write("{\"ventande\": [");
+        fil.close();
+        QVERIFY(!lager.leggTil(forespurnad(QStringLiteral("a"), QStringLiteral("Matte")),
+                               QDateTime::currentDateTime()));
+        QFile skadd(lager.sti() + QStringLiteral(".skadd"));
+        QVERIFY(skadd.open(QIODevice::ReadOnly));
+        QCOMPARE(skadd.readAll(), QByteArray("{\"ventande\": ["));
+        QCOMPARE(lager.les().size(), 1);
+
+        QVERIFY(!lager.endre([](QList<Paaminningslager::Ventande> &) { return true; }));
+        QVERIFY(fil.open(QIODevice::ReadOnly));
+        QByteArray innhald = fil.readAll();
+        fil.close();
+        innhald.replace("\"ventande\": [", "\"ventande\": [{\"forespurnad\": {}}, ");
+        QVERIFY(fil.open(QIODevice::WriteOnly));
+        fil.write(innhald);
+        fil.close();
+        const QList<Paaminningslager::Ventande> ventande = lager.les();
+        QCOMPARE(ventande.size(), 1);
+        QCOMPARE(ventande[0].forespurnad.title, QStringLiteral("Matte"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstKalendertrigger)
+#include "tst_kalendertrigger.moc"
