@@ -23,6 +23,11 @@ Skrivebordsvarsel::Skrivebordsvarsel(QDBusConnection buss, QObject *parent)
                    SLOT(handlingVald(uint, QString)));
     m_buss.connect(tenar, stig, tenar, QStringLiteral("NotificationClosed"), this,
                    SLOT(lukka(uint)));
+    // A notification server that comes onto the bus later (QDBusServiceWatcher never reported
+    // one on a bus of its own here, so the bus's own signal is followed).
+    m_buss.connect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                   QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameOwnerChanged"),
+                   {tenar}, QString(), this, SLOT(eigarSkifte(QString, QString, QString)));
 }
 
 void Skrivebordsvarsel::spørEigenskapar(std::function<void(std::optional<QStringList>)> svar) {
@@ -72,6 +77,11 @@ void Skrivebordsvarsel::vis(const Varslingsforespurnad &forespurnad,
 void Skrivebordsvarsel::handlingVald(uint id, const QString &handling) {
     if (handling == standardhandling && m_dagar.contains(id))
         emit opna(m_dagar.value(id));
+}
+
+void Skrivebordsvarsel::eigarSkifte(const QString &namn, const QString &, const QString &ny) {
+    if (namn == tenar && !ny.isEmpty())
+        emit tenarKom();
 }
 
 void Skrivebordsvarsel::lukka(uint id) {

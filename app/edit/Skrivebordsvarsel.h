@@ -3,7 +3,6 @@
 #include "Varslingsforespurnad.h"
 
 #include <QDBusConnection>
-#include <QDBusServiceWatcher>
 #include <QHash>
 #include <QObject>
 #include <QStringList>
@@ -35,10 +34,10 @@ signals:
 private slots:
     void handlingVald(uint id, const QString &handling);
     void lukka(uint id);
+    void eigarSkifte(const QString &namn, const QString &gammal, const QString &ny);
 
 private:
     QDBusConnection m_buss;
-    QDBusServiceWatcher m_tenarvakt;
     // The weekday of each notification shown and not yet closed, by the server's id.
     QHash<uint, QString> m_dagar;
 };

@@ -1,0 +1,429 @@
+#include "TestMiljo.h"
+#include "Testbuss.h"
+#include "edit/Paaminningslager.h"
+#include "edit/Varslingssenter.h"
+#include "model/Appid.h"
+#include "model/FagCelleData.h"
+#include "model/Klokke.h"
+#include "model/Lager.h"
+#include "model/Timeplanlager.h"
+#include "shell/Tenestefiler.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+// A notification server that keeps what it is sent.
+class Varslingstenar : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Varsel {
+        QString program;
+        QString ikon;
+        QString tittel;
+        QString tekst;
+        QStringList handlingar;
+        QVariantMap hint;
+    };
+    QStringList eigenskapar{QStringLiteral("body"), QStringLiteral("actions")};
+    QList<Varsel> mottekne;
+
+public slots:
+    QStringList GetCapabilities() { return eigenskapar; }
+    uint Notify(const QString &program, uint, const QString &ikon, const QString &tittel,
+                const QString &tekst, const QStringList &handlingar, const QVariantMap &hint, int) {
+        mottekne.append({program, ikon, tittel, tekst, handlingar, hint});
+        return uint(mottekne.size());
+    }
+    void CloseNotification(uint) {}
+    QString GetServerInformation(QString &leverandør, QString &versjon, QString &spesifikasjon) {
+        leverandør = QStringLiteral("durmo-test");
+        versjon = QStringLiteral("1");
+        spesifikasjon = QStringLiteral("1.2");
+        return QStringLiteral("Testtenar");
+    }
+};
+
+// An open window as the service sees it.
+class Vindauge : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "no.durmo.Durmo.Vindauge")
+public:
+    QStringList dagar;
+public slots:
+    void Vis(const QString &dag) { dagar.append(dag); }
+};
+
+Kalendertrigger klokka(int år, int månad, int dag, std::optional<int> time = {},
+                       std::optional<int> minutt = {}) {
+    Kalendertrigger t;
+    t.year = år;
+    t.month = månad;
+    t.day = dag;
+    t.weekday = QDate(år, månad, dag).dayOfWeek();
+    t.hour = time;
+    t.minute = minutt;
+    return t;
+}
+
+Varslingsforespurnad forespurnad(const QString &id, const QString &fag, Kalendertrigger trigger,
+                                 const QString &lyd = QStringLiteral("Casino")) {
+    return {id,
+            fag,
+            QStringLiteral("Du har snart ") + fag + QLatin1Char('.'),
+            lyd,
+            {{QStringLiteral("dag"), QStringLiteral("tys")},
+             {QStringLiteral("fagCelle"), QStringLiteral("{}")}},
+            trigger};
+}
+
+QDateTime tid(const char *tekst) {
+    return QDateTime::fromString(QLatin1String(tekst), Qt::ISODate);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kalendertrigger)
+
+// The background service `durmo tenar` as a desktop session runs it: on a bus of the test's
+// own with a notification server of the test's own, its clock set a little before a reminder
+// is due and left running.
+class TstTenar : public QObject {
+    Q_OBJECT
+    TestMiljo m_miljo;
+    std::unique_ptr<Testbuss> m_buss;
+    QDBusConnection m_kopling{QString()};
+    Varslingstenar m_varsling;
+    Vindauge m_vindauge;
+    QList<QProcess *> m_tenester;
+    int m_talKoplingar = 0;
+
+    QString spelelogg() const { return m_miljo.sti(QStringLiteral("spela.txt")); }
+
+    QProcessEnvironment miljø(const QString &klokke, bool går) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DURMO_KLOKKE"), klokke);
+        if (går)
+            env.insert(QStringLiteral("DURMO_KLOKKE_GAAR"), QStringLiteral("1"));
+        else
+            env.remove(QStringLiteral("DURMO_KLOKKE_GAAR"));
+        env.insert(QStringLiteral("PATH"), m_miljo.sti(QStringLiteral("bin")) + QLatin1Char(':') +
+                                               env.value(QStringLiteral("PATH")));
+        if (m_buss)
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_buss->adresse());
+        return env;
+    }
+
+    // A fresh bus whose activated services get this clock, and the test's own connection.
+    void opp(const QString &klokke, bool går, bool medVarslingstenar = true) {
+        m_buss = std::make_unique<Testbuss>(QFileInfo(Tenestefiler::aktiveringsfil()).path(),
+                                            miljø(klokke, går));
+        QVERIFY(!m_buss->adresse().isEmpty());
+        m_kopling = m_buss->kopling(QStringLiteral("test%1").arg(++m_talKoplingar));
+        QVERIFY(m_kopling.isConnected());
+        if (medVarslingstenar)
+            registrerVarslingstenar();
+    }
+
+    void registrerVarslingstenar() {
+        QVERIFY(m_kopling.registerObject(QStringLiteral("/org/freedesktop/Notifications"),
+                                         &m_varsling, QDBusConnection::ExportAllSlots));
+        QVERIFY(m_kopling.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    }
+
+    QProcess *startTenar(const QString &klokke, bool går) {
+        auto *p = new QProcess(this);
+        p->setProcessEnvironment(miljø(klokke, går));
+        p->start(QStringLiteral(DURMO), {QStringLiteral("tenar")});
+        m_tenester.append(p);
+        return p;
+    }
+
+    bool tenestaKøyrer() const {
+        return m_kopling.interface()->isServiceRegistered(Appid::tenestenamn());
+    }
+
+    void stopp(QProcess *p) {
+        p->terminate();
+        QVERIFY(p->waitForFinished(10000));
+    }
+
+private slots:
+    void initTestCase() {
+        QDir().mkpath(m_miljo.sti(QStringLiteral("bin")));
+        QFile spelar(m_miljo.sti(QStringLiteral("bin/pw-play")));
+        QVERIFY(spelar.open(QIODevice::WriteOnly));
+        spelar.write(QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(spelelogg()).toUtf8());
+        spelar.close();
+        spelar.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void init() {
+        QFile::remove(Paaminningslager::standardSti());
+        QFile::remove(spelelogg());
+        m_varsling.mottekne.clear();
+        m_varsling.eigenskapar = {QStringLiteral("body"), QStringLiteral("actions")};
+        m_vindauge.dagar.clear();
+    }
+
+    void cleanup() {
+        for (QProcess *p : std::as_const(m_tenester)) {
+            p->terminate();
+            p->waitForFinished(10000);
+            delete p;
+        }
+        m_tenester.clear();
+        // A service the bus started itself.
+        if (m_kopling.isConnected() && tenestaKøyrer())
+            ::kill(pid_t(m_kopling.interface()->servicePid(Appid::tenestenamn()).value()), SIGTERM);
+        QDBusConnection::disconnectFromBus(m_kopling.name());
+        m_kopling = QDBusConnection(QString());
+        m_buss.reset();
+    }
+
+    // A reminder fires when the clock reaches it, and not one due later; one that does not
+    // repeat then leaves the pending file, a repeating one stays.
+    void levererPaaTid_data() {
+        QTest::addColumn<QString>("klokke");
+        QTest::addColumn<Kalendertrigger>("trigger");
+        QTest::addColumn<bool>("blirVentande");
+        Kalendertrigger vekevis;
+        vekevis.weekday = 1;
+        vekevis.hour = 9;
+        vekevis.minute = 0;
+        vekevis.repeats = true;
+        QTest::newRow("dato og tid")
+            << "2026-12-14T08:59:58" << klokka(2026, 12, 14, 9, 0) << false;
+        QTest::newRow("berre dato: ved midnatt")
+            << "2026-12-14T23:59:58" << klokka(2026, 12, 15) << false;
+        QTest::newRow("kvar måndag klokka 9") << "2026-12-14T08:59:58" << vekevis << true;
+    }
+    void levererPaaTid() {
+        QFETCH(QString, klokke);
+        QFETCH(Kalendertrigger, trigger);
+        QFETCH(bool, blirVentande);
+        opp(klokke, true);
+        Paaminningslager lager;
+        const QDateTime no = tid(klokke.toLatin1().constData());
+        QVERIFY(
+            !lager.leggTil(forespurnad(QStringLiteral("a"), QStringLiteral("Matte"), trigger), no));
+        QVERIFY(!lager.leggTil(
+            forespurnad(QStringLiteral("b"), QStringLiteral("Seinare"), klokka(2026, 12, 15, 9, 5)),
+            no));
+        startTenar(klokke, true);
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_varsling.mottekne.size(), 1, 15000);
+        const Varslingstenar::Varsel varsel = m_varsling.mottekne.first();
+        QCOMPARE(varsel.program, QStringLiteral("Durmo"));
+        QCOMPARE(varsel.ikon, Appid::ikonnamn());
+        QCOMPARE(varsel.tittel, QStringLiteral("Matte"));
+        QCOMPARE(varsel.tekst, QStringLiteral("Du har snart Matte."));
+        QCOMPARE(varsel.hint.value(QStringLiteral("desktop-entry")).toString(), Appid::id());
+        QVERIFY(varsel.handlingar.contains(QStringLiteral("default")));
+        QTRY_COMPARE(lager.les().size(), blirVentande ? 2 : 1);
+        QTest::qWait(1500);
+        QCOMPARE(m_varsling.mottekne.size(), 1);
+    }
+
+    // A reminder missed while nothing ran goes out once at the next start, however many
+    // matches it missed, and not again after a restart.
+    void bortgloymdLeverastEiGong() {
+        const QString klokke = QStringLiteral("2026-12-14T12:00:00");
+        opp(klokke, false);
+        Kalendertrigger dagleg;
+        dagleg.hour = 8;
+        dagleg.minute = 0;
+        dagleg.repeats = true;
+        Paaminningslager lager;
+        const QDateTime førHelga = tid("2026-12-11T12:00:00");
+        QVERIFY(!lager.leggTil(
+            forespurnad(QStringLiteral("dagleg"), QStringLiteral("Matte"), dagleg), førHelga));
+        QVERIFY(!lager.leggTil(forespurnad(QStringLiteral("laurdag"), QStringLiteral("Kjemi"),
+                                           klokka(2026, 12, 12, 10, 0)),
+                               førHelga));
+        QProcess *tenar = startTenar(klokke, false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_varsling.mottekne.size(), 2, 15000);
+        QTest::qWait(1500);
+        QCOMPARE(m_varsling.mottekne.size(), 2);
+        const QList<Paaminningslager::Ventande> att = lager.les();
+        QCOMPARE(att.size(), 1);
+        QCOMPARE(att[0].forespurnad.identifier, QStringLiteral("dagleg"));
+        QCOMPARE(att[0].handsamaTil, tid("2026-12-14T12:00:00"));
+
+        stopp(tenar);
+        startTenar(klokke, false);
+        QTRY_VERIFY(tenestaKøyrer());
+        QTest::qWait(1500);
+        QCOMPARE(m_varsling.mottekne.size(), 2);
+    }
+
+    // Adding a request again under its identifier replaces it, and the pending request
+    // outlives the service.
+    void erstattarOgOverleverOmstart() {
+        opp(QStringLiteral("2026-12-14T08:00:00"), false);
+        QProcess *tenar = startTenar(QStringLiteral("2026-12-14T08:00:00"), false);
+        QTRY_VERIFY(tenestaKøyrer());
+        Klokke::set(tid("2026-12-14T08:00:00"));
+        Varslingssenter senter(m_kopling, Paaminningslager());
+        int fullførte = 0;
+        for (const QString &fag : {QStringLiteral("Matte"), QStringLiteral("Norsk")})
+            senter.add(forespurnad(QStringLiteral("same"), fag, klokka(2026, 12, 14, 9, 0)),
+                       [&](const std::optional<QString> &feil) {
+                           QVERIFY(!feil);
+                           ++fullførte;
+                       });
+        QTRY_COMPARE(fullførte, 2);
+        QCOMPARE(Paaminningslager().les().size(), 1);
+        stopp(tenar);
+
+        startTenar(QStringLiteral("2026-12-14T08:59:58"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_varsling.mottekne.size(), 1, 15000);
+        QCOMPARE(m_varsling.mottekne.first().tittel, QStringLiteral("Norsk"));
+        QTRY_VERIFY(Paaminningslager().les().isEmpty());
+    }
+
+    // With the activation file in place the bus starts the service when the window adds a
+    // request, and a second start leaves the first running.
+    void bussenStartarTenesta() {
+        QVERIFY(Tenestefiler::skriv(QStringLiteral(DURMO)).isEmpty());
+        opp(QStringLiteral("2026-12-14T08:59:57"), true);
+        QVERIFY(!tenestaKøyrer());
+        Klokke::set(tid("2026-12-14T08:59:57"));
+        Varslingssenter senter(m_kopling, Paaminningslager());
+        senter.add(
+            forespurnad(QStringLiteral("a"), QStringLiteral("Matte"), klokka(2026, 12, 14, 9, 0)));
+        QTRY_VERIFY_WITH_TIMEOUT(tenestaKøyrer(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_varsling.mottekne.size(), 1, 15000);
+
+        QProcess *andre = startTenar(QStringLiteral("2026-12-14T09:00:00"), false);
+        QVERIFY(andre->waitForFinished(10000));
+        QCOMPARE(andre->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(andre->exitCode(), 0);
+        QVERIFY(tenestaKøyrer());
+    }
+
+    // Without a notification server nothing due is lost: it goes out when one comes.
+    void ventarPaaVarslingstenar() {
+        opp(QStringLiteral("2026-12-14T08:59:58"), true, false);
+        Paaminningslager lager;
+        QVERIFY(!lager.leggTil(
+            forespurnad(QStringLiteral("a"), QStringLiteral("Matte"), klokka(2026, 12, 14, 9, 0)),
+            tid("2026-12-14T08:59:58")));
+        QProcess *tenar = startTenar(QStringLiteral("2026-12-14T08:59:58"), true);
+        QByteArray ut;
+        QTRY_VERIFY((ut += tenar->readAllStandardOutput()).contains("Ingen varslingstenar svarar"));
+        QTest::qWait(3000);
+        QCOMPARE(lager.les().size(), 1);
+        registrerVarslingstenar();
+        QTRY_COMPARE_WITH_TIMEOUT(m_varsling.mottekne.size(), 1, 15000);
+        QTRY_VERIFY(lager.les().isEmpty());
+    }
+
+    // The sound goes to a server that plays sounds as a hint; for one that does not, the
+    // service plays it and asks the server to stay quiet.
+    void lyd_data() {
+        QTest::addColumn<bool>("tenarenSpelar");
+        QTest::newRow("tenaren spelar") << true;
+        QTest::newRow("tenesta spelar") << false;
+    }
+    void lyd() {
+        QFETCH(bool, tenarenSpelar);
+        if (tenarenSpelar)
+            m_varsling.eigenskapar.append(QStringLiteral("sound"));
+        opp(QStringLiteral("2026-12-14T08:59:58"), true);
+        QVERIFY(!Paaminningslager().leggTil(
+            forespurnad(QStringLiteral("a"), QStringLiteral("Matte"), klokka(2026, 12, 14, 9, 0),
+                        QStringLiteral("Robot")),
+            tid("2026-12-14T08:59:58")));
+        startTenar(QStringLiteral("2026-12-14T08:59:58"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_varsling.mottekne.size(), 1, 15000);
+        const QVariantMap hint = m_varsling.mottekne.first().hint;
+        const QString lydfil =
+            QFileInfo(QStringLiteral(DURMO)).absolutePath() + QStringLiteral("/lydar/Robot.wav");
+        QVERIFY(QFileInfo::exists(lydfil));
+        if (tenarenSpelar) {
+            QCOMPARE(hint.value(QStringLiteral("sound-file")).toString(), lydfil);
+            QTest::qWait(500);
+            QVERIFY(!QFileInfo::exists(spelelogg()));
+        } else {
+            QVERIFY(!hint.contains(QStringLiteral("sound-file")));
+            QCOMPARE(hint.value(QStringLiteral("suppress-sound")).toBool(), true);
+            QTRY_VERIFY(QFileInfo::exists(spelelogg()));
+            QFile logg(spelelogg());
+            QVERIFY(logg.open(QIODevice::ReadOnly));
+            QCOMPARE(logg.readAll().trimmed(), lydfil.toUtf8());
+        }
+    }
+
+    // Clicking the notification shows the lesson's day in the open window.
+    void klikkViserDagen() {
+        opp(QStringLiteral("2026-12-14T08:59:58"), true);
+        QVERIFY(m_kopling.registerObject(Appid::vindaugsstig(), &m_vindauge,
+                                         QDBusConnection::ExportAllSlots));
+        QVERIFY(m_kopling.registerService(Appid::vindaugsnamn()));
+        QVERIFY(!Paaminningslager().leggTil(
+            forespurnad(QStringLiteral("a"), QStringLiteral("Matte"), klokka(2026, 12, 14, 9, 0)),
+            tid("2026-12-14T08:59:58")));
+        startTenar(QStringLiteral("2026-12-14T08:59:58"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_varsling.mottekne.size(), 1, 15000);
+        QDBusMessage klikk = QDBusMessage::createSignal(
+            QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
+        klikk << uint(1) << QStringLiteral("default");
+        QVERIFY(m_kopling.send(klikk));
+        QTRY_COMPARE(m_vindauge.dagar, QStringList{QStringLiteral("tys")});
+    }
+
+    // The service answers the two questions on the bus, as `gdbus call` or KRunner ask them.
+    void svarPaaBussen() {
+        Lager gruppe(Lager::gruppeSti());
+        const FagCelleData matte =
+            FagCelleData::ny(QStringLiteral("08:00"), QStringLiteral("08:45"), QStringLiteral("AB"),
+                             QStringLiteral("101"), QStringLiteral("Matte"));
+        const FagCelleData norsk =
+            FagCelleData::ny(QStringLiteral("09:00"), QStringLiteral("09:45"), QStringLiteral("CD"),
+                             QStringLiteral("102"), QStringLiteral("Norsk"));
+        QVERIFY(Timeplanlager::skrivDag(gruppe, QStringLiteral("man"), {matte, norsk}));
+        opp(QStringLiteral("2026-12-14T08:30:00"), false);
+        startTenar(QStringLiteral("2026-12-14T08:30:00"), false);
+        QTRY_VERIFY(tenestaKøyrer());
+
+        const auto spør = [&](const QString &stig, const QString &grensesnitt,
+                              const QString &metode, const QVariantList &argument = {}) {
+            QDBusMessage kall =
+                QDBusMessage::createMethodCall(Appid::tenestenamn(), stig, grensesnitt, metode);
+            kall.setArguments(argument);
+            return m_kopling.call(kall, QDBus::Block, 10000);
+        };
+        const QDBusMessage neste =
+            spør(Appid::svarstig(), Appid::svargrensesnitt(), QStringLiteral("NextSubject"));
+        QCOMPARE(neste.type(), QDBusMessage::ReplyMessage);
+        const QVariantMap nesteSvar = qdbus_cast<QVariantMap>(neste.arguments().first());
+        QCOMPARE(nesteSvar.value(QStringLiteral("code")).toLongLong(), 4);
+        QCOMPARE(nesteSvar.value(QStringLiteral("nextSubject")).toString(),
+                 QStringLiteral("Norsk"));
+        QCOMPARE(nesteSvar.value(QStringLiteral("startTime")).toString(), QStringLiteral("09:00"));
+        const QDBusMessage slutt =
+            spør(Appid::svarstig(), Appid::svargrensesnitt(), QStringLiteral("ThisClassFinished"));
+        const QVariantMap sluttSvar = qdbus_cast<QVariantMap>(slutt.arguments().first());
+        QCOMPARE(sluttSvar.value(QStringLiteral("subject")).toString(), QStringLiteral("Matte"));
+        QCOMPARE(sluttSvar.value(QStringLiteral("endTime")).toString(), QStringLiteral("08:45"));
+
+        const QDBusMessage treff = spør(Appid::krunnerstig(), QStringLiteral("org.kde.krunner1"),
+                                        QStringLiteral("Match"), {QStringLiteral("neste fag")});
+        QCOMPARE(treff.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(treff.signature(), QStringLiteral("a(sssida{sv})"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTenar)
+#include "tst_tenar.moc"
