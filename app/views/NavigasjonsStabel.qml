@@ -128,12 +128,15 @@ Item {
         onFinished: fullfor()
     }
 
-    Binding {
-        when: overgang.running || sveip.active
-        target: overgang.under
-        property: "x"
-        value: overgang.over ? (overgang.over.x - innhald.width) / 3 : 0
-        restoreMode: Binding.RestoreNone
+    // The screen underneath follows the moving one at a third of its distance. (A Binding on
+    // the screen underneath kept reading the screen moved before it, and so looped on the
+    // second push.)
+    Connections {
+        target: overgang.over
+        function onXChanged() {
+            if ((overgang.running || sveip.active) && overgang.under)
+                overgang.under.x = (overgang.over.x - innhald.width) / 3
+        }
     }
 
     Rectangle {

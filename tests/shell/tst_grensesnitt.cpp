@@ -430,14 +430,14 @@ private slots:
 
         kontroller->velNyLyd();
         DagvalPopover *val = nullptr;
-        QTRY_VERIFY((val = vindauge->findChild<DagvalPopover *>()));
+        QTRY_VERIFY((val = side->findChild<DagvalPopover *>()));
         QCOMPARE(val->dagar(), kontroller->lydar());
         QCOMPARE(val->valtCelle(), 0);
         QTRY_VERIFY(val->harAnimert());
         QTest::qWait(300);
         bilete(vindauge, QStringLiteral("paaminning-lydval-") + tag);
         val->vel(4, 0, 6);
-        QTRY_VERIFY(!vindauge->findChild<DagvalPopover *>());
+        QTRY_VERIFY(!side->findChild<DagvalPopover *>());
         QCOMPARE(finnNamn(side, "VarslingslydLabel")->property("text").toString(),
                  QStringLiteral("Robot"));
 
@@ -481,12 +481,12 @@ private slots:
         QVERIFY(tabTil(vindauge, "VelNyLydKnapp"));
         QTest::keyClick(vindauge, Qt::Key_Return);
         DagvalPopover *val = nullptr;
-        QTRY_VERIFY((val = vindauge->findChild<DagvalPopover *>()));
+        QTRY_VERIFY((val = side->findChild<DagvalPopover *>()));
         QTRY_VERIFY(val->harAnimert());
         for (int i = 0; i < 6; ++i)
             QTest::keyClick(vindauge, Qt::Key_Down);
         QTest::keyClick(vindauge, Qt::Key_Return);
-        QTRY_VERIFY(!vindauge->findChild<DagvalPopover *>());
+        QTRY_VERIFY(!side->findChild<DagvalPopover *>());
         QCOMPARE(kontroller->lyd(), QStringLiteral("Yes"));
         QTest::qWait(300);
         bilete(vindauge, QStringLiteral("paaminning-tastatur"));

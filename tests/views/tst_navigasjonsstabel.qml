@@ -62,6 +62,21 @@ Item {
             verify(forside.visible)
         }
 
+        // A second screen pushed on a first: the first moves a third of the way out under it,
+        // and comes back when the second is popped.
+        function test_toSkjermarOppaaKvarandre() {
+            const fyrste = skjermKomponent.createObject(null, { "tittel": "Detalj" })
+            stabel.push(fyrste, true)
+            tryCompare(stabel, "opptatt", false)
+            stabel.push(skjermKomponent.createObject(null, { "tittel": "Påminning" }), true)
+            tryCompare(stabel, "opptatt", false)
+            compare(fyrste.x, -stabel.width / 3)
+            stabel.pop(true)
+            tryCompare(stabel, "opptatt", false)
+            compare(fyrste.x, 0)
+            compare(stabel.topp, fyrste)
+        }
+
         function test_sveipTilbake_data() {
             return [
                 { tag: "fullført", til: 300, steg: 10, djupn: 1, slutt: "fullført Måndag", siste: "har Måndag", forsvann: true },
