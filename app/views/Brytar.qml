@@ -11,6 +11,7 @@ T.Switch {
     implicitWidth: Math.max(200, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(44, implicitContentHeight + topPadding + bottomPadding)
     padding: 4
+    leftPadding: 0
     rightPadding: indicator.width + 12
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus

@@ -60,8 +60,8 @@ T.SpinBox {
         }
     }
 
-    down.indicator: Steg { trykt: val.down.pressed; mogleg: val.value > val.from; teikn: "−" }
-    up.indicator: Steg { opp: true; trykt: val.up.pressed; mogleg: val.value < val.to; teikn: "+" }
+    down.indicator: Steg { trykt: val.down.pressed; mogleg: val.wrap || val.value > val.from; teikn: "−" }
+    up.indicator: Steg { opp: true; trykt: val.up.pressed; mogleg: val.wrap || val.value < val.to; teikn: "+" }
 
     background: Rectangle {
         radius: 12

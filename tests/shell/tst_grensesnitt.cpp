@@ -404,7 +404,8 @@ private slots:
         QQmlApplicationEngine motor;
         QQuickWindow *vindauge = opne(motor, storleik);
         QVERIFY(vindauge);
-        QQuickItem *kort = finnKort(vindauge->contentItem(), QStringLiteral("Matematikk"));
+        // A lesson no other test renames, on the page in view.
+        QQuickItem *kort = finnKort(vindauge->contentItem(), QStringLiteral("Naturfag"));
         QVERIFY(kort);
         QVERIFY(QMetaObject::invokeMethod(kort, "opna"));
         QQuickItem *knapp = nullptr;
@@ -414,8 +415,8 @@ private slots:
         QQuickItem *side = nullptr;
         QTRY_VERIFY((side = finnPaaminning(vindauge->contentItem())));
         auto *kontroller = side->property("kontroller").value<Fa_Pa_minningController *>();
-        QCOMPARE(kontroller->fagnavn(), QStringLiteral("Matematikk"));
-        QVERIFY(QStringList({"man", "tys", "tor", "fre"}).contains(kontroller->dag()));
+        QCOMPARE(kontroller->fagnavn(), QStringLiteral("Naturfag"));
+        QCOMPARE(kontroller->dag(), QStringLiteral("man"));
         QTest::qWait(400);
         const QString tag = QString::fromUtf8(QTest::currentDataTag());
         bilete(vindauge, QStringLiteral("paaminning-") + tag);
