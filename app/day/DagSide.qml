@@ -47,6 +47,7 @@ Item {
         const skjerm = detaljVising.createObject(null)
         const detalj = skjerm.kontroller
         detalj.celledata = kort.fag
+        detalj.dag = side.kontroller.dag
         detalj.skjult = kort.skjult
         detalj.harUntiskonto = Qt.binding(() => side.kontroller.harUntiskonto)
         detalj.fagEndra.connect(side.kontroller.endreFag)

@@ -38,6 +38,8 @@ class DetaljController : public QObject {
     // whether the lesson is on the hidden list.
     Q_PROPERTY(bool harUntiskonto MEMBER m_harUntiskonto NOTIFY menyEndra)
     Q_PROPERTY(bool skjult MEMBER m_skjult NOTIFY menyEndra)
+    // Set by the page: its weekday key, which the reminder screen is given with the lesson.
+    Q_PROPERTY(QString dag MEMBER m_dag NOTIFY dagEndra)
     // The menu's rows, for a card's context menu; velMeny runs one.
     Q_PROPERTY(QStringList menytekstar READ menytekstar NOTIFY menyEndra)
 public:
@@ -73,6 +75,7 @@ signals:
     void celledataEndra();
     void felteEndra();
     void menyEndra();
+    void dagEndra();
     void fagEndra(const FagCelleData &gammal, const FagCelleData &ny);
     void fjernFag(const FagCelleData &fag);
     void vekslaSkjult(const FagCelleData &fag);
@@ -91,6 +94,7 @@ private:
     bool m_delaRomnummer = false;
     bool m_harUntiskonto = false;
     bool m_skjult = false;
+    QString m_dag;
     static QString operasjon(Menyval val);
 
     QPointer<ModalActionsheetKontroller> m_meny;

@@ -3,14 +3,16 @@ import QtQuick.Controls
 import Durmo
 
 // The lesson editor: subject, the two times, the room and the teacher on cards, each field
-// saved when its editing ends (Return, Tab or a click elsewhere). The first empty field has the
-// focus when it opens, else the subject; Tab walks the fields in the order shown.
+// saved when its editing ends (Return, Tab or a click elsewhere), and the reminder button. The
+// first empty field has the focus when it opens, else the subject; Tab walks the fields in the
+// order shown.
 FocusScope {
     id: side
 
     required property DetaljController kontroller
     readonly property string tittel: kontroller.tittel
     readonly property bool erDagsside: false
+    property NavigasjonsStabel navigasjon
 
     // The menu button's action: delete, hide or show, in an action sheet.
     function synMeny() {
@@ -22,6 +24,26 @@ FocusScope {
     function tappaPaView() {
         if (!fagnavn.activeFocus)
             side.forceActiveFocus()
+    }
+
+    // The reminder screen for the lesson as it is now, on the editor's stack.
+    function faaPaaminning() {
+        if (!navigasjon)
+            return
+        const skjerm = paaminningVising.createObject(null)
+        navigasjon.push(skjerm, true)
+        skjerm.forceActiveFocus()
+    }
+
+    Component {
+        id: paaminningVising
+        FaaPaaminningSide {
+            kontroller: Fa_Pa_minningController {
+                fagCelle: side.kontroller.celledata
+                dag: side.kontroller.dag
+                varslingssenter: Tenester.varslingssenter
+            }
+        }
     }
 
     Component.onCompleted: {
@@ -195,6 +217,19 @@ FocusScope {
                     placeholderText: qsTr("Lærar")
                     text: side.kontroller.lerarField
                     onTextEdited: side.kontroller.lerarField = text
+                    KeyNavigation.tab: faPaminnlseKnapp
+                }
+            }
+
+            Kort {
+                objectName: "paminMemb"
+                RundKnapp {
+                    id: faPaminnlseKnapp
+                    objectName: "faPaminnlseKnapp"
+                    ikon: "round_notifications_black_48pt"
+                    text: qsTr("Få påminning")
+                    leftPadding: 28
+                    onClicked: side.faaPaaminning()
                     KeyNavigation.tab: fagnavn
                 }
             }

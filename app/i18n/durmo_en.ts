@@ -134,6 +134,81 @@
         <source>Lærar</source>
         <translation>Teacher</translation>
     </message>
+    <message>
+        <source>Få påminning</source>
+        <translation>Get a reminder</translation>
+    </message>
+</context>
+<context>
+    <name>FaaPaaminningSide</name>
+    <message>
+        <source>Påminnelse</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>Minn meg på denne timen</source>
+        <translation>Remind me of this lesson</translation>
+    </message>
+    <message>
+        <source>Påminningar kjem fram når skrivebordet kan vise varslingar.</source>
+        <translation>Reminders appear once the desktop can show notifications.</translation>
+    </message>
+    <message>
+        <source>Dato</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Dag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Månad</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>År</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Kvar %1</source>
+        <translation>Every %1</translation>
+    </message>
+    <message>
+        <source>Vel klokkeslett</source>
+        <translation>Choose a time</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minutt</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Gjenta kvar veke</source>
+        <translation>Repeat every week</translation>
+    </message>
+    <message>
+        <source>Dette tidspunktet har alt vore, så påminninga kjem ikkje. Vel ein seinare dag eller eit klokkeslett.</source>
+        <translation>This moment has already passed, so the reminder will not come. Choose a later day or a time.</translation>
+    </message>
+    <message>
+        <source>Varslingslyd</source>
+        <translation>Notification sound</translation>
+    </message>
+    <message>
+        <source>Varslingslyd: %1</source>
+        <translation>Notification sound: %1</translation>
+    </message>
+    <message>
+        <source>Vel lyd</source>
+        <translation>Choose sound</translation>
+    </message>
+    <message>
+        <source>Vel varslingslyd</source>
+        <translation>Choose a notification sound</translation>
+    </message>
 </context>
 <context>
     <name>FagCelle</name>

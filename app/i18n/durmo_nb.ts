@@ -134,6 +134,81 @@
         <source>Lærar</source>
         <translation>Lærer</translation>
     </message>
+    <message>
+        <source>Få påminning</source>
+        <translation>Få påminnelse</translation>
+    </message>
+</context>
+<context>
+    <name>FaaPaaminningSide</name>
+    <message>
+        <source>Påminnelse</source>
+        <translation>Påminnelse</translation>
+    </message>
+    <message>
+        <source>Minn meg på denne timen</source>
+        <translation>Minn meg på denne timen</translation>
+    </message>
+    <message>
+        <source>Påminningar kjem fram når skrivebordet kan vise varslingar.</source>
+        <translation>Påminnelser kommer fram når skrivebordet kan vise varsler.</translation>
+    </message>
+    <message>
+        <source>Dato</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Dag</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Månad</source>
+        <translation>Måned</translation>
+    </message>
+    <message>
+        <source>År</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Kvar %1</source>
+        <translation>Hver %1</translation>
+    </message>
+    <message>
+        <source>Vel klokkeslett</source>
+        <translation>Velg klokkeslett</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Minutt</source>
+        <translation>Minutt</translation>
+    </message>
+    <message>
+        <source>Gjenta kvar veke</source>
+        <translation>Gjenta hver uke</translation>
+    </message>
+    <message>
+        <source>Dette tidspunktet har alt vore, så påminninga kjem ikkje. Vel ein seinare dag eller eit klokkeslett.</source>
+        <translation>Dette tidspunktet har allerede vært, så påminnelsen kommer ikke. Velg en senere dag eller et klokkeslett.</translation>
+    </message>
+    <message>
+        <source>Varslingslyd</source>
+        <translation>Varslingslyd</translation>
+    </message>
+    <message>
+        <source>Varslingslyd: %1</source>
+        <translation>Varslingslyd: %1</translation>
+    </message>
+    <message>
+        <source>Vel lyd</source>
+        <translation>Velg lyd</translation>
+    </message>
+    <message>
+        <source>Vel varslingslyd</source>
+        <translation>Velg varslingslyd</translation>
+    </message>
 </context>
 <context>
     <name>FagCelle</name>

@@ -134,6 +134,81 @@
         <source>Lærar</source>
         <translation>Lærar</translation>
     </message>
+    <message>
+        <source>Få påminning</source>
+        <translation>Få påminning</translation>
+    </message>
+</context>
+<context>
+    <name>FaaPaaminningSide</name>
+    <message>
+        <source>Påminnelse</source>
+        <translation>Påminning</translation>
+    </message>
+    <message>
+        <source>Minn meg på denne timen</source>
+        <translation>Minn meg på denne timen</translation>
+    </message>
+    <message>
+        <source>Påminningar kjem fram når skrivebordet kan vise varslingar.</source>
+        <translation>Påminningar kjem fram når skrivebordet kan vise varslingar.</translation>
+    </message>
+    <message>
+        <source>Dato</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Dag</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Månad</source>
+        <translation>Månad</translation>
+    </message>
+    <message>
+        <source>År</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Kvar %1</source>
+        <translation>Kvar %1</translation>
+    </message>
+    <message>
+        <source>Vel klokkeslett</source>
+        <translation>Vel klokkeslett</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Minutt</source>
+        <translation>Minutt</translation>
+    </message>
+    <message>
+        <source>Gjenta kvar veke</source>
+        <translation>Gjenta kvar veke</translation>
+    </message>
+    <message>
+        <source>Dette tidspunktet har alt vore, så påminninga kjem ikkje. Vel ein seinare dag eller eit klokkeslett.</source>
+        <translation>Dette tidspunktet har alt vore, så påminninga kjem ikkje. Vel ein seinare dag eller eit klokkeslett.</translation>
+    </message>
+    <message>
+        <source>Varslingslyd</source>
+        <translation>Varslingslyd</translation>
+    </message>
+    <message>
+        <source>Varslingslyd: %1</source>
+        <translation>Varslingslyd: %1</translation>
+    </message>
+    <message>
+        <source>Vel lyd</source>
+        <translation>Vel lyd</translation>
+    </message>
+    <message>
+        <source>Vel varslingslyd</source>
+        <translation>Vel varslingslyd</translation>
+    </message>
 </context>
 <context>
     <name>FagCelle</name>

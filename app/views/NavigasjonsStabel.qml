@@ -5,8 +5,10 @@ import QtQuick
 // (vilVise) and after (harVist), and lets the user swipe back from the left edge; a swipe
 // that is let go early is cancelled (interaksjonSlutt with avbroten true).
 //
-// A screen is any Item; it may have `tittel` (string), `restaurasjonsId` (string) and
-// a function `tittelTrykt()`, called when its large title is tapped.
+// A screen is any Item; it may have `tittel` (string), `restaurasjonsId` (string),
+// a function `tittelTrykt()`, called when its large title is tapped, a property `navigasjon`,
+// which a push sets to this stack, and a function `vilForsvinne()`, called as it leaves the
+// stack (at once when popped, when let go after a swipe back).
 //
 // Esc, Alt+Left and the Back key go back as the back button does, when a screen inside does
 // not take them; the screen underneath then gets the keys the top one had.
@@ -47,6 +49,8 @@ Item {
 
     function push(skjerm, animert) {
         const under = topp
+        if (skjerm.navigasjon !== undefined)
+            skjerm.navigasjon = stabel
         skjerm.parent = innhald
         skjerm.width = Qt.binding(() => innhald.width)
         skjerm.height = Qt.binding(() => innhald.height)
@@ -66,6 +70,7 @@ Item {
         const ut = topp
         const under = skjermar[skjermar.length - 2]
         skjermar = skjermar.slice(0, skjermar.length - 1)
+        forsvinn(ut)
         under.visible = true
         if (ut.activeFocus)
             under.forceActiveFocus()
@@ -76,6 +81,11 @@ Item {
             harVist(under)
         })
         return ut
+    }
+
+    function forsvinn(skjerm) {
+        if (typeof skjerm.vilForsvinne === "function")
+            skjerm.vilForsvinne()
     }
 
     // Slides `over` from `fraa` to `til`; `under` follows at a third of the distance.
@@ -118,12 +128,15 @@ Item {
         onFinished: fullfor()
     }
 
-    Binding {
-        when: overgang.running || sveip.active
-        target: overgang.under
-        property: "x"
-        value: overgang.over ? (overgang.over.x - innhald.width) / 3 : 0
-        restoreMode: Binding.RestoreNone
+    // The screen underneath follows the moving one at a third of its distance. (A Binding on
+    // the screen underneath kept reading the screen moved before it, and so looped on the
+    // second push.)
+    Connections {
+        target: overgang.over
+        function onXChanged() {
+            if ((overgang.running || sveip.active) && overgang.under)
+                overgang.under.x = (overgang.over.x - innhald.width) / 3
+        }
     }
 
     Rectangle {
@@ -251,6 +264,7 @@ Item {
                 if (skjerm.x > innhald.width / 3 || centroid.velocity.x > 600) {
                     stabel.interaksjonSlutt(false, under)
                     stabel.skjermar = stabel.skjermar.slice(0, stabel.djupn - 1)
+                    stabel.forsvinn(skjerm)
                     stabel.flytt(skjerm, under, skjerm.x, innhald.width, true, () => {
                         skjerm.visible = false
                         skjerm.parent = null

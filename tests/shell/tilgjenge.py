@@ -2,8 +2,8 @@
 
 Fails on a control without a name or named after an image file, checks that the five day
 titles are headings and that each lesson card is one item that reads its lesson, opens
-the new-lesson form through its button to check the form the same way, and opens the weekday
-chooser through a day's title.
+the new-lesson form through its button to check the form the same way, opens the weekday
+chooser through a day's title, and opens a lesson's reminder screen through its editor.
 
 Run by ctest on a private session bus; it starts an X server of its own (Xvfb):
     dbus-run-session -- /usr/bin/python3 tilgjenge.py DURMO
@@ -240,6 +240,40 @@ def sjekk_meny(programmet):
     return feil
 
 
+def sjekk_paaminning(programmet):
+    """Opens the first lesson's editor through its card, the reminder screen through the
+    editor's button, switches the reminder on and reads the date card's controls."""
+    def synleg(rolle, namn):
+        return lambda: next((n for n, _ in noder(programmet()) if n.getRoleName() == rolle
+                             and n.name == namn and n.getState().contains(pyatspi.STATE_SHOWING)),
+                            None)
+
+    kort = vent(lambda: next((n for n, _ in noder(programmet()) if n.getRoleName() == "list item"
+                              and n.name.startswith("08:15 - 09:00, Matematikk")), None), 5)
+    if kort is None or not gjer(kort, "Press"):
+        return ["the Matematikk card offers no press action"]
+    knapp = vent(synleg("push button", "Få påminning"), 5)
+    if knapp is None or not gjer(knapp, "Press"):
+        return ["the editor has no button \"Få påminning\" that presses"]
+    if vent(synleg("heading", "Påminning"), 5) is None:
+        return ["the reminder screen \"Påminning\" did not open from the editor"]
+    brytar = vent(lambda: next((n for n, _ in noder(programmet())
+                                if n.name == "Minn meg på denne timen"
+                                and n.getState().contains(pyatspi.STATE_SHOWING)), None), 5)
+    if brytar is None or not (gjer(brytar, "Toggle") or gjer(brytar, "Press")):
+        return ["the reminder switch \"Minn meg på denne timen\" does not turn"]
+    if vent(synleg("spin button", "Månad"), 5) is None:
+        return ["switching the reminder on did not show the date"]
+    noder_ = [n for n in tre(programmet()) if n[3]]
+    feil = [f"on the reminder screen: {f}" for f in feil_namn(noder_)]
+    namn = {n for r, n, _, _ in noder_ if r in KONTROLLAR}
+    venta = {"Minn meg på denne timen", "Dag", "Månad", "År", "Vel klokkeslett",
+             "Gjenta kvar veke", "Vel lyd"}
+    if not venta <= namn:
+        feil.append(f"the reminder screen lacks {sorted(venta - namn)}")
+    return feil
+
+
 def main():
     durmo = os.path.abspath(sys.argv[1])
     if not start_tilgjengebuss():
@@ -325,6 +359,7 @@ def sjekk(prosess):
 
     feil += sjekk_dagval(programmet)
     feil += sjekk_meny(programmet)
+    feil += sjekk_paaminning(programmet)
 
     if feil:
         skriv_tre(skjemanoder or noder_)

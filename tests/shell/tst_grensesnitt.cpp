@@ -8,6 +8,8 @@
 #include "day/TimeplanController.h"
 #include "edit/DagvalPopover.h"
 #include "edit/DetaljController.h"
+#include "edit/Fa_Pa_minningController.h"
+#include "edit/Paaminningslager.h"
 #include "menu/MenyController.h"
 #include "menu/UntisKoplingKontroller.h"
 #include "model/Lager.h"
@@ -69,6 +71,18 @@ QQuickItem *finnKort(QQuickItem *item, const QString &fagnavn) {
 QQuickItem *finnDetalj(QQuickItem *item) {
     return finn(item, [](QQuickItem *i) {
         return i->isVisible() && i->property("kontroller").value<DetaljController *>();
+    });
+}
+
+// The visible item under `item` with this object name.
+QQuickItem *finnNamn(QQuickItem *item, const QString &namn) {
+    return finn(item, [&](QQuickItem *i) { return i->isVisible() && i->objectName() == namn; });
+}
+
+// The reminder screen shown under `item`.
+QQuickItem *finnPaaminning(QQuickItem *item) {
+    return finn(item, [](QQuickItem *i) {
+        return i->isVisible() && i->property("kontroller").value<Fa_Pa_minningController *>();
     });
 }
 
@@ -377,7 +391,130 @@ private slots:
         QCOMPARE(åtvaringar, QStringList());
     }
 
+    // The editor's reminder button opens the reminder screen; the date card shows when the
+    // reminder is switched on, the sound chooser over it; going back hands the reminder over.
+    void paaminningsskjermen_data() { vindauge_data(); }
+    void paaminningsskjermen() {
+        QFETCH(QSize, storleik);
+        QFETCH(bool, mork);
+        brukPalett(mork);
+        åtvaringar.clear();
+        Paaminningslager lager;
+        QFile::remove(lager.sti());
+        QQmlApplicationEngine motor;
+        QQuickWindow *vindauge = opne(motor, storleik);
+        QVERIFY(vindauge);
+        // A lesson no other test renames, on the page in view.
+        QQuickItem *kort = finnKort(vindauge->contentItem(), QStringLiteral("Naturfag"));
+        QVERIFY(kort);
+        QVERIFY(QMetaObject::invokeMethod(kort, "opna"));
+        QQuickItem *knapp = nullptr;
+        QTRY_VERIFY((knapp = finnNamn(vindauge->contentItem(), "faPaminnlseKnapp")));
+        QTest::qWait(400);
+        QVERIFY(QMetaObject::invokeMethod(knapp, "clicked"));
+        QQuickItem *side = nullptr;
+        QTRY_VERIFY((side = finnPaaminning(vindauge->contentItem())));
+        auto *kontroller = side->property("kontroller").value<Fa_Pa_minningController *>();
+        QCOMPARE(kontroller->fagnavn(), QStringLiteral("Naturfag"));
+        QCOMPARE(kontroller->dag(), QStringLiteral("man"));
+        QTest::qWait(400);
+        const QString tag = QString::fromUtf8(QTest::currentDataTag());
+        bilete(vindauge, QStringLiteral("paaminning-") + tag);
+        QVERIFY(!finnNamn(side, "pickerMembran"));
+
+        kontroller->faaPaaminningSwitchEndra(true);
+        kontroller->definerTidspunktSwitchEndra(true);
+        QQuickItem *membran = nullptr;
+        QTRY_VERIFY((membran = finnNamn(side, "pickerMembran")));
+        QTRY_COMPARE(membran->opacity(), 1.0);
+        bilete(vindauge, QStringLiteral("paaminning-paa-") + tag);
+
+        kontroller->velNyLyd();
+        DagvalPopover *val = nullptr;
+        QTRY_VERIFY((val = side->findChild<DagvalPopover *>()));
+        QCOMPARE(val->dagar(), kontroller->lydar());
+        QCOMPARE(val->valtCelle(), 0);
+        QTRY_VERIFY(val->harAnimert());
+        QTest::qWait(300);
+        bilete(vindauge, QStringLiteral("paaminning-lydval-") + tag);
+        val->vel(4, 0, 6);
+        QTRY_VERIFY(!side->findChild<DagvalPopover *>());
+        QCOMPARE(finnNamn(side, "VarslingslydLabel")->property("text").toString(),
+                 QStringLiteral("Robot"));
+
+        QTest::keyClick(vindauge, Qt::Key_Escape);
+        QTRY_VERIFY(!finnPaaminning(vindauge->contentItem()));
+        QCOMPARE(lager.les().size(), 1);
+        QCOMPARE(lager.les().first().forespurnad.sound, QStringLiteral("Robot"));
+        QCOMPARE(åtvaringar, QStringList());
+    }
+
+    // With the keyboard alone: from the editor's reminder button to the switch, a day later,
+    // the sound chooser, and back; the reminder is for tomorrow with the chosen sound.
+    void paaminningMedTastaturet() {
+        brukPalett(false);
+        åtvaringar.clear();
+        Paaminningslager lager;
+        QFile::remove(lager.sti());
+        QQmlApplicationEngine motor;
+        QQuickWindow *vindauge = opne(motor, QSize(430, 900));
+        QVERIFY(vindauge);
+        TimeplanController *måndag = rot(motor)->timeplanar().at(0);
+        QVERIFY(tabTilKort(vindauge, måndag));
+        QTest::keyClick(vindauge, Qt::Key_Return);
+        QTRY_VERIFY(finnDetalj(vindauge->contentItem()));
+        QTest::qWait(400);
+        QVERIFY(tabTil(vindauge, "faPaminnlseKnapp"));
+        QTest::keyClick(vindauge, Qt::Key_Space);
+        QQuickItem *side = nullptr;
+        QTRY_VERIFY((side = finnPaaminning(vindauge->contentItem())));
+        auto *kontroller = side->property("kontroller").value<Fa_Pa_minningController *>();
+        QTRY_COMPARE(vindauge->activeFocusItem()->objectName(),
+                     QStringLiteral("faPaaminningSwitch"));
+        QTest::keyClick(vindauge, Qt::Key_Space);
+        QVERIFY(kontroller->faPaaminningSwitch());
+        const QDate dato = kontroller->datePicker().date();
+        QVERIFY(tabTil(vindauge, "dagIMaanaden"));
+        QTest::keyClick(vindauge, Qt::Key_Up);
+        QVERIFY(tabTil(vindauge, "definerTidspunktSwitch"));
+        QTest::keyClick(vindauge, Qt::Key_Return);
+        QVERIFY(kontroller->definerTidspunktSwitch());
+        QVERIFY(tabTil(vindauge, "VelNyLydKnapp"));
+        QTest::keyClick(vindauge, Qt::Key_Return);
+        DagvalPopover *val = nullptr;
+        QTRY_VERIFY((val = side->findChild<DagvalPopover *>()));
+        QTRY_VERIFY(val->harAnimert());
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(vindauge, Qt::Key_Down);
+        QTest::keyClick(vindauge, Qt::Key_Return);
+        QTRY_VERIFY(!side->findChild<DagvalPopover *>());
+        QCOMPARE(kontroller->lyd(), QStringLiteral("Yes"));
+        QTest::qWait(300);
+        bilete(vindauge, QStringLiteral("paaminning-tastatur"));
+
+        QTest::keyClick(vindauge, Qt::Key_Escape);
+        QTRY_VERIFY(!finnPaaminning(vindauge->contentItem()));
+        QCOMPARE(lager.les().size(), 1);
+        const Varslingsforespurnad f = lager.les().first().forespurnad;
+        QCOMPARE(f.sound, QStringLiteral("Yes"));
+        const QDate dagen = dato.day() < dato.daysInMonth() ? dato.addDays(1) : dato;
+        QCOMPARE(f.trigger.day, dagen.day());
+        QVERIFY(f.trigger.hour && f.trigger.minute);
+        QCOMPARE(åtvaringar, QStringList());
+    }
+
 private:
+    // Tabs until the item named `namn` has the keys.
+    static bool tabTil(QQuickWindow *vindauge, const char *namn) {
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(vindauge, Qt::Key_Tab);
+            if (vindauge->activeFocusItem() &&
+                vindauge->activeFocusItem()->objectName() == QLatin1String(namn))
+                return true;
+        }
+        return false;
+    }
+
     // Loads the window at `storleik` and waits until its launch cover has lifted; no window
     // when it does not.
     static QQuickWindow *opne(QQmlApplicationEngine &motor, QSize storleik) {

@@ -31,6 +31,10 @@ Item {
         id: skjermKomponent
         Rectangle {
             property string tittel
+            property Item navigasjon
+            function vilForsvinne() {
+                vindauge.logg.push("forsvinn " + tittel)
+            }
             color: "white"
         }
     }
@@ -46,20 +50,37 @@ Item {
         }
 
         function test_pushOgPopVarslarFørOgEtter() {
-            stabel.push(skjermKomponent.createObject(null, { "tittel": "Detalj" }), true)
+            const detalj = skjermKomponent.createObject(null, { "tittel": "Detalj" })
+            stabel.push(detalj, true)
             compare(stabel.djupn, 2)
+            compare(detalj.navigasjon, stabel)
             tryCompare(vindauge, "logg", ["vil Detalj", "har Detalj"])
             verify(!forside.visible)
             stabel.pop(false)
-            compare(vindauge.logg, ["vil Detalj", "har Detalj", "vil Måndag", "har Måndag"])
+            compare(vindauge.logg, ["vil Detalj", "har Detalj", "forsvinn Detalj", "vil Måndag", "har Måndag"])
             compare(stabel.topp, forside)
             verify(forside.visible)
         }
 
+        // A second screen pushed on a first: the first moves a third of the way out under it,
+        // and comes back when the second is popped.
+        function test_toSkjermarOppaaKvarandre() {
+            const fyrste = skjermKomponent.createObject(null, { "tittel": "Detalj" })
+            stabel.push(fyrste, true)
+            tryCompare(stabel, "opptatt", false)
+            stabel.push(skjermKomponent.createObject(null, { "tittel": "Påminning" }), true)
+            tryCompare(stabel, "opptatt", false)
+            compare(fyrste.x, -stabel.width / 3)
+            stabel.pop(true)
+            tryCompare(stabel, "opptatt", false)
+            compare(fyrste.x, 0)
+            compare(stabel.topp, fyrste)
+        }
+
         function test_sveipTilbake_data() {
             return [
-                { tag: "fullført", til: 300, steg: 10, djupn: 1, slutt: "fullført Måndag", siste: "har Måndag" },
-                { tag: "avbrote", til: 60, steg: 100, djupn: 2, slutt: "avbrote Detalj", siste: "har Detalj" }
+                { tag: "fullført", til: 300, steg: 10, djupn: 1, slutt: "fullført Måndag", siste: "har Måndag", forsvann: true },
+                { tag: "avbrote", til: 60, steg: 100, djupn: 2, slutt: "avbrote Detalj", siste: "har Detalj", forsvann: false }
             ]
         }
         function test_sveipTilbake(data) {
@@ -76,6 +97,7 @@ Item {
             compare(vindauge.logg[0], "vil Måndag sveip")
             verify(vindauge.logg.indexOf(data.slutt) > 0)
             compare(vindauge.logg[vindauge.logg.length - 1], data.siste)
+            compare(vindauge.logg.includes("forsvinn Detalj"), data.forsvann)
         }
 
         function test_eitSveipUtanforKantenGjerIngenting() {
