@@ -76,7 +76,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("--help") << QStringList{"--help"} << 0;
         QTest::newRow("--version") << QStringList{"--version"} << 0;
-        QTest::newRow("ukjend kommando") << QStringList{"vis"} << 2;
+        QTest::newRow("ukjend kommando") << QStringList{"syn"} << 2;
         QTest::newRow("importer utan fil") << QStringList{"importer"} << 2;
         QTest::newRow("importer to filer") << QStringList{"importer", "a", "b"} << 2;
         QTest::newRow("eksporter to filer") << QStringList{"eksporter", "a", "b"} << 2;
@@ -112,11 +112,13 @@ private slots:
                 "Bruk: durmo KOMMANDO\n"
                 "\n"
                 "Kommandoar:\n"
+                "  vis [DAG]         opne vindauget på vekedagen DAG (man, tys, ons, tor, fre)\n"
                 "  eksporter [FIL]   skriv timeplanfila til FIL, eller til standard ut\n"
                 "  importer FIL      byt ut den lagra veka med veka i fila\n"
                 "  nullstill         tøm alle fem vekedagane\n"
                 "  neste [--json]    kva er neste fag?\n"
                 "  slutt [--json]    når er timen ferdig?\n"
+                "  tenar             køyr bakgrunnstenesta: påminningar og svar på D-Bus\n"
                 "  untis sok NAMN    finn skulen: namn, adresse, tenar og innloggingsnamn\n"
                 "  untis skule SKULE\n"
                 "                    logg inn på skulen og skriv ut id-en hennar\n"

@@ -152,9 +152,11 @@ class TstTenar : public QObject {
         return m_kopling.interface()->isServiceRegistered(Appid::tenestenamn());
     }
 
+    // Stops a service and waits until the bus has taken its name back.
     void stopp(QProcess *p) {
         p->terminate();
         QVERIFY(p->waitForFinished(10000));
+        QTRY_VERIFY(!tenestaKøyrer());
     }
 
 private slots:
