@@ -73,10 +73,7 @@ int vindauge(int argc, char *argv[], bool vis) {
     const std::optional<Dag> startdag = dagFraTekst(dag);
     if (vis && (argc > 3 || (argc == 3 && !startdag))) {
         Omsetjing::bruk(tenester.standard().tekst(Omsetjing::språkNøkkel));
-        std::fprintf(stderr, "%s\n",
-                     qUtf8Printable(QCoreApplication::translate(
-                         "Kommandolinje", "Bruk: durmo vis [DAG], der DAG er man, tys, ons, tor "
-                                          "eller fre.")));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(Kommandolinje::visBruk()));
         return 2;
     }
     QDBusConnection buss = QDBusConnection::sessionBus();

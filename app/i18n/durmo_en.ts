@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Bakgrunnsteneste</name>
+    <message>
+        <source>Fann ingen D-Bus-økt. Durmo-tenesta treng ei skrivebordsøkt.</source>
+        <translation>No D-Bus session found. The Durmo service needs a desktop session.</translation>
+    </message>
+</context>
+<context>
     <name>Dag</name>
     <message>
         <source>man</source>
@@ -475,6 +482,22 @@ browser shows it: https://server/WebUntis/?school=name</translation>
         <source>Skriv namnet på klassen etter søket.</source>
         <translation>Write the name of the class after the search.</translation>
     </message>
+    <message>
+        <source>køyr bakgrunnstenesta: påminningar og svar på D-Bus</source>
+        <translation>run the background service: reminders and answers on D-Bus</translation>
+    </message>
+    <message>
+        <source>[DAG]</source>
+        <translation>[DAY]</translation>
+    </message>
+    <message>
+        <source>opne vindauget på vekedagen DAG (man, tys, ons, tor, fre)</source>
+        <translation>open the window on weekday DAY (man, tys, ons, tor, fre)</translation>
+    </message>
+    <message>
+        <source>Bruk: durmo vis [DAG], der DAG er man, tys, ons, tor eller fre.</source>
+        <translation>Usage: durmo vis [DAY], where DAY is man, tys, ons, tor or fre.</translation>
+    </message>
 </context>
 <context>
     <name>KortMeny</name>
@@ -768,6 +791,13 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>Legg til</source>
         <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>Skrivebordsvarsel</name>
+    <message>
+        <source>Opne</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>

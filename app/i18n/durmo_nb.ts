@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Bakgrunnsteneste</name>
+    <message>
+        <source>Fann ingen D-Bus-økt. Durmo-tenesta treng ei skrivebordsøkt.</source>
+        <translation>Fant ingen D-Bus-økt. Durmo-tjenesten trenger en skrivebordsøkt.</translation>
+    </message>
+</context>
+<context>
     <name>Dag</name>
     <message>
         <source>man</source>
@@ -475,6 +482,22 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
         <source>Skriv namnet på klassen etter søket.</source>
         <translation>Skriv navnet på klassen etter søket.</translation>
     </message>
+    <message>
+        <source>køyr bakgrunnstenesta: påminningar og svar på D-Bus</source>
+        <translation>kjør bakgrunnstjenesten: påminnelser og svar på D-Bus</translation>
+    </message>
+    <message>
+        <source>[DAG]</source>
+        <translation>[DAG]</translation>
+    </message>
+    <message>
+        <source>opne vindauget på vekedagen DAG (man, tys, ons, tor, fre)</source>
+        <translation>åpne vinduet på ukedagen DAG (man, tys, ons, tor, fre)</translation>
+    </message>
+    <message>
+        <source>Bruk: durmo vis [DAG], der DAG er man, tys, ons, tor eller fre.</source>
+        <translation>Bruk: durmo vis [DAG], der DAG er man, tys, ons, tor eller fre.</translation>
+    </message>
 </context>
 <context>
     <name>KortMeny</name>
@@ -768,6 +791,13 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <message>
         <source>Legg til</source>
         <translation>Legg til</translation>
+    </message>
+</context>
+<context>
+    <name>Skrivebordsvarsel</name>
+    <message>
+        <source>Opne</source>
+        <translation>Åpne</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Bakgrunnsteneste</name>
+    <message>
+        <source>Fann ingen D-Bus-økt. Durmo-tenesta treng ei skrivebordsøkt.</source>
+        <translation>Fann ingen D-Bus-økt. Durmo-tenesta treng ei skrivebordsøkt.</translation>
+    </message>
+</context>
+<context>
     <name>Dag</name>
     <message>
         <source>man</source>
@@ -475,6 +482,22 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
         <source>Skriv namnet på klassen etter søket.</source>
         <translation>Skriv namnet på klassen etter søket.</translation>
     </message>
+    <message>
+        <source>køyr bakgrunnstenesta: påminningar og svar på D-Bus</source>
+        <translation>køyr bakgrunnstenesta: påminningar og svar på D-Bus</translation>
+    </message>
+    <message>
+        <source>[DAG]</source>
+        <translation>[DAG]</translation>
+    </message>
+    <message>
+        <source>opne vindauget på vekedagen DAG (man, tys, ons, tor, fre)</source>
+        <translation>opne vindauget på vekedagen DAG (man, tys, ons, tor, fre)</translation>
+    </message>
+    <message>
+        <source>Bruk: durmo vis [DAG], der DAG er man, tys, ons, tor eller fre.</source>
+        <translation>Bruk: durmo vis [DAG], der DAG er man, tys, ons, tor eller fre.</translation>
+    </message>
 </context>
 <context>
     <name>KortMeny</name>
@@ -768,6 +791,13 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     <message>
         <source>Legg til</source>
         <translation>Legg til</translation>
+    </message>
+</context>
+<context>
+    <name>Skrivebordsvarsel</name>
+    <message>
+        <source>Opne</source>
+        <translation>Opne</translation>
     </message>
 </context>
 <context>

@@ -364,6 +364,10 @@ int Kommandolinje::slutt(const QStringList &argument) {
     return skrivSvar(json, lukka, svar.tilJson(), Svarsetningar::slutt(svar));
 }
 
+QString Kommandolinje::visBruk() {
+    return tr("Bruk: durmo vis [DAG], der DAG er man, tys, ons, tor eller fre.");
+}
+
 int Kommandolinje::tenar(const QStringList &argument) {
     if (!argument.isEmpty())
         return feilBruken(tr("For mange argument."));

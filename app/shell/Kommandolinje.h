@@ -33,6 +33,8 @@ public:
     // `argument` without the program name. A command whose answer could not be written to stdout
     // fails (1), with a message on stderr.
     int køyr(const QStringList &argument);
+    // How `durmo vis` is used, for main(), which opens the window itself.
+    static QString visBruk();
 
 private:
     // One row of the table: a new command is a new row.
