@@ -1,6 +1,7 @@
 #include "Fa_Pa_minningController.h"
 
 #include "Lydar.h"
+#include "model/Dag.h"
 #include "model/Klokke.h"
 #include "model/Logg.h"
 #include "sync/Omsetjing.h"
@@ -42,6 +43,7 @@ void Fa_Pa_minningController::setFagCelle(const FagCelleData &fag) {
     m_fagCelle = fag;
     const QTime start = QTime::fromString(fag.timestart, QStringLiteral("HH:mm"));
     m_tid = start.isValid() ? start : nesteHeileTime(Klokke::no());
+    settStartdato();
     emit fagCelleEndra();
     emit tilstandEndra();
 }
@@ -50,7 +52,22 @@ void Fa_Pa_minningController::setDag(const QString &dag) {
     if (dag == m_dag)
         return;
     m_dag = dag;
+    settStartdato();
     emit fagCelleEndra();
+    emit tilstandEndra();
+}
+
+void Fa_Pa_minningController::settStartdato() {
+    const std::optional<Dag> dag = dagFraTekst(m_dag);
+    if (!dag)
+        return;
+    const QDateTime no = Klokke::no();
+    for (QDate dato = no.date(); dato <= no.date().addDays(7); dato = dato.addDays(1)) {
+        if (dato.dayOfWeek() == int(*dag) + 1 && QDateTime(dato, m_tid) > no) {
+            m_dato = dato;
+            return;
+        }
+    }
 }
 
 void Fa_Pa_minningController::setVarslingssenter(Varslingssenter *senter) {

@@ -15,8 +15,9 @@
 // The reminder screen for one lesson: switch a reminder on, pick a date (and a time of day if
 // wished), whether it comes back every week, and its sound. Nothing happens until the user
 // leaves the screen: then, with the reminder on, one request goes to the notification service.
-// The screen keeps nothing: a new one starts with the switches off, today's date, the lesson's
-// start time (or the next full hour) and the sound "Casino".
+// The screen keeps nothing: a new one starts with the reminder and repeat switches off, the time
+// switch on, the lesson's start time (or the next full hour) on the next date the lesson takes
+// place (its weekday, today while the start is still ahead), and the sound "Casino".
 //
 // The identifier is the weekday key and the lesson's JSON text, so the same unchanged lesson on
 // the same day replaces its pending reminder, and a changed lesson gets a reminder of its own.
@@ -128,13 +129,14 @@ signals:
 
 private:
     void setDato(int aar, int maanad, int dag);
+    void settStartdato();
     Kalendertrigger trigger() const;
 
     FagCelleData m_fagCelle;
     QString m_dag;
     QPointer<Varslingssenter> m_varslingssenter;
     bool m_paaminning = false;
-    bool m_definerTidspunkt = false;
+    bool m_definerTidspunkt = true;
     bool m_gjenta = false;
     QDate m_dato;
     QTime m_tid;

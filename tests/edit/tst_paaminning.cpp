@@ -48,28 +48,33 @@ private slots:
     void init() { Klokke::set(no); }
     void cleanup() { Klokke::nullstill(); }
 
-    // A fresh screen: switches off, today, the lesson's start time when it reads as HH:mm and
-    // the next full hour otherwise, "Casino".
+    // A fresh screen: the reminder off, the time on, the lesson's start time when it reads as
+    // HH:mm and the next full hour otherwise, on the next date the lesson takes place, "Casino".
     void startTilstand_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<QDateTime>("klokke");
         QTest::addColumn<QTime>("tid");
-        QTest::newRow("starttida") << "08:15" << no << QTime(8, 15);
-        QTest::newRow("tom") << "" << no << QTime(8, 0);
-        QTest::newRow("ikkje HH:mm") << "8.15" << no << QTime(8, 0);
-        QTest::newRow("ugyldig") << "25:00" << no << QTime(8, 0);
-        QTest::newRow("seint") << "" << QDateTime(no.date(), QTime(23, 40)) << QTime(0, 0);
+        QTest::addColumn<QDate>("dato");
+        const QDate nesteMåndag = no.date().addDays(7);
+        QTest::newRow("starttida") << "08:15" << no << QTime(8, 15) << no.date();
+        QTest::newRow("tom") << "" << no << QTime(8, 0) << no.date();
+        QTest::newRow("ikkje HH:mm") << "8.15" << no << QTime(8, 0) << no.date();
+        QTest::newRow("ugyldig") << "25:00" << no << QTime(8, 0) << no.date();
+        QTest::newRow("seint") << "" << QDateTime(no.date(), QTime(23, 40)) << QTime(0, 0)
+                               << nesteMåndag;
+        QTest::newRow("timen har byrja") << "07:00" << no << QTime(7, 0) << nesteMåndag;
     }
     void startTilstand() {
         QFETCH(QString, start);
         QFETCH(QDateTime, klokke);
         QFETCH(QTime, tid);
+        QFETCH(QDate, dato);
         Klokke::set(klokke);
         Fa_Pa_minningController k(matte(start), "man", nullptr);
         QVERIFY(!k.faPaaminningSwitch());
-        QVERIFY(!k.definerTidspunktSwitch());
+        QVERIFY(k.definerTidspunktSwitch());
         QVERIFY(!k.gjentaSwitch());
-        QCOMPARE(k.datePicker(), QDateTime(klokke.date(), tid));
+        QCOMPARE(k.datePicker(), QDateTime(dato, tid));
         QCOMPARE(k.lyd(), QStringLiteral("Casino"));
         QCOMPARE(k.lydar(), Lydar::namn());
         QVERIFY(!k.forespurnad());
@@ -144,6 +149,7 @@ private slots:
         k.setMaanad(12);
         k.setDagIMaanaden(14);
         // Today without a time is midnight, gone by.
+        k.definerTidspunktSwitchEndra(false);
         QVERIFY(k.erPassert());
         k.definerTidspunktSwitchEndra(true);
         QVERIFY(!k.erPassert());

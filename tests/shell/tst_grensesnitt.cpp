@@ -450,7 +450,8 @@ private slots:
     }
 
     // With the keyboard alone: from the editor's reminder button to the switch, a day later,
-    // the sound chooser, and back; the reminder is for tomorrow with the chosen sound.
+    // the time switched off, the sound chooser, and back; the reminder is for that whole day
+    // with the chosen sound.
     void paaminningMedTastaturet() {
         brukPalett(false);
         åtvaringar.clear();
@@ -478,7 +479,7 @@ private slots:
         QTest::keyClick(vindauge, Qt::Key_Up);
         QVERIFY(tabTil(vindauge, "definerTidspunktSwitch"));
         QTest::keyClick(vindauge, Qt::Key_Return);
-        QVERIFY(kontroller->definerTidspunktSwitch());
+        QVERIFY(!kontroller->definerTidspunktSwitch());
         QVERIFY(tabTil(vindauge, "VelNyLydKnapp"));
         QTest::keyClick(vindauge, Qt::Key_Return);
         DagvalPopover *val = nullptr;
@@ -499,7 +500,7 @@ private slots:
         QCOMPARE(f.sound, QStringLiteral("Yes"));
         const QDate dagen = dato.day() < dato.daysInMonth() ? dato.addDays(1) : dato;
         QCOMPARE(f.trigger.day, dagen.day());
-        QVERIFY(f.trigger.hour && f.trigger.minute);
+        QVERIFY(!f.trigger.hour && !f.trigger.minute);
         QCOMPARE(åtvaringar, QStringList());
     }
 
