@@ -152,18 +152,15 @@ QStringList Fa_Pa_minningController::lydar() const {
 }
 
 Kalendertrigger Fa_Pa_minningController::trigger() const {
-    Kalendertrigger t;
-    if (!m_gjenta) {
-        t.year = m_dato.year();
-        t.month = m_dato.month();
-        t.day = m_dato.day();
+    Kalendertrigger t =
+        Kalendertrigger::påDato(m_dato, m_definerTidspunkt ? std::optional(m_tid) : std::nullopt);
+    // A repeating trigger that kept the date could match only once: it keeps the weekday.
+    if (m_gjenta) {
+        t.year.reset();
+        t.month.reset();
+        t.day.reset();
+        t.repeats = true;
     }
-    t.weekday = m_dato.dayOfWeek();
-    if (m_definerTidspunkt) {
-        t.hour = m_tid.hour();
-        t.minute = m_tid.minute();
-    }
-    t.repeats = m_gjenta;
     return t;
 }
 

@@ -34,6 +34,19 @@ bool dagenPassar(const Kalendertrigger &t, QDate dato) {
 
 } // namespace
 
+Kalendertrigger Kalendertrigger::påDato(const QDate &dato, const std::optional<QTime> &tid) {
+    Kalendertrigger t;
+    t.year = dato.year();
+    t.month = dato.month();
+    t.day = dato.day();
+    t.weekday = dato.dayOfWeek();
+    if (tid) {
+        t.hour = tid->hour();
+        t.minute = tid->minute();
+    }
+    return t;
+}
+
 QDateTime Kalendertrigger::nesteEtter(const QDateTime &etter) const {
     // How deep the given components go: 0 year, 1 month, 2 day or weekday, 3 hour, 4 minute.
     const int djupn = minute ? 4 : hour ? 3 : (day || weekday) ? 2 : month ? 1 : year ? 0 : -1;

@@ -20,6 +20,10 @@ struct Kalendertrigger {
     std::optional<int> minute;
     bool repeats = false;
 
+    // The trigger of one date (year, month, day and its weekday), at `tid` when one is given and
+    // else at 00:00. It does not repeat.
+    static Kalendertrigger påDato(const QDate &dato, const std::optional<QTime> &tid = {});
+
     // The first matching time strictly after `etter`, or an invalid time when there is none
     // (a date in the past, a weekday that date is not on, 30 February).
     QDateTime nesteEtter(const QDateTime &etter) const;

@@ -14,16 +14,12 @@ QDateTime tid(const char *tekst) {
     return QDateTime::fromString(QLatin1String(tekst), Qt::ISODate);
 }
 
-Kalendertrigger dato(int år, int månad, int dag, std::optional<int> time = {},
-                     std::optional<int> minutt = {}) {
-    Kalendertrigger t;
-    t.year = år;
-    t.month = månad;
-    t.day = dag;
-    t.weekday = QDate(år, månad, dag).dayOfWeek();
-    t.hour = time;
-    t.minute = minutt;
-    return t;
+Kalendertrigger dato(int år, int månad, int dag) {
+    return Kalendertrigger::påDato(QDate(år, månad, dag));
+}
+
+Kalendertrigger dato(int år, int månad, int dag, int time, int minutt) {
+    return Kalendertrigger::påDato(QDate(år, månad, dag), QTime(time, minutt));
 }
 
 Kalendertrigger berre(std::optional<int> Kalendertrigger::*felt, int verdi) {

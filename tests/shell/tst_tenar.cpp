@@ -63,16 +63,12 @@ public slots:
     void Vis(const QString &dag) { dagar.append(dag); }
 };
 
-Kalendertrigger klokka(int år, int månad, int dag, std::optional<int> time = {},
-                       std::optional<int> minutt = {}) {
-    Kalendertrigger t;
-    t.year = år;
-    t.month = månad;
-    t.day = dag;
-    t.weekday = QDate(år, månad, dag).dayOfWeek();
-    t.hour = time;
-    t.minute = minutt;
-    return t;
+Kalendertrigger klokka(int år, int månad, int dag) {
+    return Kalendertrigger::påDato(QDate(år, månad, dag));
+}
+
+Kalendertrigger klokka(int år, int månad, int dag, int time, int minutt) {
+    return Kalendertrigger::påDato(QDate(år, månad, dag), QTime(time, minutt));
 }
 
 Varslingsforespurnad forespurnad(const QString &id, const QString &fag, Kalendertrigger trigger,
