@@ -210,7 +210,13 @@ void Fa_Pa_minningController::lydValt(int indeks) {
     emit lydEndra();
 }
 
+Fa_Pa_minningController::~Fa_Pa_minningController() {
+    if (!m_forsvunnen)
+        vilForsvinne();
+}
+
 void Fa_Pa_minningController::vilForsvinne() {
+    m_forsvunnen = true;
     const std::optional<Varslingsforespurnad> f = forespurnad();
     if (!f || !m_varslingssenter)
         return;

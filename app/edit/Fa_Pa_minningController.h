@@ -63,6 +63,9 @@ public:
     explicit Fa_Pa_minningController(QObject *parent = nullptr);
     Fa_Pa_minningController(const FagCelleData &fagCelle, const QString &dag,
                             Varslingssenter *varslingssenter, QObject *parent = nullptr);
+    // A screen that goes without being left (the window closed over it) still hands over the
+    // reminder that is switched on.
+    ~Fa_Pa_minningController() override;
 
     FagCelleData fagCelle() const { return m_fagCelle; }
     // Takes the lesson; the time picker starts at its start time when that reads as HH:mm.
@@ -135,6 +138,7 @@ private:
     FagCelleData m_fagCelle;
     QString m_dag;
     QPointer<Varslingssenter> m_varslingssenter;
+    bool m_forsvunnen = false;
     bool m_paaminning = false;
     bool m_definerTidspunkt = true;
     bool m_gjenta = false;

@@ -204,6 +204,15 @@ private slots:
         k.faaPaaminningSwitchEndra(true);
         k.vilForsvinne();
         QCOMPARE(t.lager.les().size(), 2);
+
+        // A screen the window closed over, never left: its reminder is not lost.
+        FagCelleData kjemi = fag;
+        kjemi.fagnavn = QStringLiteral("Kjemi");
+        {
+            Fa_Pa_minningController lukka(kjemi, "man", &t.senter);
+            lukka.faaPaaminningSwitchEndra(true);
+        }
+        QCOMPARE(t.lager.les().size(), 3);
     }
 
     // No notification server: the line on stdout and a note on the screen, and the request is
