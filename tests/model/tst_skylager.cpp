@@ -1,0 +1,128 @@
+#include "TestMiljo.h"
+#include "model/Klokke.h"
+#include "model/Skylager.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+// The cloud store in a sync folder: two devices are two stores on one folder, each with its
+// own file.
+class TstSkylager : public QObject {
+    Q_OBJECT
+    TestMiljo m_miljo;
+
+    static void skriv(const QString &sti, const QByteArray &innhald) {
+        QFile fil(sti);
+        QVERIFY(fil.open(QIODevice::WriteOnly));
+        fil.write(innhald);
+    }
+
+private slots:
+    void cleanup() { Klokke::nullstill(); }
+
+    // What one device sets, the other reads back with its type.
+    void typarHaldast_data() {
+        QTest::addColumn<QVariant>("verdi");
+        QTest::newRow("tekst") << QVariant(QStringLiteral("Måndag «Matte»"));
+        QTest::newRow("heiltal over 2^53") << QVariant(qlonglong(9007199254740993LL));
+        QTest::newRow("desimaltal") << QVariant(0.59607846);
+        QTest::newRow("sant") << QVariant(true);
+        QTest::newRow("data med NUL") << QVariant(QByteArray("a\0b\xff", 4));
+        QTest::newRow("liste") << QVariant(
+            QVariantList{QByteArray("{}"), QStringLiteral("x"), 3LL});
+        QTest::newRow("tom liste") << QVariant(QVariantList{});
+        QTest::newRow("kart") << QVariant(QVariantMap{{QStringLiteral("a"), QVariantList{false}},
+                                                      {QStringLiteral("b"), QVariantMap{}}});
+    }
+    void typarHaldast() {
+        QFETCH(QVariant, verdi);
+        const QString mappe = m_miljo.nyMappe();
+        Skylager a(mappe, QStringLiteral("a"));
+        a.set(QStringLiteral("k"), verdi);
+        QVERIFY(a.synkroniser());
+        const QVariant lese = Skylager(mappe, QStringLiteral("b")).alt().value(QStringLiteral("k"));
+        QCOMPARE(lese.typeId(), verdi.typeId());
+        QCOMPARE(lese, verdi);
+    }
+
+    // Per key the newest value wins; keys set on two devices at once all survive; a value
+    // equal to the view's is not set again.
+    void nyasteVinnPerNokkel() {
+        const QString mappe = m_miljo.nyMappe();
+        Skylager a(mappe, QStringLiteral("a"));
+        Skylager b(mappe, QStringLiteral("b"));
+        Klokke::set(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+        a.set(QStringLiteral("man-Fagceller"), QVariantList{QByteArray("A")});
+        a.set(QStringLiteral("SkjulteFag"), QVariantList{});
+        QVERIFY(a.synkroniser());
+        Klokke::set(QDateTime(QDate(2026, 12, 14), QTime(8, 1)));
+        b.set(QStringLiteral("tys-Fagceller"), QVariantList{QByteArray("B")});
+        a.set(QStringLiteral("ons-Fagceller"), QVariantList{QByteArray("C")});
+        QVERIFY(b.synkroniser());
+        QVERIFY(a.synkroniser());
+        Klokke::set(QDateTime(QDate(2026, 12, 14), QTime(8, 2)));
+        b.set(QStringLiteral("man-Fagceller"), QVariantList{QByteArray("A2")});
+        QVERIFY(b.synkroniser());
+
+        const QVariantMap venta{{QStringLiteral("man-Fagceller"), QVariantList{QByteArray("A2")}},
+                                {QStringLiteral("SkjulteFag"), QVariantList{}},
+                                {QStringLiteral("tys-Fagceller"), QVariantList{QByteArray("B")}},
+                                {QStringLiteral("ons-Fagceller"), QVariantList{QByteArray("C")}}};
+        QCOMPARE(Skylager(mappe, QStringLiteral("c")).alt(), venta);
+
+        // Copying an unchanged value does not make it newer than b's.
+        QFile eiga(a.eigaFil());
+        QVERIFY(eiga.open(QIODevice::ReadOnly));
+        const QByteArray før = eiga.readAll();
+        eiga.close();
+        Skylager a2(mappe, QStringLiteral("a"));
+        Klokke::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+        a2.set(QStringLiteral("man-Fagceller"), QVariantList{QByteArray("A2")});
+        QVERIFY(a2.synkroniser());
+        QVERIFY(eiga.open(QIODevice::ReadOnly));
+        QCOMPARE(eiga.readAll(), før);
+    }
+
+    // A device file that does not read is left out; the one before it was damaged still counts.
+    void skaddFilHoppastOver() {
+        const QString mappe = m_miljo.nyMappe();
+        Skylager c(mappe, QStringLiteral("c"));
+        c.set(QStringLiteral("k"), QStringLiteral("frå c"));
+        QVERIFY(c.synkroniser());
+        Skylager a(mappe, QStringLiteral("a"));
+        QCOMPARE(a.alt().value(QStringLiteral("k")).toString(), QStringLiteral("frå c"));
+        skriv(mappe + QStringLiteral("/durmo-c.json"), "{\"verdiar\": {\"k\": {\"v\":");
+        skriv(mappe + QStringLiteral("/durmo-d.json"), "ikkje json");
+        QTRY_VERIFY(!a.alt().isEmpty());
+        QTest::qWait(300);
+        QCOMPARE(a.alt(), (QVariantMap{{QStringLiteral("k"), QStringLiteral("frå c")}}));
+        QCOMPARE(Skylager(mappe, QStringLiteral("b")).alt(), QVariantMap());
+    }
+
+    // Another device's write is seen through the folder; this device's own is not reported.
+    void endringarUtanfraa() {
+        const QString mappe = m_miljo.nyMappe();
+        Skylager a(mappe, QStringLiteral("a"));
+        Skylager b(mappe, QStringLiteral("b"));
+        QSignalSpy spionA(&a, &Skylager::endraUtanfraa);
+        QSignalSpy spionB(&b, &Skylager::endraUtanfraa);
+        a.set(QStringLiteral("k"), 1LL);
+        QVERIFY(a.synkroniser());
+        QTRY_VERIFY(spionB.size() >= 1);
+        QCOMPARE(b.alt().value(QStringLiteral("k")).toLongLong(), 1LL);
+        QTest::qWait(300);
+        QCOMPARE(spionA.size(), 0);
+    }
+
+    void utanMappe() {
+        Skylager s(m_miljo.sti(QStringLiteral("finst-ikkje")), QStringLiteral("a"));
+        QVERIFY(!s.erTilgjengeleg());
+        s.set(QStringLiteral("k"), true);
+        QVERIFY(!s.synkroniser());
+        QVERIFY(!QFile::exists(s.eigaFil()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSkylager)
+#include "tst_skylager.moc"
