@@ -498,6 +498,22 @@ browser shows it: https://server/WebUntis/?school=name</translation>
         <source>Bruk: durmo vis [DAG], der DAG er man, tys, ons, tor eller fre.</source>
         <translation>Usage: durmo vis [DAY], where DAY is man, tys, ons, tor or fre.</translation>
     </message>
+    <message>
+        <source>[MAPPE]</source>
+        <translation>[FOLDER]</translation>
+    </message>
+    <message>
+        <source>vis eller vel synkroniseringsmappa som timeplanen følgjer</source>
+        <translation>show or choose the sync folder the timetable follows</translation>
+    </message>
+    <message>
+        <source>Ingen synkroniseringsmappe er vald.</source>
+        <translation>No sync folder is chosen.</translation>
+    </message>
+    <message>
+        <source>Finn ikkje mappa %1. Vel ei mappe som synkroniseringsprogrammet ditt held lik på alle einingane.</source>
+        <translation>Cannot find the folder %1. Choose a folder that your sync program keeps the same on all your devices.</translation>
+    </message>
 </context>
 <context>
     <name>KortMeny</name>

@@ -498,6 +498,22 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
         <source>Bruk: durmo vis [DAG], der DAG er man, tys, ons, tor eller fre.</source>
         <translation>Bruk: durmo vis [DAG], der DAG er man, tys, ons, tor eller fre.</translation>
     </message>
+    <message>
+        <source>[MAPPE]</source>
+        <translation>[MAPPE]</translation>
+    </message>
+    <message>
+        <source>vis eller vel synkroniseringsmappa som timeplanen følgjer</source>
+        <translation>vis eller velg synkroniseringsmappen som timeplanen følger</translation>
+    </message>
+    <message>
+        <source>Ingen synkroniseringsmappe er vald.</source>
+        <translation>Ingen synkroniseringsmappe er valgt.</translation>
+    </message>
+    <message>
+        <source>Finn ikkje mappa %1. Vel ei mappe som synkroniseringsprogrammet ditt held lik på alle einingane.</source>
+        <translation>Finner ikke mappen %1. Velg en mappe som synkroniseringsprogrammet ditt holder lik på alle enhetene.</translation>
+    </message>
 </context>
 <context>
     <name>KortMeny</name>

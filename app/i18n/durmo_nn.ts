@@ -498,6 +498,22 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
         <source>Bruk: durmo vis [DAG], der DAG er man, tys, ons, tor eller fre.</source>
         <translation>Bruk: durmo vis [DAG], der DAG er man, tys, ons, tor eller fre.</translation>
     </message>
+    <message>
+        <source>[MAPPE]</source>
+        <translation>[MAPPE]</translation>
+    </message>
+    <message>
+        <source>vis eller vel synkroniseringsmappa som timeplanen følgjer</source>
+        <translation>vis eller vel synkroniseringsmappa som timeplanen følgjer</translation>
+    </message>
+    <message>
+        <source>Ingen synkroniseringsmappe er vald.</source>
+        <translation>Ingen synkroniseringsmappe er vald.</translation>
+    </message>
+    <message>
+        <source>Finn ikkje mappa %1. Vel ei mappe som synkroniseringsprogrammet ditt held lik på alle einingane.</source>
+        <translation>Finn ikkje mappa %1. Vel ei mappe som synkroniseringsprogrammet ditt held lik på alle einingane.</translation>
+    </message>
 </context>
 <context>
     <name>KortMeny</name>

@@ -2,6 +2,8 @@
 
 #include "Lager.h"
 
+#include <QUuid>
+
 QString Innstillingar::les(const Lager &standard, const QString &nøkkel,
                            const QString &utgangspunkt) {
     const QString lagra = standard.tekst(nøkkel).value_or(QString());
@@ -18,4 +20,17 @@ QString Innstillingar::untisAdresse(const Lager &standard) {
 
 QString Innstillingar::untisSokAdresse(const Lager &standard) {
     return les(standard, untisSokAdresseNøkkel, standardUntisSokAdresse);
+}
+
+QString Innstillingar::skyMappe(const Lager &standard) {
+    return standard.tekst(skyMappeNøkkel).value_or(QString());
+}
+
+QString Innstillingar::skyEining(Lager &standard) {
+    if (const std::optional<QString> eining = standard.tekst(skyEiningNøkkel);
+        eining && !eining->isEmpty())
+        return *eining;
+    const QString ny = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    standard.set(skyEiningNøkkel, ny);
+    return ny;
 }

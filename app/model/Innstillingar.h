@@ -16,11 +16,20 @@ public:
     static inline const QString standardUntisSokAdresse =
         QStringLiteral("https://schoolsearch.webuntis.com/schoolquery2");
 
+    // The sync folder that holds the cloud store; none chosen by default.
+    static inline const QString skyMappeNøkkel = QStringLiteral("skyMappe");
+    // This device's name in the sync folder, made once.
+    static inline const QString skyEiningNøkkel = QStringLiteral("skyEining");
+
     static QString konsollAdresse(const Lager &standard);
     // The stored WebUntis server's base address, else the default.
     static QString untisAdresse(const Lager &standard);
     // The address of the WebUntis school search, else the public one.
     static QString untisSokAdresse(const Lager &standard);
+    // The chosen sync folder, or empty.
+    static QString skyMappe(const Lager &standard);
+    // This device's id for the sync folder: a fresh UUID the first time, kept after that.
+    static QString skyEining(Lager &standard);
 
 private:
     static QString les(const Lager &standard, const QString &nøkkel, const QString &utgangspunkt);

@@ -15,6 +15,7 @@
 #include "model/Timeplanlager.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -101,6 +102,8 @@ QList<Kommandolinje::Kommando> Kommandolinje::kommandoar() const {
          tr("når er timen ferdig?"), {&m_jsonVal}},
         {QStringLiteral("tenar"), {}, &Kommandolinje::tenar,
          tr("køyr bakgrunnstenesta: påminningar og svar på D-Bus")},
+        {QStringLiteral("sky"), tr("[MAPPE]"), &Kommandolinje::sky,
+         tr("vis eller vel synkroniseringsmappa som timeplanen følgjer")},
         {QStringLiteral("untis sok"), tr("NAMN"), &Kommandolinje::untisSok,
          tr("finn skulen: namn, adresse, tenar og innloggingsnamn")},
         {QStringLiteral("untis skule"), tr("SKULE"), &Kommandolinje::untisSkule,
@@ -372,6 +375,29 @@ int Kommandolinje::tenar(const QStringList &argument) {
     if (!argument.isEmpty())
         return feilBruken(tr("For mange argument."));
     return Bakgrunnsteneste(m_tenester).køyr();
+}
+
+int Kommandolinje::sky(const QStringList &argument) {
+    if (argument.size() > 1)
+        return feilBruken(tr("For mange argument."));
+    if (argument.isEmpty()) {
+        const QString mappe = Innstillingar::skyMappe(m_tenester.standard());
+        skrivLinje(stdout, mappe.isEmpty() ? tr("Ingen synkroniseringsmappe er vald.") : mappe);
+        return ok;
+    }
+    const QFileInfo mappe(argument.first());
+    if (!mappe.isDir()) {
+        skrivLinje(stderr, tr("Finn ikkje mappa %1. Vel ei mappe som synkroniseringsprogrammet "
+                              "ditt held lik på alle einingane.")
+                               .arg(argument.first()));
+        return feil;
+    }
+    const QString sti = mappe.canonicalFilePath();
+    if (!m_tenester.standard().set(Innstillingar::skyMappeNøkkel, sti))
+        return lagerFeil(Lager::standardSti());
+    Innstillingar::skyEining(m_tenester.standard());
+    skrivLinje(stdout, sti);
+    return ok;
 }
 
 int Kommandolinje::skrivSvar(bool json, bool lukka, const QByteArray &jsonTekst,

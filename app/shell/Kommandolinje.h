@@ -64,6 +64,7 @@ private:
     int nullstill(const QStringList &argument);
     int neste(const QStringList &argument);
     int tenar(const QStringList &argument);
+    int sky(const QStringList &argument);
     int slutt(const QStringList &argument);
     int untisSok(const QStringList &argument);
     int untisSkule(const QStringList &argument);

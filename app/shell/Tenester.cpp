@@ -1,5 +1,7 @@
 #include "Tenester.h"
 
+#include "model/Innstillingar.h"
+
 #include <QQmlEngine>
 
 Tenester::Tenester(QObject *parent)
@@ -9,7 +11,12 @@ Tenester::Tenester(QObject *parent)
     , m_skjulte(m_gruppe)
     , m_untis(m_nettverk, m_standard)
     , m_oppdatering(m_gruppe, m_standard, m_untis)
-    , m_varslingssenter(QDBusConnection::sessionBus(), Paaminningslager()) {}
+    , m_varslingssenter(QDBusConnection::sessionBus(), Paaminningslager())
+    // A device gets its id for the sync folder only once a folder is chosen.
+    , m_sky(Innstillingar::skyMappe(m_standard), Innstillingar::skyMappe(m_standard).isEmpty()
+                                                     ? QString()
+                                                     : Innstillingar::skyEining(m_standard))
+    , m_spegel(m_gruppe, m_sky) {}
 
 Tenester::~Tenester() = default;
 

@@ -7,6 +7,8 @@
 #include "model/Lager.h"
 #include "model/Lagervaktar.h"
 #include "model/SkjulteFagMirror.h"
+#include "model/Skylager.h"
+#include "sync/KvadiCloudSync.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -15,9 +17,9 @@
 #include <optional>
 
 // The services one process shares: the group and standard stores, the hidden-lesson list, the
-// network thread, the way to the WebUntis server, the WebUntis refresh and the notification
-// service. main() builds one and hands it to the screens; tests build as many as they need, each
-// on the store files of its own XDG folder.
+// network thread, the way to the WebUntis server, the WebUntis refresh, the notification
+// service and the settings mirror. main() builds one and hands it to the screens; tests build as
+// many as they need, each on the store files of its own XDG folder.
 class Tenester : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -34,6 +36,10 @@ public:
     UntisKlient &untis() { return m_untis; }
     WebUntisOppdatering &oppdatering() { return m_oppdatering; }
     Varslingssenter &varslingssenter() { return m_varslingssenter; }
+    // The cloud store in the chosen sync folder and the mirror between it and the group store,
+    // which the window starts.
+    Skylager &sky() { return m_sky; }
+    KvadiCloudSync &spegel() { return m_spegel; }
     Varslingssenter *varslingssenterPeikar() { return &m_varslingssenter; }
 
     // Follows what other processes write to the two store files, so the screens show it too.
@@ -57,6 +63,8 @@ private:
     UntisKlient m_untis;
     WebUntisOppdatering m_oppdatering;
     Varslingssenter m_varslingssenter;
+    Skylager m_sky;
+    KvadiCloudSync m_spegel;
     std::optional<int> m_startside;
     std::unique_ptr<Lagervaktar> m_gruppevaktar;
     std::unique_ptr<Lagervaktar> m_standardvaktar;

@@ -101,6 +101,23 @@ private slots:
         }
     }
 
+    // The sync folder: none at first, then the one chosen (as a full path), and a folder that
+    // is not there is refused without changing it.
+    void sky() {
+        Koyringsresultat r = køyr({"sky"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.ut, QByteArray("Ingen synkroniseringsmappe er vald.\n"));
+        QVERIFY(QDir().mkpath(m_miljø->sti("sky")));
+        r = køyr({"sky", m_miljø->sti("sky/../sky")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.ut, QDir(m_miljø->sti("sky")).canonicalPath().toUtf8() + '\n');
+        r = køyr({"sky", m_miljø->sti("ingen")});
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.feil.startsWith("Finn ikkje mappa"));
+        r = køyr({"sky"});
+        QCOMPARE(r.ut, QDir(m_miljø->sti("sky")).canonicalPath().toUtf8() + '\n');
+    }
+
     // The help is made from the table of commands; this is what it says.
     void hjelpa() {
         const Koyringsresultat r = køyr({"--help"});
@@ -119,6 +136,7 @@ private slots:
                 "  neste [--json]    kva er neste fag?\n"
                 "  slutt [--json]    når er timen ferdig?\n"
                 "  tenar             køyr bakgrunnstenesta: påminningar og svar på D-Bus\n"
+                "  sky [MAPPE]       vis eller vel synkroniseringsmappa som timeplanen følgjer\n"
                 "  untis sok NAMN    finn skulen: namn, adresse, tenar og innloggingsnamn\n"
                 "  untis skule SKULE\n"
                 "                    logg inn på skulen og skriv ut id-en hennar\n"

@@ -1,0 +1,45 @@
+#include "KvadiCloudSync.h"
+
+#include "model/Lager.h"
+#include "model/Logg.h"
+#include "model/Skylager.h"
+
+KvadiCloudSync::KvadiCloudSync(Lager &lokal, Skylager &sky, QObject *parent)
+    : QObject(parent)
+    , m_lokal(lokal)
+    , m_sky(sky) {}
+
+void KvadiCloudSync::startWithPrefix(const QString &) {
+    if (m_starta || !m_sky.erTilgjengeleg())
+        return;
+    m_starta = true;
+    connect(&m_sky, &Skylager::endraUtanfraa, this, &KvadiCloudSync::updateFromiCloud);
+    observerLokal();
+}
+
+void KvadiCloudSync::observerLokal() {
+    m_lokalObservasjon = connect(&m_lokal, &Lager::endra, this, &KvadiCloudSync::updateToiCloud);
+}
+
+void KvadiCloudSync::updateToiCloud(const QString &nokkel) {
+    const QVariant verdi = m_lokal.verdi(nokkel);
+    if (!verdi.isValid())
+        return;
+    m_sky.set(nokkel, verdi);
+    if (!m_sky.synkroniser())
+        Logg::linje(QStringLiteral("Ein feil oppstod: ") + m_sky.eigaFil());
+}
+
+void KvadiCloudSync::updateFromiCloud() {
+    const QVariantMap alt = m_sky.alt();
+    disconnect(m_lokalObservasjon);
+    QVariantMap endra;
+    for (auto it = alt.cbegin(); it != alt.cend(); ++it) {
+        if (m_lokal.verdi(it.key()) != it.value())
+            endra.insert(it.key(), it.value());
+    }
+    if (!endra.isEmpty() && !m_lokal.skrivFleire(endra))
+        Logg::linje(QStringLiteral("Ein feil oppstod: ") + m_lokal.filsti());
+    observerLokal();
+    emit KvadiCloudSyncDidUpdateToLatest();
+}
