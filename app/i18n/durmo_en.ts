@@ -927,6 +927,17 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     </message>
 </context>
 <context>
+    <name>VertikalSideView</name>
+    <message>
+        <source>Sider</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Side %1 av %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>VelkommenSide</name>
     <message>
         <source>Velkommen til Durmo</source>
