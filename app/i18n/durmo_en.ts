@@ -927,17 +927,6 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     </message>
 </context>
 <context>
-    <name>VertikalSideView</name>
-    <message>
-        <source>Sider</source>
-        <translation>Pages</translation>
-    </message>
-    <message>
-        <source>Side %1 av %2</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-</context>
-<context>
     <name>VelkommenSide</name>
     <message>
         <source>Velkommen til Durmo</source>
@@ -954,6 +943,17 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>Kople til WebUntis</source>
         <translation>Link to WebUntis</translation>
+    </message>
+</context>
+<context>
+    <name>VertikalSideView</name>
+    <message>
+        <source>Sider</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Side %1 av %2</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 </TS>

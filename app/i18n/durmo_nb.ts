@@ -927,17 +927,6 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     </message>
 </context>
 <context>
-    <name>VertikalSideView</name>
-    <message>
-        <source>Sider</source>
-        <translation>Sider</translation>
-    </message>
-    <message>
-        <source>Side %1 av %2</source>
-        <translation>Side %1 av %2</translation>
-    </message>
-</context>
-<context>
     <name>VelkommenSide</name>
     <message>
         <source>Velkommen til Durmo</source>
@@ -954,6 +943,17 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <message>
         <source>Kople til WebUntis</source>
         <translation>Koble til WebUntis</translation>
+    </message>
+</context>
+<context>
+    <name>VertikalSideView</name>
+    <message>
+        <source>Sider</source>
+        <translation>Sider</translation>
+    </message>
+    <message>
+        <source>Side %1 av %2</source>
+        <translation>Side %1 av %2</translation>
     </message>
 </context>
 </TS>
