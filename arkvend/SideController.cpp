@@ -1,17 +1,10 @@
 #include "arkvend/SideController.h"
 
-#include "arkvend/SideControllerDelegat.h"
-#include "arkvend/SideRekning.h"
+#include <QLocale>
 
-#include <QQmlEngine>
-#include <QTimer>
-
-#include <chrono>
 #include <cstdio>
 
 namespace {
-
-constexpr std::chrono::milliseconds rapportEtter{250};
 
 // A coordinate as the diagnostic line shows it: always with a decimal point, 12.0 or 12.5.
 QString koordinat(qreal verdi) {
@@ -24,14 +17,7 @@ QString koordinat(qreal verdi) {
 } // namespace
 
 SideController::SideController(QObject *parent)
-    : QObject(parent) {}
-
-void SideController::setBakgrunnsFarge(const QColor &farge) {
-    if (farge == m_bakgrunnsFarge)
-        return;
-    m_bakgrunnsFarge = farge;
-    emit bakgrunnsFargeChanged();
-}
+    : Sidebla(parent) {}
 
 void SideController::setTalSider(int talSider) {
     talSider = qMax(0, talSider);
@@ -53,7 +39,7 @@ void SideController::setBreidd(qreal breidd) {
         emit oppsettChanged();
     }
     // Keep the chosen page in view when the pager is resized.
-    emit rullTil(m_valdSide * m_breidd, false);
+    emit rullTil(side() * m_breidd, false);
 }
 
 SideController::Breiddsklasse SideController::breiddsklasse() const {
@@ -76,44 +62,6 @@ qreal SideController::innhaldBreidd() const {
     return m_sideOppsett == Regular ? m_breidd : m_talSider * m_breidd;
 }
 
-bool SideController::rullingPaa() const {
-    return m_sideOppsett == Kompakt && m_sveipingTillaten && !m_dekt;
-}
-
-qreal SideController::sideMaal(qreal innhaldX, qreal fart) const {
-    return SideRekning::sideMaal(innhaldX, fart, m_breidd, m_talSider);
-}
-
-bool SideController::bla(int steg) {
-    if (!rullingPaa() || m_talSider == 0)
-        return false;
-    const int maal = int(qBound(qint64(0), qint64(m_valdSide) + steg, qint64(m_talSider - 1)));
-    if (maal == m_valdSide)
-        return false;
-    setSide(maal);
-    return true;
-}
-
-void SideController::setSide(int n) {
-    setValdSide(n);
-    gaaTilValdSide();
-}
-
-void SideController::setDelegat(QObject *lyttar) {
-    if (!lyttar)
-        return;
-    if (!lyttar->parent() && lyttar->thread() == thread()) {
-        lyttar->setParent(this);
-        QQmlEngine::setObjectOwnership(lyttar, QQmlEngine::CppOwnership);
-    }
-    SideControllerDelegat::kopl(this, lyttar);
-}
-
-void SideController::tillatSveiping(bool tillat) {
-    m_sveipingTillaten = tillat;
-    meldRulling();
-}
-
 void SideController::oppdaterLayout() {
     m_sideOppsett = breiddsklasse();
     emit sideOppsettChanged();
@@ -127,30 +75,8 @@ void SideController::viewWillAppear() {
 }
 
 void SideController::viewDidAppear() {
-    emit rullTil(m_valdSide * m_breidd, true);
+    emit rullTil(side() * m_breidd, true);
     setDekt(false);
-}
-
-void SideController::scrollViewWillBeginDragging() {
-    emit startaSveiping();
-}
-
-void SideController::scrollViewDidScroll(qreal innhaldX) {
-    if (m_breidd <= 0 || !isSignalConnected(QMetaMethod::fromSignal(&SideController::sveipar)))
-        return;
-    const SideRekning::Sveiping s = SideRekning::sveiping(m_valdSide, m_breidd, innhaldX);
-    emit sveipar(s.mot, s.progresjon);
-}
-
-void SideController::scrollViewDidEndDecelerating(qreal innhaldX) {
-    if (m_breidd <= 0)
-        return;
-    const int p = SideRekning::sideVed(innhaldX, m_breidd);
-    if (p == m_valdSide)
-        return;
-    setValdSide(p);
-    gaaTilValdSide();
-    emit fullforteSveiping(m_valdSide);
 }
 
 void SideController::touchesBegan(QPointF punkt) {
@@ -160,31 +86,10 @@ void SideController::touchesBegan(QPointF punkt) {
     std::fflush(stdout);
 }
 
-void SideController::setValdSide(int side) {
-    if (side == m_valdSide)
-        return;
-    m_valdSide = side;
-    emit sideChanged();
-}
-
 void SideController::setDekt(bool dekt) {
     if (dekt == m_dekt)
         return;
     m_dekt = dekt;
     emit dektChanged();
     meldRulling();
-}
-
-void SideController::gaaTilValdSide() {
-    emit rullTil(m_valdSide * m_breidd, true);
-    // Each page change reports on its own timer, with the page chosen when it fires.
-    QTimer::singleShot(rapportEtter, this, [this] { emit fullforteSveiping(m_valdSide); });
-}
-
-void SideController::meldRulling() {
-    const bool paa = rullingPaa();
-    if (paa == m_rullingPaa)
-        return;
-    m_rullingPaa = paa;
-    emit rullingPaaChanged();
 }
