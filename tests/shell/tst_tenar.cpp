@@ -138,6 +138,7 @@ class TstTenar : public QObject {
 
     QProcess *startTenar(const QString &klokke, bool går) {
         auto *p = new QProcess(this);
+        p->setProcessChannelMode(QProcess::MergedChannels);
         p->setProcessEnvironment(miljø(klokke, går));
         p->start(QStringLiteral(DURMO), {QStringLiteral("tenar")});
         m_tenester.append(p);
@@ -175,6 +176,9 @@ private slots:
 
     void cleanup() {
         for (QProcess *p : std::as_const(m_tenester)) {
+            // What a service said tells why a case failed.
+            if (QTest::currentTestFailed())
+                qWarning().noquote() << "durmo tenar:" << p->readAll();
             p->terminate();
             p->waitForFinished(10000);
             delete p;
