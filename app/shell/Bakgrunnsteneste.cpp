@@ -13,7 +13,21 @@
 #include <QDBusPendingCallWatcher>
 #include <QProcess>
 
+#include <csignal>
 #include <cstdio>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+// The signal handler's end of a socket pair; the service reads the other end.
+int signalrøyr[2] = {-1, -1};
+
+void signalKom(int) {
+    const char c = 1;
+    [[maybe_unused]] const ssize_t skrive = ::write(signalrøyr[0], &c, 1);
+}
+} // namespace
 
 Bakgrunnsteneste::Bakgrunnsteneste(Tenester &tenester, QObject *parent)
     : QObject(parent)
@@ -50,6 +64,14 @@ int Bakgrunnsteneste::køyr() {
     });
     connect(&m_varsel, &Skrivebordsvarsel::opna, this, &Bakgrunnsteneste::opneVindauge);
     connect(&m_svar, &Svartenester::opneVindauge, this, [this] { opneVindauge({}); });
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalrøyr) == 0) {
+        m_signalvakt = std::make_unique<QSocketNotifier>(signalrøyr[1], QSocketNotifier::Read);
+        connect(m_signalvakt.get(), &QSocketNotifier::activated, this,
+                [] { QCoreApplication::exit(0); });
+        std::signal(SIGTERM, signalKom);
+        std::signal(SIGINT, signalKom);
+    }
 
     // When the session ends, so does the service.
     connect(&m_bussvakt, &QTimer::timeout, this, [this] {

@@ -6,7 +6,10 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <memory>
 
 class Tenester;
 
@@ -37,4 +40,7 @@ private:
     Paaminningsplan m_plan;
     Svartenester m_svar;
     QTimer m_bussvakt;
+    // SIGTERM and SIGINT end the service between two events, never inside a change of the
+    // pending file (a process killed there would leave its lock file behind).
+    std::unique_ptr<QSocketNotifier> m_signalvakt;
 };
