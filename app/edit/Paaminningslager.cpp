@@ -1,6 +1,7 @@
 #include "Paaminningslager.h"
 
 #include "model/Logg.h"
+#include "model/Oppdatertfil.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -29,15 +29,21 @@ QList<Paaminningslager::Ventande> Paaminningslager::les() const {
     QLockFile lås(m_sti + QStringLiteral(".lock"));
     if (QFileInfo(m_sti).dir().exists())
         lås.tryLock(5000);
-    return lesUtanLås();
+    return tolk(lesDokument().value_or(QJsonDocument()));
 }
 
-QList<Paaminningslager::Ventande> Paaminningslager::lesUtanLås() const {
+std::optional<QJsonDocument> Paaminningslager::lesDokument() const {
     QFile fil(m_sti);
     if (!fil.open(QIODevice::ReadOnly))
-        return {};
+        return QJsonDocument(QJsonObject());
     QJsonParseError tolking;
     const QJsonDocument dokument = QJsonDocument::fromJson(fil.readAll(), &tolking);
+    if (tolking.error != QJsonParseError::NoError || !dokument.isObject())
+        return std::nullopt;
+    return dokument;
+}
+
+QList<Paaminningslager::Ventande> Paaminningslager::tolk(const QJsonDocument &dokument) {
     QList<Ventande> ventande;
     for (const QJsonValue &v : dokument.object().value(ventandeNøkkel).toArray()) {
         const QJsonObject objekt = v.toObject();
@@ -69,22 +75,15 @@ Paaminningslager::endre(const std::function<bool(QList<Ventande> &)> &endring) {
     if (!lås.tryLock(5000))
         return QStringLiteral("%1 er låst av ein annan prosess.").arg(m_sti);
 
-    QFile gammal(m_sti);
-    if (gammal.open(QIODevice::ReadOnly)) {
-        QJsonParseError tolking;
-        const QJsonDocument dokument = QJsonDocument::fromJson(gammal.readAll(), &tolking);
-        gammal.close();
-        if (tolking.error != QJsonParseError::NoError || !dokument.isObject()) {
-            const QString skadd = m_sti + QStringLiteral(".skadd");
-            QFile::remove(skadd);
-            QFile::rename(m_sti, skadd);
-            Logg::linje(
-                QStringLiteral("Påminningane i %1 kunne ikkje lesast; fila er flytta til %2.")
-                    .arg(m_sti, skadd));
-        }
+    const std::optional<QJsonDocument> dokument = lesDokument();
+    if (!dokument) {
+        const QString skadd = m_sti + QStringLiteral(".skadd");
+        QFile::remove(skadd);
+        QFile::rename(m_sti, skadd);
+        Logg::linje(QStringLiteral("Påminningane i %1 kunne ikkje lesast; fila er flytta til %2.")
+                        .arg(m_sti, skadd));
     }
-
-    QList<Ventande> ventande = lesUtanLås();
+    QList<Ventande> ventande = dokument ? tolk(*dokument) : QList<Ventande>();
     if (!endring(ventande))
         return std::nullopt;
     QJsonArray liste;
@@ -92,10 +91,5 @@ Paaminningslager::endre(const std::function<bool(QList<Ventande> &)> &endring) {
         liste.append(
             QJsonObject{{forespurnadNøkkel, v.forespurnad.tilJson()},
                         {handsamaTilNøkkel, v.handsamaTil.toUTC().toString(Qt::ISODateWithMs)}});
-    QSaveFile fil(m_sti);
-    if (!fil.open(QIODevice::WriteOnly) ||
-        fil.write(QJsonDocument(QJsonObject{{ventandeNøkkel, liste}}).toJson()) < 0 ||
-        !fil.commit())
-        return fil.errorString();
-    return std::nullopt;
+    return Oppdatertfil::skriv(m_sti, QJsonDocument(QJsonObject{{ventandeNøkkel, liste}}).toJson());
 }

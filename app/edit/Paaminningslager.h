@@ -3,6 +3,7 @@
 #include "Varslingsforespurnad.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QList>
 #include <QString>
 
@@ -38,6 +39,8 @@ public:
     std::optional<QString> endre(const std::function<bool(QList<Ventande> &)> &endring);
 
 private:
-    QList<Ventande> lesUtanLås() const;
+    // The file's JSON: an empty object when there is no file, none when it is not JSON.
+    std::optional<QJsonDocument> lesDokument() const;
+    static QList<Ventande> tolk(const QJsonDocument &dokument);
     QString m_sti;
 };

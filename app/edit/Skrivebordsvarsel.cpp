@@ -31,14 +31,25 @@ Skrivebordsvarsel::Skrivebordsvarsel(QDBusConnection buss, QObject *parent)
 }
 
 void Skrivebordsvarsel::spørEigenskapar(std::function<void(std::optional<QStringList>)> svar) {
+    spørEigenskapar(m_buss, svartid, this, std::move(svar));
+}
+
+void Skrivebordsvarsel::spørEigenskapar(QDBusConnection buss, int ventetid, QObject *kontekst,
+                                        std::function<void(std::optional<QStringList>)> svar) {
+    if (!buss.isConnected()) {
+        QMetaObject::invokeMethod(
+            kontekst, [svar] { svar(std::nullopt); }, Qt::QueuedConnection);
+        return;
+    }
     const QDBusMessage kall =
         QDBusMessage::createMethodCall(tenar, stig, tenar, QStringLiteral("GetCapabilities"));
-    auto *vaktar = new QDBusPendingCallWatcher(m_buss.asyncCall(kall, svartid), this);
-    connect(vaktar, &QDBusPendingCallWatcher::finished, this, [svar](QDBusPendingCallWatcher *v) {
-        v->deleteLater();
-        const QDBusPendingReply<QStringList> reply = *v;
-        svar(reply.isError() ? std::nullopt : std::optional(reply.value()));
-    });
+    auto *vaktar = new QDBusPendingCallWatcher(buss.asyncCall(kall, ventetid), kontekst);
+    connect(vaktar, &QDBusPendingCallWatcher::finished, kontekst,
+            [svar](QDBusPendingCallWatcher *v) {
+                v->deleteLater();
+                const QDBusPendingReply<QStringList> reply = *v;
+                svar(reply.isError() ? std::nullopt : std::optional(reply.value()));
+            });
 }
 
 void Skrivebordsvarsel::vis(const Varslingsforespurnad &forespurnad,

@@ -22,6 +22,10 @@ public:
     // Asks the server what it can do; `svar` gets its capabilities, or no value when no server
     // answers.
     void spørEigenskapar(std::function<void(std::optional<QStringList>)> svar);
+    // The same on any bus, waiting at most `ventetid` ms; `svar` runs later, in `kontekst`'s
+    // thread, and not at all once `kontekst` is gone.
+    static void spørEigenskapar(QDBusConnection buss, int ventetid, QObject *kontekst,
+                                std::function<void(std::optional<QStringList>)> svar);
     // Sends one notification, for a server with these capabilities.
     void vis(const Varslingsforespurnad &forespurnad, const QStringList &eigenskapar);
 

@@ -1,11 +1,11 @@
 #include "Varslingssenter.h"
 
+#include "Skrivebordsvarsel.h"
 #include "model/Appid.h"
 #include "model/Klokke.h"
 
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
+#include <QDBusPendingCall>
 
 namespace {
 // How long a notification server may take to say it is there.
@@ -27,20 +27,9 @@ void Varslingssenter::add(const Varslingsforespurnad &forespurnad, Fullføring f
 }
 
 void Varslingssenter::spørOmLøyve(std::function<void(bool)> svar) {
-    if (!m_buss.isConnected()) {
-        QMetaObject::invokeMethod(
-            this, [svar] { svar(false); }, Qt::QueuedConnection);
-        return;
-    }
-    const QDBusMessage kall = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("GetServerInformation"));
-    auto *vaktar = new QDBusPendingCallWatcher(m_buss.asyncCall(kall, løyveVenting), this);
-    connect(vaktar, &QDBusPendingCallWatcher::finished, this, [svar](QDBusPendingCallWatcher *v) {
-        v->deleteLater();
-        svar(!v->isError());
-    });
+    Skrivebordsvarsel::spørEigenskapar(
+        m_buss, løyveVenting, this,
+        [svar](const std::optional<QStringList> &eigenskapar) { svar(eigenskapar.has_value()); });
 }
 
 void Varslingssenter::vekkTenesta() {

@@ -13,7 +13,8 @@
 // The window's side of the notification service. Adding a request keeps it in the pending
 // file (in place of one with its identifier) and wakes the background service `durmo tenar`,
 // which delivers it on time as a desktop notification, also when the window is closed.
-// Notifications count as allowed when a notification server answers on the session bus.
+// Notifications count as allowed when a notification server on the session bus says what it can
+// do.
 class Varslingssenter : public QObject {
     Q_OBJECT
     QML_ANONYMOUS

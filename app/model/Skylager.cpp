@@ -1,13 +1,13 @@
 #include "Skylager.h"
 
 #include "Klokke.h"
+#include "Oppdatertfil.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 const QString prefiks = QStringLiteral("durmo-");
@@ -224,10 +224,8 @@ bool Skylager::synkroniser() {
     for (auto it = eiga.cbegin(); it != eiga.cend(); ++it)
         verdiar.insert(it.key(), QJsonObject{{verdiNøkkel, *tilJson(it->verdi)},
                                              {tidNøkkel, double(it->tid)}});
-    QSaveFile fil(eigaFil());
-    if (!fil.open(QIODevice::WriteOnly) ||
-        fil.write(QJsonDocument(QJsonObject{{verdiarNøkkel, verdiar}}).toJson()) < 0 ||
-        !fil.commit())
+    if (Oppdatertfil::skriv(eigaFil(),
+                            QJsonDocument(QJsonObject{{verdiarNøkkel, verdiar}}).toJson()))
         return false;
     m_endra = false;
     return true;
