@@ -2,6 +2,7 @@
 
 #include "Tenestefiler.h"
 #include "Tenester.h"
+#include "Vindaugsteneste.h"
 #include "model/Appid.h"
 #include "model/Dag.h"
 #include "model/Logg.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QProcess>
 
@@ -92,12 +92,8 @@ void Bakgrunnsteneste::startFråVindauget(QDBusConnection buss) {
 
 void Bakgrunnsteneste::opneVindauge(const QString &dag) {
     const QString kjentDag = dagFraTekst(dag) ? dag : QString();
-    QDBusMessage kall =
-        QDBusMessage::createMethodCall(Appid::vindaugsnamn(), Appid::vindaugsstig(),
-                                       Appid::vindaugsgrensesnitt(), QStringLiteral("Vis"));
-    kall << kjentDag;
-    kall.setAutoStartService(false);
-    auto *vaktar = new QDBusPendingCallWatcher(m_buss.asyncCall(kall), this);
+    auto *vaktar =
+        new QDBusPendingCallWatcher(m_buss.asyncCall(Vindaugsteneste::visKall(kjentDag)), this);
     connect(vaktar, &QDBusPendingCallWatcher::finished, this,
             [kjentDag](QDBusPendingCallWatcher *v) {
                 v->deleteLater();

@@ -5,7 +5,6 @@
 #include "model/Dag.h"
 
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
 
 namespace {
 constexpr int svartid = 2000;
@@ -27,12 +26,16 @@ void Vindaugsteneste::registrer(QDBusConnection buss) {
 bool Vindaugsteneste::sendTilOpeVindauge(QDBusConnection buss, const QString &dag) {
     if (!buss.isConnected())
         return false;
+    return buss.call(visKall(dag), QDBus::Block, svartid).type() == QDBusMessage::ReplyMessage;
+}
+
+QDBusMessage Vindaugsteneste::visKall(const QString &dag) {
     QDBusMessage kall =
         QDBusMessage::createMethodCall(Appid::vindaugsnamn(), Appid::vindaugsstig(),
                                        Appid::vindaugsgrensesnitt(), QStringLiteral("Vis"));
     kall << dag;
     kall.setAutoStartService(false);
-    return buss.call(kall, QDBus::Block, svartid).type() == QDBusMessage::ReplyMessage;
+    return kall;
 }
 
 void Vindaugsteneste::Vis(const QString &dag) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 
 class Tenester;
@@ -17,6 +18,9 @@ public:
     void registrer(QDBusConnection buss);
     // Asks an open window to show `dag` (empty: the day it shows); false when none answers.
     static bool sendTilOpeVindauge(QDBusConnection buss, const QString &dag);
+    // That request, for a caller that waits for the answer its own way. It never starts a
+    // window: without one it fails.
+    static QDBusMessage visKall(const QString &dag);
 
 public slots:
     // An empty or unknown day only brings the window to the front.
