@@ -196,8 +196,7 @@ QVariantMap Skylager::alt() const {
     for (auto f = m_filer.cbegin(); f != m_filer.cend(); ++f) {
         for (auto it = f->cbegin(); it != f->cend(); ++it) {
             const auto gjeld = nyast.constFind(it.key());
-            if (gjeld == nyast.cend() || it->tid > gjeld->first.tid ||
-                (it->tid == gjeld->first.tid && f.key() > gjeld->second))
+            if (gjeld == nyast.cend() || vinn(*it, f.key(), gjeld->first, gjeld->second))
                 nyast.insert(it.key(), {*it, f.key()});
         }
     }
@@ -207,8 +206,23 @@ QVariantMap Skylager::alt() const {
     return alt;
 }
 
+bool Skylager::vinn(const Oppføring &a, const QString &einingA, const Oppføring &b,
+                    const QString &einingB) {
+    return a.tid > b.tid || (a.tid == b.tid && einingA > einingB);
+}
+
+QVariant Skylager::nyast(const QString &nøkkel) const {
+    std::optional<std::pair<Oppføring, QString>> nyast;
+    for (auto f = m_filer.cbegin(); f != m_filer.cend(); ++f) {
+        const auto it = f->constFind(nøkkel);
+        if (it != f->cend() && (!nyast || vinn(*it, f.key(), nyast->first, nyast->second)))
+            nyast = std::pair(*it, f.key());
+    }
+    return nyast ? nyast->first.verdi : QVariant();
+}
+
 void Skylager::set(const QString &nøkkel, const QVariant &verdi) {
-    if (!tilJson(verdi) || alt().value(nøkkel) == verdi)
+    if (!tilJson(verdi) || nyast(nøkkel) == verdi)
         return;
     m_filer[m_eining].insert(nøkkel, {verdi, Klokke::no().toMSecsSinceEpoch()});
     m_endra = true;

@@ -47,6 +47,12 @@ private:
     };
     using Fil = QHash<QString, Oppføring>;
 
+    // Whether an entry set by device einingA wins over one set by einingB: the later, and on
+    // equal times the larger device id.
+    static bool vinn(const Oppføring &a, const QString &einingA, const Oppføring &b,
+                     const QString &einingB);
+    // The view's value of one key; invalid when no device has it.
+    QVariant nyast(const QString &nøkkel) const;
     // Reads the device files again; true when another device's changed.
     bool lesMappa();
     void følg();
