@@ -1,5 +1,8 @@
 #include "TimeplanController.h"
 
+#include "Klokkemeldingar.h"
+#include "Klokkeokt.h"
+
 #include "console/PPAvsendar.h"
 #include "intents/Donasjon.h"
 #include "model/Dag.h"
@@ -7,6 +10,7 @@
 #include "model/Klokke.h"
 #include "model/Klokkeslett.h"
 #include "model/Lager.h"
+#include "model/Logg.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Timeplanlager.h"
 
@@ -146,6 +150,7 @@ void TimeplanController::vilVise() {
 }
 
 void TimeplanController::harVist() {
+    sendReferatTilKlokka();
     emit tillatSveiping(true);
 }
 
@@ -266,6 +271,7 @@ void TimeplanController::oppfrisk() {
         Qt::QueuedConnection);
     Donasjon::donerSnarvegane();
     PPAvsendar::konfigurerVert(Innstillingar::konsollAdresse(m_standard));
+    sendDagTilKlokka();
 }
 
 bool TimeplanController::lagre() {
@@ -315,4 +321,40 @@ void TimeplanController::vekslaSkjult(const FagCelleData &fag) {
 
 bool TimeplanController::harUntiskonto() const {
     return Timeplanlager::untiskonto(m_standard).has_value();
+}
+
+void TimeplanController::aktiverKlokke(Klokkeokt &økt) {
+    m_klokkeØkt = &økt;
+    økt.aktiver(this);
+    connect(&økt, &Klokkeokt::einingKopla, this, [this] {
+        if (!m_celler.isEmpty())
+            sendDagTilKlokka();
+        if (m_klokkeØkt->delegat() == this)
+            sendReferatTilKlokka();
+    });
+}
+
+void TimeplanController::sendDagTilKlokka() {
+    if (!m_klokkeØkt || !m_klokkeØkt->støtta())
+        return;
+    m_klokkeØkt->sendMessage(
+        Klokkemeldingar::dagmelding(m_dag, m_celler, m_skjulte.hentSkjulte()),
+        [](const QString &feil) {
+            Logg::linje(QStringLiteral("Feil med å sende “celler” til klokka. i “didSet” til "
+                                       "“celler: [FagCelleData]”, Linje 73 i "
+                                       "“TimeplanController”: ") +
+                        feil);
+        });
+}
+
+void TimeplanController::sendReferatTilKlokka() {
+    if (!m_klokkeØkt || !m_klokkeØkt->støtta())
+        return;
+    const QMap<QString, QString> referat = Klokkemeldingar::lagTimeplanReferatTilKlokke(m_gruppe);
+    Logg::linje(Klokkemeldingar::somLinje(referat));
+    m_klokkeØkt->sendMessage(referat, [](const QString &feil) {
+        Logg::linje(QStringLiteral("Feil med å sende “lagTimeplanReferatTilKlokke” til klokka. i "
+                                   "“viewDidAppear”, Linje 141 i “TimeplanController” : ") +
+                    feil);
+    });
 }

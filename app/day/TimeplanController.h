@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QtQml/qqmlregistration.h>
 
+class Klokkeokt;
 class Lager;
 class SkjulteFagMirror;
 
@@ -94,6 +95,11 @@ public:
     // Whether a WebUntis class is linked now.
     bool harUntiskonto() const;
 
+    // Takes the process's watch session and activates it with this screen as its delegate.
+    // From then on each refresh of a non-empty day sends the day to the paired devices, and
+    // each appearance the week summary; a device that connects gets both.
+    void aktiverKlokke(Klokkeokt &økt);
+
     // The screen's life cycle, reported by its view.
     Q_INVOKABLE void vilVise();
     Q_INVOKABLE void harVist();
@@ -127,6 +133,8 @@ signals:
 private:
     void gruppeEndra(const QString &nøkkel);
     void standardEndra(const QString &nøkkel);
+    void sendDagTilKlokka();
+    void sendReferatTilKlokka();
 
     Lager &m_gruppe;
     Lager &m_standard;
@@ -144,4 +152,5 @@ private:
     MultiCeller m_multiCeller;
     int m_talRadar = 0;
     QList<FagCelleData> m_haldneAttende;
+    Klokkeokt *m_klokkeØkt = nullptr;
 };

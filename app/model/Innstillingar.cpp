@@ -34,3 +34,13 @@ QString Innstillingar::skyEining(Lager &standard) {
     standard.set(skyEiningNøkkel, ny);
     return ny;
 }
+
+quint16 Innstillingar::klokkePort(const Lager &standard) {
+    bool tal = false;
+    const int port = standard.verdi(klokkePortNøkkel).toString().toInt(&tal);
+    return tal && port >= 0 && port <= 65535 ? quint16(port) : standardKlokkePort;
+}
+
+bool Innstillingar::klokkeLokaltNett(const Lager &standard) {
+    return standard.boolVerdi(klokkeLokaltNettNøkkel);
+}

@@ -21,11 +21,20 @@ public:
     // This device's name in the sync folder, made once.
     static inline const QString skyEiningNøkkel = QStringLiteral("skyEining");
 
+    // The port of the watch channel, and whether it listens on the local network as well as
+    // on this machine.
+    static inline const QString klokkePortNøkkel = QStringLiteral("klokkePort");
+    static constexpr quint16 standardKlokkePort = 47474;
+    static inline const QString klokkeLokaltNettNøkkel = QStringLiteral("klokkeLokaltNett");
+
     static QString konsollAdresse(const Lager &standard);
     // The stored WebUntis server's base address, else the default.
     static QString untisAdresse(const Lager &standard);
     // The address of the WebUntis school search, else the public one.
     static QString untisSokAdresse(const Lager &standard);
+    // The stored port when it is one (0 lets the system choose), else the default.
+    static quint16 klokkePort(const Lager &standard);
+    static bool klokkeLokaltNett(const Lager &standard);
     // The chosen sync folder, or empty.
     static QString skyMappe(const Lager &standard);
     // This device's id for the sync folder: a fresh UUID the first time, kept after that.

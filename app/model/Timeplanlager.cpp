@@ -13,18 +13,28 @@ QString Timeplanlager::fagcelleNøkkel(const QString &dag) {
     return namn + QStringLiteral("-Fagceller");
 }
 
-std::optional<QList<FagCelleData>> Timeplanlager::lesDag(const Lager &gruppe, const QString &dag) {
+std::optional<QList<QByteArray>> Timeplanlager::lesDagRå(const Lager &gruppe, const QString &dag) {
     const std::optional<QVariantList> liste = gruppe.liste(fagcelleNøkkel(dag));
     if (!liste)
         return std::nullopt;
-    for (const QVariant &element : *liste) {
-        if (element.metaType().id() != QMetaType::QByteArray)
+    QList<QByteArray> element;
+    element.reserve(liste->size());
+    for (const QVariant &e : *liste) {
+        if (e.metaType().id() != QMetaType::QByteArray)
             return std::nullopt;
+        element.append(e.toByteArray());
     }
+    return element;
+}
+
+std::optional<QList<FagCelleData>> Timeplanlager::lesDag(const Lager &gruppe, const QString &dag) {
+    const std::optional<QList<QByteArray>> element = lesDagRå(gruppe, dag);
+    if (!element)
+        return std::nullopt;
     QList<FagCelleData> fag;
-    fag.reserve(liste->size());
-    for (const QVariant &element : *liste) {
-        if (auto lest = FagCelleData::dekod(element.toByteArray()))
+    fag.reserve(element->size());
+    for (const QByteArray &e : *element) {
+        if (auto lest = FagCelleData::dekod(e))
             fag.append(std::move(*lest));
     }
     return fag;

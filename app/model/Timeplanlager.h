@@ -26,6 +26,8 @@ public:
     // (absent, not a list, or holding an item that is not binary data). Items that do not
     // decode as a lesson are skipped.
     static std::optional<QList<FagCelleData>> lesDag(const Lager &gruppe, const QString &dag);
+    // The same list as stored, each item's bytes as they are.
+    static std::optional<QList<QByteArray>> lesDagRå(const Lager &gruppe, const QString &dag);
     static QVariantList kodaDag(const QList<FagCelleData> &fag);
     static bool skrivDag(Lager &gruppe, const QString &dag, const QList<FagCelleData> &fag);
 

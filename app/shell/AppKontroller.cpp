@@ -64,6 +64,7 @@ void AppKontroller::lastaView() {
         side->setDag(dagTekst(dag));
         side->oppdaterTittel();
         side->setSkalTeikneStrek(dag != Dag::man);
+        side->aktiverKlokke(m_tenester->klokke());
         connect(m_språk, &LanguageManager::spraakEndra, side, &TimeplanController::tittelEndra);
         m_timeplanar.append(side);
     }

@@ -16,7 +16,8 @@ Tenester::Tenester(QObject *parent)
     , m_sky(Innstillingar::skyMappe(m_standard), Innstillingar::skyMappe(m_standard).isEmpty()
                                                      ? QString()
                                                      : Innstillingar::skyEining(m_standard))
-    , m_spegel(m_gruppe, m_sky) {}
+    , m_spegel(m_gruppe, m_sky)
+    , m_klokke(m_standard) {}
 
 Tenester::~Tenester() = default;
 
