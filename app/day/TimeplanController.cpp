@@ -108,6 +108,9 @@ TimeplanController::TimeplanController(Lager &gruppe, Lager &standard, SkjulteFa
 }
 
 void TimeplanController::gruppeEndra(const QString &nøkkel) {
+    // This screen's own store step has refreshed it already.
+    if (m_lagrar)
+        return;
     if (!m_dag.isEmpty() &&
         (nøkkel == Timeplanlager::fagcelleNøkkel(m_dag) || nøkkel == Timeplanlager::skjulteFag))
         oppdaterTittel();
@@ -275,7 +278,10 @@ void TimeplanController::oppfrisk() {
 }
 
 bool TimeplanController::lagre() {
-    if (!Timeplanlager::skrivDag(m_gruppe, m_dag, m_dagliste))
+    m_lagrar = true;
+    const bool skrive = Timeplanlager::skrivDag(m_gruppe, m_dag, m_dagliste);
+    m_lagrar = false;
+    if (!skrive)
         return false;
     m_lagra = m_dagliste;
     return true;

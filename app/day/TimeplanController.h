@@ -153,4 +153,5 @@ private:
     int m_talRadar = 0;
     QList<FagCelleData> m_haldneAttende;
     Klokkeokt *m_klokkeØkt = nullptr;
+    bool m_lagrar = false;
 };

@@ -1,0 +1,305 @@
+#include "StdoutFangar.h"
+#include "TestMiljo.h"
+#include "day/Klokkemeldingar.h"
+#include "day/Klokkeokt.h"
+#include "day/TimeplanController.h"
+#include "model/Innstillingar.h"
+#include "model/Klokke.h"
+#include "model/Lager.h"
+#include "model/SkjulteFagMirror.h"
+#include "model/Timeplanlager.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QWebSocket>
+
+namespace {
+
+const QString dagFeil = QStringLiteral("Feil med å sende “celler” til klokka.");
+const QString referatFeil =
+    QStringLiteral("Feil med å sende “lagTimeplanReferatTilKlokke” til klokka.");
+
+FagCelleData fag(const QString &namn, const QString &start, const QString &id) {
+    FagCelleData f = FagCelleData::ny(start, QString(), "K", "R", namn);
+    f.id = id;
+    return f;
+}
+
+QString json(const FagCelleData &f) {
+    return QString::fromUtf8(f.koda());
+}
+
+// A day screen for Monday and the watch session, over store files of their own. The channel
+// listens on a port the system picks.
+struct Oppsett {
+    explicit Oppsett(const QString &mappe)
+        : gruppe(mappe + "/gruppe.ini")
+        , standard(mappe + "/standard.ini")
+        , skjulte(gruppe) {
+        standard.set(Innstillingar::klokkePortNøkkel, 0);
+        økt = std::make_unique<Klokkeokt>(standard);
+        dag = std::make_unique<TimeplanController>(gruppe, standard, skjulte);
+        dag->setDag(QStringLiteral("man"));
+    }
+    QUrl kanal() const {
+        QUrl url(økt->adresse());
+        url.setScheme(QStringLiteral("ws"));
+        return url;
+    }
+    Lager gruppe;
+    Lager standard;
+    SkjulteFagMirror skjulte;
+    std::unique_ptr<Klokkeokt> økt;
+    std::unique_ptr<TimeplanController> dag;
+};
+
+// A companion device: a real WebSocket client that keeps every frame it gets.
+struct Klient {
+    explicit Klient(const QString &opphav = {})
+        : sokkel(opphav) {
+        QObject::connect(&sokkel, &QWebSocket::textMessageReceived, &sokkel,
+                         [this](const QString &t) {
+                             mottatt.append(QJsonDocument::fromJson(t.toUtf8()).object());
+                         });
+    }
+    bool kople(const QUrl &url) {
+        QSignalSpy kopla(&sokkel, &QWebSocket::connected);
+        sokkel.open(url);
+        return kopla.wait(5000);
+    }
+    void send(const QJsonObject &obj) {
+        sokkel.sendTextMessage(QString::fromUtf8(QJsonDocument(obj).toJson()));
+    }
+    QMap<QString, QString> tekstar(qsizetype i) const {
+        QMap<QString, QString> ut;
+        const QJsonObject obj = mottatt.value(i);
+        for (auto it = obj.begin(); it != obj.end(); ++it)
+            ut.insert(it.key(), it.value().toString());
+        return ut;
+    }
+    QWebSocket sokkel;
+    QList<QJsonObject> mottatt;
+};
+
+QJsonObject feil(const QString &grunn) {
+    return {{QStringLiteral("feil"), grunn}};
+}
+
+} // namespace
+
+class TstKlokke : public QObject {
+    Q_OBJECT
+    TestMiljo m_miljø;
+
+private slots:
+    void initTestCase() { Klokke::set(QDateTime(QDate(2026, 12, 14), QTime(7, 30))); }
+
+    // Monday with A at 08:00 and B at 09:00, B hidden: the day message holds only A, with B's id
+    // under "Skjulte"; the week summary, read from the store, holds both. A device that pairs
+    // gets both at once, each later refresh of the day, and each appearance of the screen.
+    void paraEiningFaarDagOgReferat() {
+        Oppsett o(m_miljø.nyMappe());
+        const FagCelleData a = fag("A", "08:00", "a");
+        const FagCelleData b = fag("B", "09:00", "b");
+        Timeplanlager::skrivDag(o.gruppe, "man", {b, a});
+        o.skjulte.leggTil(b);
+        o.dag->lastInn();
+        o.dag->aktiverKlokke(*o.økt);
+        QVERIFY(o.økt->støtta());
+
+        Klient klient;
+        QVERIFY(klient.kople(o.kanal()));
+        klient.send({{"par", o.økt->paring()->lagKode()}, {"namn", "Klokke"}});
+        QTRY_COMPARE(klient.mottatt.size(), 3);
+        const QString token = klient.mottatt[0].value("token").toString();
+        QVERIFY(token.size() >= 40);
+        const QMap<QString, QString> dagmelding{{"man-Fagceller", json(a)}, {"Skjulte", "b"}};
+        const QMap<QString, QString> referat{{"man-Fagceller", json(b) + "|" + json(a)}};
+        QCOMPARE(klient.tekstar(1), dagmelding);
+        QCOMPARE(klient.tekstar(2), referat);
+        QCOMPARE(o.økt->talKopla(), 1);
+        QCOMPARE(o.økt->paring()->kode(), QString());
+
+        // The store keeps the token's hash only.
+        QFile fil(o.standard.filsti());
+        QVERIFY(fil.open(QIODevice::ReadOnly));
+        QVERIFY(!fil.readAll().contains(token.toUtf8()));
+
+        // Adding a lesson refreshes the day once.
+        const FagCelleData c = fag("C", "07:45", "c");
+        o.dag->leggTilFag(c);
+        const QMap<QString, QString> nyDag{{"man-Fagceller", json(c) + "|" + json(a)},
+                                           {"Skjulte", "b"}};
+        QTRY_COMPARE(klient.mottatt.size(), 4);
+        QCOMPARE(klient.tekstar(3), nyDag);
+        const qsizetype mottatt = klient.mottatt.size();
+
+        StdoutFangar ut;
+        o.dag->harVist();
+        QTRY_COMPARE(klient.mottatt.size(), mottatt + 1);
+        const QMap<QString, QString> nyttReferat{
+            {"man-Fagceller", json(b) + "|" + json(a) + "|" + json(c)}};
+        QCOMPARE(klient.tekstar(mottatt), nyttReferat);
+        QCOMPARE(ut.linjer("{"), QStringList{Klokkemeldingar::somLinje(nyttReferat)});
+        QCOMPARE(ut.linjer("Feil"), QStringList());
+    }
+
+    // A device comes back with its token; an unknown token is refused, and forgetting the
+    // paired devices cuts those connected off.
+    void tokenOgGloyming() {
+        Oppsett o(m_miljø.nyMappe());
+        o.dag->aktiverKlokke(*o.økt);
+        Klient fyrst;
+        QVERIFY(fyrst.kople(o.kanal()));
+        fyrst.send({{"par", o.økt->paring()->lagKode()}, {"namn", "Klokke"}});
+        QTRY_COMPARE(fyrst.mottatt.size(), 2); // the token and the (empty) week summary
+        const QString token = fyrst.mottatt[0].value("token").toString();
+        fyrst.sokkel.close();
+        QTRY_COMPARE(o.økt->talKopla(), 0);
+
+        Klient att;
+        QVERIFY(att.kople(o.kanal()));
+        att.send({{"token", token}});
+        QTRY_VERIFY(!att.mottatt.isEmpty());
+        QCOMPARE(att.mottatt[0], (QJsonObject{{"velkommen", "Durmo"}}));
+        QTRY_COMPARE(o.økt->talKopla(), 1);
+
+        StdoutFangar ut;
+        Klient framand;
+        QVERIFY(framand.kople(o.kanal()));
+        QSignalSpy lukka(&framand.sokkel, &QWebSocket::disconnected);
+        framand.send({{"token", token + "x"}});
+        QVERIFY(lukka.wait(5000));
+        QCOMPARE(framand.mottatt, QList<QJsonObject>{feil("ukjend-eining")});
+        const QStringList avvist = ut.linjer("Klokkeøkta avviste");
+        QCOMPARE(avvist.size(), 1);
+        QVERIFY(!avvist[0].contains(token));
+
+        QSignalSpy attLukka(&att.sokkel, &QWebSocket::disconnected);
+        QVERIFY(o.økt->paring()->gloymEiningar());
+        QVERIFY(attLukka.wait(5000));
+        QCOMPARE(o.økt->paring()->talEiningar(), 0);
+        Klient etterpå;
+        QVERIFY(etterpå.kople(o.kanal()));
+        etterpå.send({{"token", token}});
+        QTRY_COMPARE(etterpå.mottatt, QList<QJsonObject>{feil("ukjend-eining")});
+    }
+
+    // Three wrong codes make the code void; a code past its time or used once pairs no more.
+    void kodenHarGrenser() {
+        Oppsett o(m_miljø.nyMappe());
+        o.dag->aktiverKlokke(*o.økt);
+        const auto prøv = [&](const QString &kode) {
+            Klient k;
+            if (!k.kople(o.kanal()))
+                return QJsonObject();
+            QSignalSpy svar(&k.sokkel, &QWebSocket::textMessageReceived);
+            k.send({{"par", kode}});
+            svar.wait(5000);
+            return k.mottatt.value(0);
+        };
+        StdoutFangar ut;
+        const QString kode = o.økt->paring()->lagKode();
+        const QString feilKode = kode == "000000" ? "111111" : "000000";
+        for (int i = 0; i < Klokkeparing::forsøk; ++i)
+            QCOMPARE(prøv(feilKode), feil("feil-kode"));
+        QCOMPARE(o.økt->paring()->kode(), QString());
+        QCOMPARE(prøv(kode), feil("ingen-kode"));
+        for (const QString &linje : ut.linjer("Klokkeøkta avviste"))
+            QVERIFY(!linje.contains(kode) && !linje.contains(feilKode));
+
+        const QString ny = o.økt->paring()->lagKode();
+        Klokke::set(Klokke::no().addSecs(Klokkeparing::kodeMinutt * 60));
+        QCOMPARE(prøv(ny), feil("ingen-kode"));
+        Klokke::set(QDateTime(QDate(2026, 12, 14), QTime(7, 30)));
+
+        const QString brukt = o.økt->paring()->lagKode();
+        QVERIFY(prøv(brukt).contains("token"));
+        QCOMPARE(prøv(brukt), feil("ingen-kode"));
+        QCOMPARE(o.økt->paring()->talEiningar(), 1);
+    }
+
+    // With nothing paired, each refresh of a non-empty day and each appearance writes one
+    // failure line (the summary itself first); the refresh of an empty day sends nothing.
+    void utanEiningFeilLinjer() {
+        Oppsett o(m_miljø.nyMappe());
+        o.dag->aktiverKlokke(*o.økt);
+        StdoutFangar ut;
+        o.dag->lastInn();
+        o.dag->harVist();
+        QCOMPARE(ut.linjer("Feil"),
+                 QStringList{referatFeil + " i “viewDidAppear”, Linje 141 i “TimeplanController” : "
+                                           "Ingen para eining er kopla til."});
+        QCOMPARE(ut.linjer("{"), QStringList{"{}"});
+        QCOMPARE(ut.linjer(dagFeil), QStringList());
+
+        o.dag->leggTilFag(fag("A", "08:00", "a"));
+        QCOMPARE(ut.linjer(dagFeil),
+                 QStringList{dagFeil + " i “didSet” til “celler: [FagCelleData]”, Linje 73 i "
+                                       "“TimeplanController”: Ingen para eining er kopla til."});
+    }
+
+    // The page over plain HTTP, and what the port refuses.
+    void sidaOgAvvisingar() {
+        Oppsett o(m_miljø.nyMappe());
+        o.dag->aktiverKlokke(*o.økt);
+        QNetworkAccessManager nett;
+        const auto hent = [&](const QString &sti) {
+            std::unique_ptr<QNetworkReply> svar(nett.get(QNetworkRequest(o.økt->adresse() + sti)));
+            QSignalSpy ferdig(svar.get(), &QNetworkReply::finished);
+            ferdig.wait(5000);
+            return std::make_pair(svar->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                                  svar->header(QNetworkRequest::ContentTypeHeader).toString());
+        };
+        QCOMPARE(hent(""), std::make_pair(200, QStringLiteral("text/html; charset=utf-8")));
+        QCOMPARE(hent("index.html?x=1").first, 200);
+        QCOMPARE(hent("../etc/passwd").first, 404);
+
+        // A page from another site, in the user's browser, cannot open the channel.
+        Klient framand(QStringLiteral("http://example.org"));
+        QSignalSpy feila(&framand.sokkel,
+                         QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error));
+        framand.sokkel.open(o.kanal());
+        QVERIFY(feila.wait(5000));
+        QCOMPARE(o.økt->talKopla(), 0);
+    }
+
+    // A new port moves the channel at once; a port that is taken leaves the session
+    // unsupported, so nothing is sent or written; the end of the session is written.
+    void portOgLivslaup() {
+        Oppsett o(m_miljø.nyMappe());
+        StdoutFangar ut;
+        o.dag->aktiverKlokke(*o.økt);
+        const QString før = o.økt->adresse();
+
+        QTcpServer oppteken;
+        QVERIFY(oppteken.listen(QHostAddress::LocalHost));
+        o.standard.set(Innstillingar::klokkePortNøkkel, oppteken.serverPort());
+        QCOMPARE(ut.linjer("Klokkeøkt blei inaktiv."), QStringList{"Klokkeøkt blei inaktiv."});
+        QVERIFY(!o.økt->støtta());
+        QCOMPARE(o.økt->adresse(), QString());
+        QCOMPARE(ut.linjer("Klokkeøkta kan ikkje lytte på port").size(), 1);
+        o.dag->leggTilFag(fag("A", "08:00", "a"));
+        o.dag->harVist();
+        QCOMPARE(ut.linjer("Feil"), QStringList());
+
+        o.standard.set(Innstillingar::klokkePortNøkkel, 0);
+        QVERIFY(o.økt->støtta());
+        QVERIFY(o.økt->adresse() != før);
+        Klient k;
+        QVERIFY(k.kople(o.kanal()));
+        o.dag.reset();
+        o.økt.reset();
+        QCOMPARE(ut.linjer("Klokkeøkt blei deaktivert."),
+                 QStringList{"Klokkeøkt blei deaktivert."});
+    }
+};
+
+QTEST_GUILESS_MAIN(TstKlokke)
+#include "tst_klokke.moc"
