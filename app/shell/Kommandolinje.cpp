@@ -104,6 +104,10 @@ QList<Kommandolinje::Kommando> Kommandolinje::kommandoar() const {
          tr("køyr bakgrunnstenesta: påminningar og svar på D-Bus")},
         {QStringLiteral("sky"), tr("[MAPPE]"), &Kommandolinje::sky,
          tr("vis eller vel synkroniseringsmappa som timeplanen følgjer")},
+        {QStringLiteral("klokke nett"), tr("på|av"), &Kommandolinje::klokkeNett,
+         tr("opne klokkekanalen for lokalnettet, eller berre for denne maskina")},
+        {QStringLiteral("klokke"), tr("[PORT]"), &Kommandolinje::klokke,
+         tr("vis eller vel porten som klokka og mobilen koplar seg til")},
         {QStringLiteral("untis sok"), tr("NAMN"), &Kommandolinje::untisSok,
          tr("finn skulen: namn, adresse, tenar og innloggingsnamn")},
         {QStringLiteral("untis skule"), tr("SKULE"), &Kommandolinje::untisSkule,
@@ -398,6 +402,39 @@ int Kommandolinje::sky(const QStringList &argument) {
     Innstillingar::skyEining(m_tenester.standard());
     skrivLinje(stdout, sti);
     return ok;
+}
+
+int Kommandolinje::klokke(const QStringList &argument) {
+    if (argument.size() > 1)
+        return feilBruken(tr("For mange argument."));
+    Lager &standard = m_tenester.standard();
+    if (!argument.isEmpty()) {
+        bool tal = false;
+        const int port = argument.first().toInt(&tal);
+        if (!tal || port < 1024 || port > 65535)
+            return feilBruken(
+                tr("«%1» er ingen port. Vel eit tal frå 1024 til 65535.").arg(argument.first()));
+        if (!standard.set(Innstillingar::klokkePortNøkkel, port))
+            return lagerFeil(Lager::standardSti());
+    }
+    const quint16 port = Innstillingar::klokkePort(standard);
+    skrivLinje(stdout, Innstillingar::klokkeLokaltNett(standard)
+                           ? tr("Port %1, opa for lokalnettet.").arg(port)
+                           : tr("Port %1, berre for denne maskina.").arg(port));
+    return ok;
+}
+
+int Kommandolinje::klokkeNett(const QStringList &argument) {
+    // The Nynorsk words work in every language.
+    const QStringList på{QStringLiteral("på"), tr("på")};
+    const QStringList av{QStringLiteral("av"), tr("av")};
+    if (argument.size() != 1 || (!på.contains(argument.first()) && !av.contains(argument.first())))
+        return feilBruken(tr("Skriv «durmo klokke nett %1» eller «durmo klokke nett %2».")
+                              .arg(på.last(), av.last()));
+    if (!m_tenester.standard().set(Innstillingar::klokkeLokaltNettNøkkel,
+                                   på.contains(argument.first())))
+        return lagerFeil(Lager::standardSti());
+    return klokke({});
 }
 
 int Kommandolinje::skrivSvar(bool json, bool lukka, const QByteArray &jsonTekst,

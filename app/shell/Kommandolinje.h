@@ -65,6 +65,8 @@ private:
     int neste(const QStringList &argument);
     int tenar(const QStringList &argument);
     int sky(const QStringList &argument);
+    int klokke(const QStringList &argument);
+    int klokkeNett(const QStringList &argument);
     int slutt(const QStringList &argument);
     int untisSok(const QStringList &argument);
     int untisSkule(const QStringList &argument);

@@ -118,6 +118,24 @@ private slots:
         QCOMPARE(r.ut, QDir(m_miljø->sti("sky")).canonicalPath().toUtf8() + '\n');
     }
 
+    // The watch channel's port and whether it is open to the local network.
+    void klokke() {
+        const auto ut = [&](const QStringList &argument, int status) {
+            const Koyringsresultat r = køyr(argument);
+            return r.status == status ? r.ut : QByteArray("status ") + QByteArray::number(r.status);
+        };
+        QCOMPARE(ut({"klokke"}, 0), QByteArray("Port 47474, berre for denne maskina.\n"));
+        QCOMPARE(ut({"klokke", "50000"}, 0), QByteArray("Port 50000, berre for denne maskina.\n"));
+        QCOMPARE(ut({"klokke", "nett", "på"}, 0), QByteArray("Port 50000, opa for lokalnettet.\n"));
+        for (const QStringList &feil : {QStringList{"klokke", "80"},
+                                        {"klokke", "x"},
+                                        {"klokke", "nett"},
+                                        {"klokke", "nett", "kanskje"}})
+            QCOMPARE(ut(feil, 2), QByteArray());
+        QCOMPARE(ut({"klokke", "nett", "av"}, 0),
+                 QByteArray("Port 50000, berre for denne maskina.\n"));
+    }
+
     // The help is made from the table of commands; this is what it says.
     void hjelpa() {
         const Koyringsresultat r = køyr({"--help"});
@@ -137,6 +155,10 @@ private slots:
                 "  slutt [--json]    når er timen ferdig?\n"
                 "  tenar             køyr bakgrunnstenesta: påminningar og svar på D-Bus\n"
                 "  sky [MAPPE]       vis eller vel synkroniseringsmappa som timeplanen følgjer\n"
+                "  klokke nett på|av\n"
+                "                    opne klokkekanalen for lokalnettet, eller berre for denne "
+                "maskina\n"
+                "  klokke [PORT]     vis eller vel porten som klokka og mobilen koplar seg til\n"
                 "  untis sok NAMN    finn skulen: namn, adresse, tenar og innloggingsnamn\n"
                 "  untis skule SKULE\n"
                 "                    logg inn på skulen og skriv ut id-en hennar\n"
