@@ -12,9 +12,18 @@ Item {
     property list<Item> sider
     // The behaviour. Give one made in C++ to reach it from there; else the view makes its own.
     property SideController kontroller: SideController {}
+    // What a screen reader calls the pager.
+    property string namn: qsTr("Sider")
 
     clip: true
     focus: true
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: namn
+    Accessible.description: kontroller.talSider > 0
+                            ? qsTr("Side %1 av %2").arg(kontroller.side + 1).arg(kontroller.talSider)
+                            : ""
+    Accessible.focusable: true
 
     function leggUtSider() {
         const regular = kontroller.sideOppsett === SideController.Regular

@@ -87,6 +87,7 @@ Item {
             sourceComponent: SideView {
                 sider: [Dagstabel { indeks: 0 }, Dagstabel { indeks: 1 }, Dagstabel { indeks: 2 },
                         Dagstabel { indeks: 3 }, Dagstabel { indeks: 4 }]
+                namn: qsTr("Vekedagar")
                 focus: true
             }
             onLoaded: {
