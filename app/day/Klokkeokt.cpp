@@ -161,9 +161,8 @@ void Klokkeokt::stopp() {
 }
 
 void Klokkeokt::standardEndra(const QString &nøkkel) {
-    if (!m_aktivert ||
-        (nøkkel != Innstillingar::klokkePortNøkkel &&
-         nøkkel != Innstillingar::klokkeLokaltNettNøkkel))
+    if (!m_aktivert || (nøkkel != Innstillingar::klokkePortNøkkel &&
+                        nøkkel != Innstillingar::klokkeLokaltNettNøkkel))
         return;
     const QHostAddress vert = Innstillingar::klokkeLokaltNett(m_standard)
                                   ? QHostAddress(QHostAddress::Any)
@@ -219,7 +218,8 @@ void Klokkeokt::lesForespurnad(QTcpSocket *sokkel) {
         svarHttp(sokkel, "405 Method Not Allowed", "text/plain", {});
         return;
     }
-    const QByteArray sti = f->sti.left(f->sti.indexOf('?') < 0 ? f->sti.size() : f->sti.indexOf('?'));
+    const QByteArray sti =
+        f->sti.left(f->sti.indexOf('?') < 0 ? f->sti.size() : f->sti.indexOf('?'));
     if (sti != "/" && sti != "/index.html") {
         svarHttp(sokkel, "404 Not Found", "text/plain", {});
         return;
@@ -234,14 +234,15 @@ void Klokkeokt::svarHttp(QTcpSocket *sokkel, const QByteArray &status, const QBy
     sokkel->disconnect(this);
     stoppVentetid(sokkel);
     sokkel->readAll();
-    QByteArray svar = "HTTP/1.1 " + status + "\r\nContent-Type: " + type +
-                      "\r\nContent-Length: " + QByteArray::number(innhald.size()) +
-                      "\r\nCache-Control: no-cache"
-                      "\r\nX-Content-Type-Options: nosniff"
-                      "\r\nContent-Security-Policy: default-src 'none'; script-src 'unsafe-inline'; "
-                      "style-src 'unsafe-inline'; img-src data:; connect-src 'self'"
-                      "\r\nConnection: close\r\n\r\n" +
-                      innhald;
+    QByteArray svar =
+        "HTTP/1.1 " + status + "\r\nContent-Type: " + type +
+        "\r\nContent-Length: " + QByteArray::number(innhald.size()) +
+        "\r\nCache-Control: no-cache"
+        "\r\nX-Content-Type-Options: nosniff"
+        "\r\nContent-Security-Policy: default-src 'none'; script-src 'unsafe-inline'; "
+        "style-src 'unsafe-inline'; img-src data:; connect-src 'self'"
+        "\r\nConnection: close\r\n\r\n" +
+        innhald;
     sokkel->write(svar);
     sokkel->disconnectFromHost();
 }
@@ -280,8 +281,8 @@ void Klokkeokt::kanalMelding(QWebSocket *kanal, const QString &tekst) {
         kanal->sendTextMessage(::tekst({{QStringLiteral("velkommen"), QStringLiteral("Durmo")}}));
         nyttToken = token;
     } else if (kode.isString()) {
-        const Klokkeparing::Svar svar = m_paring.par(
-            kode.toString(), melding.value(QStringLiteral("namn")).toString());
+        const Klokkeparing::Svar svar =
+            m_paring.par(kode.toString(), melding.value(QStringLiteral("namn")).toString());
         if (svar.utfall != Klokkeparing::Utfall::Para) {
             avvis(kanal, svar.utfall == Klokkeparing::Utfall::FeilKode
                              ? QStringLiteral("feil-kode")
