@@ -83,7 +83,6 @@ int vindauge(int argc, char *argv[], bool vis) {
         tenester.setStartside(int(*startdag));
     QGuiApplication::setWindowIcon(Appikon::ikon(Appikon::indeks(tenester.standard())));
     tenester.følgLagerfilene();
-    tenester.spegel().startWithPrefix(QString());
     tenester.registrerForQml();
     QQmlApplicationEngine motor;
     motor.addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));

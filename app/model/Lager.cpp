@@ -141,7 +141,7 @@ bool Lager::endre(const std::function<QStringList(QSettings &)> &endring) {
     Lagerrydding::fjernDaudLås(m_filsti);
     nullstillFeil();
     const QVariantMap før = råVerdiar();
-    const QStringList endraNøklar = endring(*m_innstillingar);
+    QStringList endraNøklar = endring(*m_innstillingar);
     m_innstillingar->sync();
     if (m_innstillingar->status() != QSettings::NoError) {
         // The change did not reach the file: take it back in memory, where QSettings keeps it
@@ -153,6 +153,15 @@ bool Lager::endre(const std::function<QStringList(QSettings &)> &endring) {
         for (auto it = før.cbegin(); it != før.cend(); ++it)
             m_innstillingar->setValue(it.key(), it.value());
         return false;
+    }
+    // Writing read the file again, so another process's writes since it was last read are in
+    // the store now too; they are reported here, since lesPaaNytt() will no longer see them.
+    const QVariantMap etter = råVerdiar();
+    for (const QVariantMap &side : {før, etter}) {
+        for (auto it = side.cbegin(); it != side.cend(); ++it) {
+            if (!endraNøklar.contains(it.key()) && før.value(it.key()) != etter.value(it.key()))
+                endraNøklar.append(it.key());
+        }
     }
     for (const QString &nøkkel : endraNøklar)
         emit endra(nøkkel);

@@ -16,8 +16,9 @@
 // A store whose file cannot be opened is unavailable: reads find nothing and writes do
 // nothing and report failure.
 //
-// `endra` is emitted for every key that a write of this object changed, and, after
-// lesPaaNytt(), for every key that another writer of the file changed.
+// `endra` is emitted for every key that a write of this object changed, and for every key that
+// another writer of the file changed, after lesPaaNytt() or with this object's next write,
+// whichever reads the file first.
 class Lager : public QObject {
     Q_OBJECT
 public:

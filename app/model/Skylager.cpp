@@ -36,6 +36,21 @@ Skylager::Skylager(QString mappe, QString eining, QObject *parent)
     lesMappa();
 }
 
+void Skylager::byttMappe(QString mappe, QString eining) {
+    if (mappe == m_mappe && eining == m_eining)
+        return;
+    for (const QStringList &stiar : {m_vaktar.files(), m_vaktar.directories()}) {
+        if (!stiar.isEmpty())
+            m_vaktar.removePaths(stiar);
+    }
+    m_mappe = std::move(mappe);
+    m_eining = std::move(eining);
+    m_filer.clear();
+    m_endra = false;
+    lesMappa();
+    emit mappeBytt();
+}
+
 bool Skylager::erTilgjengeleg() const {
     return !m_mappe.isEmpty() && QDir(m_mappe).exists();
 }

@@ -18,6 +18,11 @@ class Skylager : public QObject {
 public:
     Skylager(QString mappe, QString eining, QObject *parent = nullptr);
 
+    // Moves the store to another folder (none for an empty one) as device `eining`: the old
+    // folder is no longer watched, and what the new one holds is read without being reported
+    // as a change. What was set but not yet written belongs to the old folder and is dropped.
+    void byttMappe(QString mappe, QString eining);
+
     // Whether the folder is there; without it the store is not available.
     bool erTilgjengeleg() const;
     QString mappe() const { return m_mappe; }
@@ -38,6 +43,8 @@ public:
 signals:
     // Another device's file changed in the folder.
     void endraUtanfraa();
+    // The store moved to another folder (byttMappe).
+    void mappeBytt();
 
 private:
     struct Oppføring {

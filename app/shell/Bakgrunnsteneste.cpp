@@ -56,8 +56,10 @@ int Bakgrunnsteneste::køyr() {
     for (const QString &feil : Tenestefiler::skriv(QCoreApplication::applicationFilePath()))
         Logg::linje(QStringLiteral("Ein feil oppstod: ") + feil);
 
-    // The answers speak the language the window was last set to.
+    // The store files are followed, so the window's and the command line's writes reach the
+    // settings mirror, and the answers speak the language the window was last set to.
     m_tenester.følgLagerfilene();
+    m_tenester.startSpegelen();
     connect(&m_tenester.standard(), &Lager::endra, this, [this](const QString &nøkkel) {
         if (nøkkel == Omsetjing::språkNøkkel)
             Omsetjing::bruk(m_tenester.standard().tekst(Omsetjing::språkNøkkel));

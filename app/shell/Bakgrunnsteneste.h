@@ -14,8 +14,9 @@
 class Tenester;
 
 // `durmo tenar`: the background service on the session bus. It delivers the reminders on time
-// with the window closed, answers the voice questions, and opens the window on a lesson's day
-// when a reminder is clicked. One runs per session: the bus gives its name to one process only.
+// with the window closed, answers the voice questions, runs the settings mirror through the
+// sync folder, and opens the window on a lesson's day when a reminder is clicked. One runs per
+// session: the bus gives its name to one process only.
 class Bakgrunnsteneste : public QObject {
     Q_OBJECT
 public:

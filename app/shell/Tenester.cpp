@@ -12,10 +12,7 @@ Tenester::Tenester(QObject *parent)
     , m_untis(m_nettverk, m_standard)
     , m_oppdatering(m_gruppe, m_standard, m_untis)
     , m_varslingssenter(QDBusConnection::sessionBus(), Paaminningslager())
-    // A device gets its id for the sync folder only once a folder is chosen.
-    , m_sky(Innstillingar::skyMappe(m_standard), Innstillingar::skyMappe(m_standard).isEmpty()
-                                                     ? QString()
-                                                     : Innstillingar::skyEining(m_standard))
+    , m_sky(QString(), QString())
     , m_spegel(m_gruppe, m_sky)
     , m_klokke(m_standard) {}
 
@@ -26,6 +23,21 @@ void Tenester::følgLagerfilene() {
         m_gruppevaktar = std::make_unique<Lagervaktar>(m_gruppe);
     if (!m_standardvaktar)
         m_standardvaktar = std::make_unique<Lagervaktar>(m_standard);
+}
+
+void Tenester::startSpegelen() {
+    følgSkymappa();
+    connect(&m_standard, &Lager::endra, this, [this](const QString &nøkkel) {
+        if (nøkkel == Innstillingar::skyMappeNøkkel || nøkkel == Innstillingar::skyEiningNøkkel)
+            følgSkymappa();
+    });
+    m_spegel.startWithPrefix(QString());
+}
+
+void Tenester::følgSkymappa() {
+    const QString mappe = Innstillingar::skyMappe(m_standard);
+    // A device gets its id for the sync folder only once a folder is chosen.
+    m_sky.byttMappe(mappe, mappe.isEmpty() ? QString() : Innstillingar::skyEining(m_standard));
 }
 
 void Tenester::registrerForQml() {

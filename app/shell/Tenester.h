@@ -40,7 +40,7 @@ public:
     WebUntisOppdatering &oppdatering() { return m_oppdatering; }
     Varslingssenter &varslingssenter() { return m_varslingssenter; }
     // The cloud store in the chosen sync folder and the mirror between it and the group store,
-    // which the window starts.
+    // which the background service runs (startSpegelen).
     Skylager &sky() { return m_sky; }
     KvadiCloudSync &spegel() { return m_spegel; }
     Varslingssenter *varslingssenterPeikar() { return &m_varslingssenter; }
@@ -51,6 +51,10 @@ public:
     // Follows what other processes write to the two store files, so the screens show it too.
     // The window does this; a command that runs and ends does not need to.
     void følgLagerfilene();
+    // Starts the settings mirror on the chosen sync folder and moves it whenever the folder
+    // setting changes. Only one process per device may write the device's file in the folder,
+    // so the background service alone does this, once, with the store files followed.
+    void startSpegelen();
     // Makes this object the singleton "Tenester" of the QML module Durmo.
     void registrerForQml();
 
@@ -63,6 +67,8 @@ signals:
     void visSide(int side);
 
 private:
+    void følgSkymappa();
+
     Lager m_gruppe;
     Lager m_standard;
     SkjulteFagMirror m_skjulte;

@@ -10,15 +10,19 @@ KvadiCloudSync::KvadiCloudSync(Lager &lokal, Skylager &sky, QObject *parent)
     , m_sky(sky) {}
 
 void KvadiCloudSync::startWithPrefix(const QString &) {
-    if (m_starta || !m_sky.erTilgjengeleg())
+    if (m_starta)
         return;
     m_starta = true;
     connect(&m_sky, &Skylager::endraUtanfraa, this, &KvadiCloudSync::updateFromiCloud);
+    connect(&m_sky, &Skylager::mappeBytt, this, &KvadiCloudSync::observerLokal);
     observerLokal();
 }
 
 void KvadiCloudSync::observerLokal() {
-    m_lokalObservasjon = connect(&m_lokal, &Lager::endra, this, &KvadiCloudSync::updateToiCloud);
+    disconnect(m_lokalObservasjon);
+    if (m_sky.erTilgjengeleg())
+        m_lokalObservasjon =
+            connect(&m_lokal, &Lager::endra, this, &KvadiCloudSync::updateToiCloud);
 }
 
 void KvadiCloudSync::updateToiCloud(const QString &nokkel) {
@@ -38,8 +42,19 @@ void KvadiCloudSync::updateFromiCloud() {
         if (m_lokal.verdi(it.key()) != it.value())
             endra.insert(it.key(), it.value());
     }
+    // The write reads the store's file again and reports what another process (the window,
+    // the command line) wrote there since; those keys are local changes and still go out.
+    QStringList lokaleEndringar;
+    const QMetaObject::Connection samle =
+        connect(&m_lokal, &Lager::endra, this, [&](const QString &nøkkel) {
+            if (!endra.contains(nøkkel))
+                lokaleEndringar.append(nøkkel);
+        });
     if (!endra.isEmpty() && !m_lokal.skrivFleire(endra))
         Logg::linje(QStringLiteral("Ein feil oppstod: ") + m_lokal.filsti());
+    disconnect(samle);
     observerLokal();
+    for (const QString &nøkkel : std::as_const(lokaleEndringar))
+        updateToiCloud(nøkkel);
     emit KvadiCloudSyncDidUpdateToLatest();
 }

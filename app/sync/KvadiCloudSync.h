@@ -9,14 +9,15 @@ class Skylager;
 // follow the user to other devices. Once started, every key the group store reports as changed
 // is copied to the cloud store, and when another device changes the cloud store, its whole view
 // is copied into the group store, with the copy-back switched off meanwhile so it does not echo.
-// Keys removed on one side stay on the other. Without a sync folder nothing happens.
+// Keys removed on one side stay on the other. Without a sync folder nothing happens; when the
+// cloud store moves to another folder, the mirror goes on there.
 class KvadiCloudSync : public QObject {
     Q_OBJECT
 public:
     KvadiCloudSync(Lager &lokal, Skylager &sky, QObject *parent = nullptr);
 
-    // Starts mirroring when the cloud store is available; no copy is made at start. The prefix
-    // does not restrict which keys are mirrored.
+    // Starts mirroring, from now on whenever the cloud store is available; no copy is made at
+    // start, nor when the store moves. The prefix does not restrict which keys are mirrored.
     void startWithPrefix(const QString &prefix);
     // Copies one changed local key to the cloud store (a removed key is not copied).
     void updateToiCloud(const QString &nokkel);
@@ -28,6 +29,7 @@ signals:
     void KvadiCloudSyncDidUpdateToLatest();
 
 private:
+    // Observes the local store while the cloud store is available, and stops otherwise.
     void observerLokal();
 
     Lager &m_lokal;

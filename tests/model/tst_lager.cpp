@@ -214,6 +214,32 @@ private slots:
               sistSkriven, etterSisteSvar);
     }
 
+    // A write reads the file again before it writes; what another process wrote since is
+    // reported by that write, once, and not again by the next lesPaaNytt().
+    void skrivingMeldarAndreSineEndringar() {
+        const QString fil = nyFil();
+        Lager lager(fil);
+        QSignalSpy endra(&lager, &Lager::endra);
+        QProcess skrivar;
+        skrivar.start(QStringLiteral(LAGERSKRIVAR), {fil});
+        QCOMPARE(lesLinje(skrivar), "lese tom");
+        QVERIFY(lesLinje(skrivar).startsWith("skreiv "));
+        skrivar.kill();
+        QVERIFY(skrivar.waitForFinished(10000));
+        QVERIFY(endra.isEmpty());
+
+        QVERIFY(lager.set("eigen", 1));
+        QStringList melde;
+        for (const QList<QVariant> &signal : std::as_const(endra))
+            melde.append(signal.first().toString());
+        QVERIFY(melde.contains("eigen"));
+        QVERIFY(melde.contains("nøkkel0"));
+        QVERIFY(melde.contains("liste"));
+        QCOMPARE(melde.size(), lager.nøklar().size());
+        lager.lesPaaNytt();
+        QCOMPARE(endra.size(), melde.size());
+    }
+
     void lagerSomIkkjeKanOpnastGjerIngenting() {
         const QString mappe = nyFil();
         QVERIFY(QDir().mkpath(mappe));

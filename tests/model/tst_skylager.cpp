@@ -115,6 +115,40 @@ private slots:
         QCOMPARE(spionA.size(), 0);
     }
 
+    // Moved to another folder, the store reads it without reporting a change, writes there,
+    // and no longer hears the old folder; none leaves it unavailable.
+    void byttMappe() {
+        const QString gamal = m_miljo.nyMappe();
+        const QString ny = m_miljo.nyMappe();
+        Skylager b(ny, QStringLiteral("b"));
+        b.set(QStringLiteral("k"), QStringLiteral("frå b"));
+        QVERIFY(b.synkroniser());
+        Skylager a(gamal, QStringLiteral("a"));
+        QSignalSpy utanfraa(&a, &Skylager::endraUtanfraa);
+        QSignalSpy bytt(&a, &Skylager::mappeBytt);
+        a.set(QStringLiteral("usendt"), true);
+
+        a.byttMappe(ny, QStringLiteral("a"));
+        QCOMPARE(bytt.size(), 1);
+        QCOMPARE(a.alt(), (QVariantMap{{QStringLiteral("k"), QStringLiteral("frå b")}}));
+        a.set(QStringLiteral("l"), 2LL);
+        QVERIFY(a.synkroniser());
+        QVERIFY(QFile::exists(ny + QStringLiteral("/durmo-a.json")));
+        QVERIFY(!QFile::exists(gamal + QStringLiteral("/durmo-a.json")));
+        Skylager c(gamal, QStringLiteral("c"));
+        c.set(QStringLiteral("k"), QStringLiteral("frå c"));
+        QVERIFY(c.synkroniser());
+        QTest::qWait(300);
+        QCOMPARE(utanfraa.size(), 0);
+        QCOMPARE(a.alt().value(QStringLiteral("k")).toString(), QStringLiteral("frå b"));
+
+        a.byttMappe(QString(), QString());
+        QVERIFY(!a.erTilgjengeleg());
+        QCOMPARE(a.alt(), QVariantMap());
+        a.byttMappe(QString(), QString());
+        QCOMPARE(bytt.size(), 2);
+    }
+
     void utanMappe() {
         Skylager s(m_miljo.sti(QStringLiteral("finst-ikkje")), QStringLiteral("a"));
         QVERIFY(!s.erTilgjengeleg());

@@ -88,6 +88,24 @@ private slots:
         QVERIFY(a->sky.alt().contains(måndag));
     }
 
+    // A key another process wrote into the local store just before a copy from the cloud is
+    // taken in by that copy's write, and still goes out to the cloud.
+    void andreSkrivingUnderKopiGaarUt() {
+        auto [a, b] = toEiningar(QString());
+        QVERIFY(b->lager.set(tysdag, QVariantList{QByteArray("B")}));
+        QTRY_VERIFY(a->lager.har(tysdag));
+        QFile fil(b->lager.filsti());
+        QVERIFY(fil.open(QIODevice::Append));
+        fil.write("lokal=vindauget\n");
+        fil.close();
+        QVERIFY(a->lager.set(måndag, QVariantList{QByteArray("A")}));
+        QTRY_VERIFY(b->lager.har(måndag));
+        QCOMPARE(b->lager.tekst(QStringLiteral("lokal")).value_or(QString()),
+                 QStringLiteral("vindauget"));
+        QTRY_COMPARE(a->lager.tekst(QStringLiteral("lokal")).value_or(QString()),
+                     QStringLiteral("vindauget"));
+    }
+
     // Without a sync folder the mirror does nothing.
     void utanMappe() {
         Lager lager(m_miljo.nyMappe() + QStringLiteral("/c.ini"));

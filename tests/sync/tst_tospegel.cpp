@@ -1,0 +1,315 @@
+#include "TestMiljo.h"
+#include "Testbuss.h"
+#include "model/Appid.h"
+#include "model/FagCelleData.h"
+#include "model/Innstillingar.h"
+#include "model/Lager.h"
+#include "model/Skylager.h"
+#include "model/Timeplanlager.h"
+
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace {
+
+const QString måndag = QStringLiteral("man-Fagceller");
+
+FagCelleData fag(const QString &namn) {
+    return FagCelleData::ny(QStringLiteral("08:00"), QStringLiteral("08:45"), QStringLiteral("AB"),
+                            QStringLiteral("101"), namn);
+}
+
+QByteArray lesFil(const QString &sti) {
+    QFile fil(sti);
+    return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray();
+}
+
+// One device: XDG folders of its own, a session bus of its own and its own `durmo tenar`.
+class Eining {
+public:
+    Eining(const QString &rot, const QString &namn)
+        : m_rot(rot)
+        , m_namn(namn) {
+        m_miljø = QProcessEnvironment::systemEnvironment();
+        for (const auto &[variabel, mappe] :
+             {std::pair("XDG_CONFIG_HOME", "config"), std::pair("XDG_CACHE_HOME", "cache"),
+              std::pair("XDG_DATA_HOME", "data"), std::pair("XDG_RUNTIME_DIR", "runtime")}) {
+            const QString sti = m_rot + QLatin1Char('/') + QLatin1String(mappe);
+            QDir().mkpath(sti);
+            m_miljø.insert(QLatin1String(variabel), sti);
+        }
+        QFile::setPermissions(m_rot + QStringLiteral("/runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_miljø.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        m_miljø.remove(QStringLiteral("DURMO_KLOKKE"));
+        m_miljø.remove(QStringLiteral("DURMO_KLOKKE_GAAR"));
+        m_buss =
+            std::make_unique<Testbuss>(m_rot + QStringLiteral("/data/dbus-1/services"), m_miljø);
+        m_miljø.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_buss->adresse());
+        m_kopling = m_buss->kopling(m_namn);
+    }
+
+    ~Eining() {
+        stopp();
+        QDBusConnection::disconnectFromBus(m_namn);
+    }
+
+    QString namn() const { return m_namn; }
+    QString gruppefil() const { return m_rot + QStringLiteral("/config/durmo/group.durmo.ini"); }
+    QString standardfil() const { return m_rot + QStringLiteral("/config/durmo/durmo.ini"); }
+    // This device's file in `mappe`.
+    QString eigaFil(const QString &mappe) const {
+        const QString eining =
+            Lager(standardfil()).tekst(Innstillingar::skyEiningNøkkel).value_or(QString());
+        return mappe + QStringLiteral("/durmo-") + eining + QStringLiteral(".json");
+    }
+
+    // Runs `durmo ARGUMENT...` on this device: its stdout, or no value when it failed.
+    std::optional<QByteArray> køyr(const QStringList &argument) const {
+        QProcess p;
+        p.setProcessEnvironment(m_miljø);
+        p.start(QStringLiteral(DURMO), argument);
+        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit ||
+            p.exitCode() != 0) {
+            qWarning().noquote() << "durmo" << argument << "feila:" << p.readAllStandardError();
+            return std::nullopt;
+        }
+        return p.readAllStandardOutput();
+    }
+
+    // The week as `durmo eksporter` shows it on this device.
+    QJsonObject veke() const {
+        return QJsonDocument::fromJson(køyr({QStringLiteral("eksporter")}).value_or(QByteArray()))
+            .object();
+    }
+
+    // Replaces the week with Monday's `fag` through `durmo importer`.
+    bool importer(const QString &fagnamn, const QString &fil) const {
+        QFile f(fil);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write(
+            QJsonDocument(QJsonObject{{QStringLiteral("man"), QJsonArray{fag(fagnamn).tilJson()}}})
+                .toJson());
+        f.close();
+        return køyr({QStringLiteral("importer"), fil}).has_value();
+    }
+
+    void startTenar() {
+        m_tenar.setProcessChannelMode(QProcess::MergedChannels);
+        m_tenar.setProcessEnvironment(m_miljø);
+        m_tenar.start(QStringLiteral(DURMO), {QStringLiteral("tenar")});
+    }
+    bool tenarKøyrer() const {
+        return m_kopling.interface()->isServiceRegistered(Appid::tenestenamn());
+    }
+    void stopp() {
+        if (m_tenar.state() == QProcess::NotRunning)
+            return;
+        m_tenar.terminate();
+        m_tenar.waitForFinished(10000);
+    }
+    QByteArray utskrift() { return m_tenar.readAll(); }
+
+private:
+    QString m_rot;
+    QString m_namn;
+    QProcessEnvironment m_miljø;
+    std::unique_ptr<Testbuss> m_buss;
+    QDBusConnection m_kopling{QString()};
+    QProcess m_tenar;
+};
+
+} // namespace
+
+// Two devices as two real `durmo tenar` processes, each with its own XDG folders and session
+// bus, sharing one sync folder. The writes are made by the real program (`durmo importer`) or
+// straight into a device's store files, as the window does; what a device holds is read with
+// `durmo eksporter` or from its store files.
+class TstToSpegel : public QObject {
+    Q_OBJECT
+    TestMiljo m_miljo;
+    int m_tal = 0;
+    QString m_mappe;
+    std::unique_ptr<Eining> m_a;
+    std::unique_ptr<Eining> m_b;
+
+    QString nyMappe(const QString &namn) {
+        const QString mappe = m_miljo.sti(namn + QString::number(m_tal));
+        QDir().mkpath(mappe);
+        return QFileInfo(mappe).canonicalFilePath();
+    }
+    QString fil(const QString &namn) const {
+        return m_miljo.sti(namn + QString::number(m_tal) + QStringLiteral(".json"));
+    }
+
+    // Long enough for a service to have seen a write of another process and acted on it.
+    static void ventLitt() { QTest::qWait(1500); }
+
+    static QJsonArray måndagPå(const Eining &e) {
+        return e.veke().value(QStringLiteral("man")).toArray();
+    }
+    // The subject of Monday's one lesson in the sync folder's view, as a third device reads it.
+    static QString måndagISky(const QString &mappe) {
+        const QVariantList dag =
+            Skylager(mappe, QStringLiteral("lesar")).alt().value(måndag).toList();
+        const std::optional<FagCelleData> eitt =
+            dag.size() == 1 ? FagCelleData::dekod(dag.first().toByteArray()) : std::nullopt;
+        return eitt ? eitt->fagnavn : QString();
+    }
+    // The subject of a day's one lesson; empty for any other day.
+    static QString fagnamn(const QJsonArray &dag) {
+        const std::optional<FagCelleData> eitt =
+            dag.size() == 1 ? FagCelleData::fraJson(dag.first()) : std::nullopt;
+        return eitt ? eitt->fagnavn : QString();
+    }
+
+private slots:
+    // Two devices on a fresh sync folder, each with its service running.
+    void init() {
+        ++m_tal;
+        m_mappe = nyMappe(QStringLiteral("sky"));
+        m_a = std::make_unique<Eining>(nyMappe(QStringLiteral("a")), QStringLiteral("a"));
+        m_b = std::make_unique<Eining>(nyMappe(QStringLiteral("b")), QStringLiteral("b"));
+        for (Eining *e : {m_a.get(), m_b.get()}) {
+            QCOMPARE(e->køyr({QStringLiteral("sky"), m_mappe}).value_or(QByteArray()),
+                     m_mappe.toUtf8() + '\n');
+            e->startTenar();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_a->tenarKøyrer() && m_b->tenarKøyrer(), 10000);
+        // The mirror starts right after the name is taken.
+        QTest::qWait(300);
+    }
+
+    void cleanup() {
+        for (Eining *e : {m_a.get(), m_b.get()}) {
+            if (QTest::currentTestFailed())
+                qWarning().noquote() << "durmo tenar" << e->namn() << ":" << e->utskrift();
+        }
+        m_a.reset();
+        m_b.reset();
+    }
+
+    // A lesson imported on A reaches the sync folder and B's store; B does not write it back
+    // into a file of its own.
+    void leksjonReiserUtanEkko() {
+        QVERIFY(m_a->importer(QStringLiteral("Matte"), fil(QStringLiteral("veke"))));
+        QTRY_COMPARE_WITH_TIMEOUT(måndagISky(m_mappe), QStringLiteral("Matte"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"), 10000);
+        QCOMPARE(måndagPå(*m_b), måndagPå(*m_a));
+        ventLitt();
+        QCOMPARE(QDir(m_mappe).entryList(QDir::Files),
+                 QStringList{QFileInfo(m_a->eigaFil(m_mappe)).fileName()});
+    }
+
+    // Different keys changed on both devices at once both end up on both.
+    void samtidigeEndringarOverlever() {
+        Lager gruppeA(m_a->gruppefil());
+        Lager gruppeB(m_b->gruppefil());
+        QVERIFY(Timeplanlager::skrivDag(gruppeA, QStringLiteral("man"), {fag("Matte")}));
+        QVERIFY(Timeplanlager::skrivDag(gruppeB, QStringLiteral("tys"), {fag("Norsk")}));
+        for (Eining *e : {m_a.get(), m_b.get()}) {
+            QTRY_COMPARE_WITH_TIMEOUT(fagnamn(e->veke().value(QStringLiteral("man")).toArray()),
+                                      QStringLiteral("Matte"), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(fagnamn(e->veke().value(QStringLiteral("tys")).toArray()),
+                                      QStringLiteral("Norsk"), 10000);
+        }
+    }
+
+    // A key removed on A stays on B and in the folder, and comes back to A with B's next
+    // change.
+    void slettingBlirLokal() {
+        QVERIFY(m_a->importer(QStringLiteral("Matte"), fil(QStringLiteral("veke"))));
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"), 10000);
+        QVERIFY(Lager(m_a->gruppefil()).fjern(måndag));
+        ventLitt();
+        QVERIFY(måndagPå(*m_a).isEmpty());
+        QCOMPARE(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"));
+
+        Lager gruppeB(m_b->gruppefil());
+        QVERIFY(Timeplanlager::skrivDag(gruppeB, QStringLiteral("tys"), {fag("Norsk")}));
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_a)), QStringLiteral("Matte"), 10000);
+    }
+
+    // A device file that does not read, whether damaged or still on its way, is passed over:
+    // neither device loses what it holds, and the mirror goes on.
+    void skaddFilVertHoppaOver_data() {
+        QTest::addColumn<QByteArray>("innhald");
+        // A newer value for Monday, cut off half way and whole but with a wrongly typed value.
+        const QByteArray heil =
+            R"({"verdiar":{"man-Fagceller":{"tid":9.0e15,"v":{"t":"liste","v":[]}}}})";
+        QTest::newRow("tom") << QByteArray();
+        QTest::newRow("halvskriven") << heil.left(heil.size() / 2);
+        QTest::newRow("ikkje JSON") << QByteArray("\x00\xff<html>", 9);
+        QTest::newRow("feil type") << QByteArray(heil).replace("[]", "\"Matte\"");
+    }
+    void skaddFilVertHoppaOver() {
+        QFETCH(QByteArray, innhald);
+        QVERIFY(m_a->importer(QStringLiteral("Matte"), fil(QStringLiteral("veke"))));
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"), 10000);
+        QFile skadd(m_mappe + QStringLiteral("/durmo-skadd.json"));
+        QVERIFY(skadd.open(QIODevice::WriteOnly));
+        skadd.write(innhald);
+        skadd.close();
+        ventLitt();
+        for (Eining *e : {m_a.get(), m_b.get()})
+            QCOMPARE(fagnamn(måndagPå(*e)), QStringLiteral("Matte"));
+
+        Lager gruppeA(m_a->gruppefil());
+        QVERIFY(Timeplanlager::skrivDag(gruppeA, QStringLiteral("tys"), {fag("Norsk")}));
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(m_b->veke().value(QStringLiteral("tys")).toArray()),
+                                  QStringLiteral("Norsk"), 10000);
+        QCOMPARE(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"));
+    }
+
+    // The running service follows the folder setting: after `durmo sky` on A it writes to the
+    // new folder only and no longer hears the old one, with nothing copied at the switch; B
+    // follows later and hears A there; with no folder A mirrors nothing.
+    void mappebyteVertFylgt() {
+        QVERIFY(m_a->importer(QStringLiteral("Matte"), fil(QStringLiteral("veke1"))));
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"), 10000);
+        const QByteArray aIGamal = lesFil(m_a->eigaFil(m_mappe));
+
+        const QString ny = nyMappe(QStringLiteral("ny"));
+        QCOMPARE(m_a->køyr({QStringLiteral("sky"), ny}).value_or(QByteArray()), ny.toUtf8() + '\n');
+        ventLitt();
+        QVERIFY(QDir(ny).isEmpty());
+        QVERIFY(m_a->importer(QStringLiteral("Kjemi"), fil(QStringLiteral("veke2"))));
+        QTRY_COMPARE_WITH_TIMEOUT(måndagISky(ny), QStringLiteral("Kjemi"), 10000);
+        Lager gruppeB(m_b->gruppefil());
+        QVERIFY(Timeplanlager::skrivDag(gruppeB, QStringLiteral("tys"), {fag("Norsk")}));
+        QTRY_VERIFY_WITH_TIMEOUT(lesFil(m_b->eigaFil(m_mappe)).contains("tys-Fagceller"), 10000);
+        ventLitt();
+        QCOMPARE(lesFil(m_a->eigaFil(m_mappe)), aIGamal);
+        QCOMPARE(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"));
+        QVERIFY(!m_a->veke().contains(QStringLiteral("tys")));
+
+        QCOMPARE(m_b->køyr({QStringLiteral("sky"), ny}).value_or(QByteArray()), ny.toUtf8() + '\n');
+        ventLitt();
+        QCOMPARE(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"));
+        QVERIFY(m_a->importer(QStringLiteral("Fysikk"), fil(QStringLiteral("veke3"))));
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_b)), QStringLiteral("Fysikk"), 10000);
+
+        QVERIFY(Lager(m_a->standardfil()).fjern(Innstillingar::skyMappeNøkkel));
+        ventLitt();
+        const QByteArray aINy = lesFil(m_a->eigaFil(ny));
+        QVERIFY(m_a->importer(QStringLiteral("Musikk"), fil(QStringLiteral("veke4"))));
+        ventLitt();
+        QCOMPARE(lesFil(m_a->eigaFil(ny)), aINy);
+        QCOMPARE(QDir(ny).entryList(QDir::Files).size(), 1);
+        QCOMPARE(fagnamn(måndagPå(*m_b)), QStringLiteral("Fysikk"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstToSpegel)
+#include "tst_tospegel.moc"
