@@ -5,7 +5,8 @@ import Durmo
 
 // The menu, shown as a form sheet: a bar with the title and "lukk", and the entries as rounded
 // rows. Its behaviour is MenyController; this view shows what the controller asks for: the
-// list choosers, the file dialogs, the alerts and the linking screen. Esc closes it; Tab walks
+// list choosers, the file and folder dialogs, the alerts, the action sheet of the sync folder,
+// the linking screen and the watch screen. Esc closes it; Tab walks
 // the rows' buttons.
 FocusScope {
     id: meny
@@ -108,9 +109,20 @@ FocusScope {
         onAccepted: meny.kontroller.importerFra(selectedFile)
     }
 
+    FolderDialog {
+        id: mappeDialog
+        title: qsTr("Vel synkroniseringsmappe")
+        onAccepted: meny.kontroller.skyMappeValt(selectedFolder)
+    }
+
     Component {
         id: koplingVising
         UntisKoplingSide {}
+    }
+
+    Component {
+        id: klokkeVising
+        KlokkeSide {}
     }
 
     Connections {
@@ -134,6 +146,17 @@ FocusScope {
         }
         function onVisKopling(kopling) {
             koplingVising.createObject(null, { "kontroller": kopling }).vis(Plattform.presentasjonar)
+        }
+        function onVisKlokke(klokke) {
+            klokkeVising.createObject(null, { "kontroller": klokke }).vis(Plattform.presentasjonar)
+        }
+        function onVisMappeval(mappe) {
+            mappeDialog.parentWindow = meny.Window.window
+            mappeDialog.currentFolder = mappe
+            mappeDialog.open()
+        }
+        function onVisSkyval(ark) {
+            Plattform.presentasjonar.actionsheet(ark)
         }
         function onVisLasting(lasting) {
             Plattform.presentasjonar.lasting(lasting, false)

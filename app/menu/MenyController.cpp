@@ -1,10 +1,15 @@
 #include "MenyController.h"
 
+#include "KlokkeKontroller.h"
 #include "Timeplanfil.h"
 #include "UntisKlient.h"
 #include "UntisKoplingKontroller.h"
 #include "UntisOppslag.h"
 
+#include "brakvel/ModalActionsheetKontroller.h"
+#include "day/Klokkeokt.h"
+#include "day/Klokkeparing.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Logg.h"
 #include "model/Timeplanlager.h"
@@ -25,16 +30,24 @@ QString medVerdi(const QString &tekst, const QString &verdi) {
 
 MenyController::MenyController(Lager &gruppe, Lager &standard, const UntisKlient &klient,
                                WebUntisOppdatering &oppdatering, LanguageManager &språk,
-                               QObject *parent)
+                               Klokkeokt &klokke, QObject *parent)
     : QObject(parent)
     , m_gruppe(gruppe)
     , m_standard(standard)
     , m_klient(klient)
     , m_oppdatering(oppdatering)
     , m_språk(språk)
+    , m_klokke(klokke)
     , m_appikon(new Appikon(standard, this)) {
     bygg();
     connect(m_appikon, &Appikon::valdEndra, m_nyttIkonMeny, &MenyCelleData::oppdaterCelle);
+    connect(m_klokke.paring(), &Klokkeparing::einingarEndra, m_klokkeMeny,
+            &MenyCelleData::oppdaterCelle);
+    // `durmo sky` may choose the folder while the menu is open.
+    connect(&m_standard, &Lager::endra, this, [this](const QString &nøkkel) {
+        if (nøkkel == Innstillingar::skyMappeNøkkel)
+            m_synkroniseringMeny->oppdaterCelle();
+    });
 }
 
 MenyCelleData *MenyController::leggTil(MenyCelleData::Innhald innhald) {
@@ -127,6 +140,32 @@ void MenyController::bygg() {
                  {},
                  nullptr,
                  "resetTimeplan"});
+    m_klokkeMeny = leggTil({tr("Klokke"),
+                            {},
+                            [this] {
+                                const int tal = m_klokke.paring()->talEiningar();
+                                return tal == 0
+                                           ? tr("Vis timeplanen på telefonen eller klokka di.")
+                                           : medVerdi(tr("Para einingar"), QString::number(tal));
+                            },
+                            tr("Par eining"),
+                            {},
+                            nullptr,
+                            "kopleKlokke"});
+    m_synkroniseringMeny = leggTil(
+        {tr("Synkronisering"),
+         {},
+         [this] {
+             const QString mappe = Innstillingar::skyMappe(m_standard);
+             return mappe.isEmpty() ? tr("Ingen synkroniseringsmappe er vald.")
+                                    : medVerdi(tr("Mappe"), mappe);
+         },
+         {},
+         [this] {
+             return Innstillingar::skyMappe(m_standard).isEmpty() ? tr("Vel mappe") : tr("Endre");
+         },
+         nullptr,
+         "velSynkronisering"});
 }
 
 void MenyController::velNyttSprak() {
@@ -243,6 +282,48 @@ void MenyController::tomVeka() {
         return;
     }
     emit lukk();
+}
+
+void MenyController::kopleKlokke() {
+    auto *klokke = new KlokkeKontroller(m_klokke, m_standard, this);
+    connect(klokke, &KlokkeKontroller::ferdig, klokke, &QObject::deleteLater);
+    emit visKlokke(klokke);
+}
+
+void MenyController::velSynkronisering() {
+    if (Innstillingar::skyMappe(m_standard).isEmpty()) {
+        velSkyMappe();
+        return;
+    }
+    delete m_skyval;
+    m_skyval = new ModalActionsheetKontroller(this);
+    m_skyval->setTittel(tr("Synkronisering"));
+    m_skyval->addAction(tr("Vel mappe"), {}, this, QStringLiteral("velSkyMappe"));
+    m_skyval->addAction(tr("Slutt å synkronisere"), {}, this, QStringLiteral("sluttSynkronisere"));
+    emit visSkyval(m_skyval);
+}
+
+void MenyController::velSkyMappe() {
+    const QString mappe = Innstillingar::skyMappe(m_standard);
+    emit visMappeval(QUrl::fromLocalFile(mappe.isEmpty() ? QDir::homePath() : mappe));
+}
+
+void MenyController::skyMappeValt(const QUrl &mappe) {
+    const Resultat<QString, Innstillingar::SkyMappeFeil> vald =
+        Innstillingar::velSkyMappe(m_standard, mappe.toLocalFile());
+    if (!vald && vald.feil() == Innstillingar::SkyMappeFeil::Lager)
+        visEndringaFeila();
+    else if (!vald)
+        emit visFeil(tr("Whoops,"), tr("Finn ikkje mappa %1. Vel ei mappe som finst, og som "
+                                       "synkroniseringsprogrammet ditt held lik på alle einingane.")
+                                        .arg(mappe.toDisplayString(QUrl::PreferLocalFile)));
+    m_synkroniseringMeny->oppdaterCelle();
+}
+
+void MenyController::sluttSynkronisere() {
+    if (!Innstillingar::fjernSkyMappe(m_standard))
+        visEndringaFeila();
+    m_synkroniseringMeny->oppdaterCelle();
 }
 
 void MenyController::avbryt() {

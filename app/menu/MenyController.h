@@ -13,19 +13,24 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+Q_MOC_INCLUDE("brakvel/ModalActionsheetKontroller.h")
+Q_MOC_INCLUDE("menu/KlokkeKontroller.h")
 Q_MOC_INCLUDE("menu/UntisKoplingKontroller.h")
 Q_MOC_INCLUDE("views/LoadingKontroller.h")
 
+class KlokkeKontroller;
+class Klokkeokt;
 class LanguageManager;
 class LoadingKontroller;
+class ModalActionsheetKontroller;
 class UntisKoplingKontroller;
 class Lager;
 class UntisKlient;
 
 // The menu: the program's settings as a list of entries, each with a title, a subtitle and a
 // button: the interface language, the app icon, hidden lessons, the WebUntis link (link, change
-// class, unlink), the timetable file (import, export) and reset. Which entries show depends on
-// whether a class is linked when the menu opens.
+// class, unlink), the timetable file (import, export), reset, the paired watches and the sync
+// folder. Which entries show depends on whether a class is linked when the menu opens.
 //
 // The actions that need a chooser, a file dialog, an alert or another screen ask the view for
 // it with a signal, and the view answers through the matching invokable. Every page follows the
@@ -40,7 +45,7 @@ class MenyController : public QObject {
     Q_PROPERTY(Appikon *appikon READ appikon CONSTANT)
 public:
     MenyController(Lager &gruppe, Lager &standard, const UntisKlient &klient,
-                   WebUntisOppdatering &oppdatering, LanguageManager &språk,
+                   WebUntisOppdatering &oppdatering, LanguageManager &språk, Klokkeokt &klokke,
                    QObject *parent = nullptr);
 
     QString tittel() const { return tr("Meny"); }
@@ -50,6 +55,8 @@ public:
     MenyCelleData *nyttIkonMeny() const { return m_nyttIkonMeny; }
     MenyCelleData *visSkjulteFagMeny() const { return m_visSkjulteFagMeny; }
     MenyCelleData *webUntisEndreKlasseMeny() const { return m_webUntisEndreKlasseMeny; }
+    MenyCelleData *klokkeMeny() const { return m_klokkeMeny; }
+    MenyCelleData *synkroniseringMeny() const { return m_synkroniseringMeny; }
 
     // The buttons' actions.
     Q_INVOKABLE void velNyttSprak();
@@ -61,6 +68,8 @@ public:
     Q_INVOKABLE void importerTimeplan();
     Q_INVOKABLE void eksporterTimeplan();
     Q_INVOKABLE void resetTimeplan();
+    Q_INVOKABLE void kopleKlokke();
+    Q_INVOKABLE void velSynkronisering();
     Q_INVOKABLE void avbryt();
 
     // Where the save dialog proposes to write the file: "timeplan.json" in the user's
@@ -73,6 +82,10 @@ public:
     Q_INVOKABLE void eksporterTil(const QUrl &fil);
     Q_INVOKABLE void importerFra(const QUrl &fil);
     Q_INVOKABLE void tomVeka();
+    // The sync folder's choices: a folder chooser (visMappeval), or no folder.
+    Q_INVOKABLE void velSkyMappe();
+    Q_INVOKABLE void sluttSynkronisere();
+    Q_INVOKABLE void skyMappeValt(const QUrl &mappe);
 
 signals:
     // A list chooser with these rows and images, the row `valt` marked; the choice goes to
@@ -91,6 +104,12 @@ signals:
     void visReset();
     // An alert with one "Ok" button.
     void visFeil(const QString &tittel, const QString &melding);
+    // The watch screen; it goes once it has closed.
+    void visKlokke(KlokkeKontroller *klokke);
+    // A folder chooser that starts in `mappe`; the folder goes to skyMappeValt.
+    void visMappeval(const QUrl &mappe);
+    // The sync folder's choices as an action sheet.
+    void visSkyval(ModalActionsheetKontroller *ark);
     // The refresh after a class change shows the loading overlay over the menu meanwhile.
     void visLasting(LoadingKontroller *lasting);
     // The menu is done and the view closes it.
@@ -107,11 +126,15 @@ private:
     const UntisKlient &m_klient;
     WebUntisOppdatering &m_oppdatering;
     LanguageManager &m_språk;
+    Klokkeokt &m_klokke;
     Appikon *m_appikon;
     QList<MenyCelleData *> m_celler;
     MenyCelleData *m_nyttIkonMeny = nullptr;
     MenyCelleData *m_visSkjulteFagMeny = nullptr;
     MenyCelleData *m_webUntisEndreKlasseMeny = nullptr;
+    MenyCelleData *m_klokkeMeny = nullptr;
+    MenyCelleData *m_synkroniseringMeny = nullptr;
+    QPointer<ModalActionsheetKontroller> m_skyval;
     // The classes of the last class list, in the order received.
     QList<Elements::Klasse> m_klassar;
 };

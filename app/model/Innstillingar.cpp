@@ -2,6 +2,7 @@
 
 #include "Lager.h"
 
+#include <QFileInfo>
 #include <QUuid>
 
 QString Innstillingar::les(const Lager &standard, const QString &nøkkel,
@@ -24,6 +25,22 @@ QString Innstillingar::untisSokAdresse(const Lager &standard) {
 
 QString Innstillingar::skyMappe(const Lager &standard) {
     return standard.tekst(skyMappeNøkkel).value_or(QString());
+}
+
+Resultat<QString, Innstillingar::SkyMappeFeil> Innstillingar::velSkyMappe(Lager &standard,
+                                                                          const QString &mappe) {
+    const QFileInfo info(mappe);
+    if (mappe.isEmpty() || !info.isDir())
+        return SkyMappeFeil::IkkjeMappe;
+    const QString sti = info.canonicalFilePath();
+    if (!standard.set(skyMappeNøkkel, sti))
+        return SkyMappeFeil::Lager;
+    skyEining(standard);
+    return sti;
+}
+
+bool Innstillingar::fjernSkyMappe(Lager &standard) {
+    return standard.fjern(skyMappeNøkkel);
 }
 
 QString Innstillingar::skyEining(Lager &standard) {

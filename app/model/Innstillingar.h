@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grimbrekk/Resultat.h"
+
 #include <QString>
 
 class Lager;
@@ -37,6 +39,12 @@ public:
     static bool klokkeLokaltNett(const Lager &standard);
     // The chosen sync folder, or empty.
     static QString skyMappe(const Lager &standard);
+    enum class SkyMappeFeil { IkkjeMappe, Lager };
+    // Chooses `mappe`, a folder that exists, as the sync folder: stores its canonical path and
+    // gives this device its id there. Gives the stored path.
+    static Resultat<QString, SkyMappeFeil> velSkyMappe(Lager &standard, const QString &mappe);
+    // No sync folder any more; the device keeps its id for a later one.
+    static bool fjernSkyMappe(Lager &standard);
     // This device's id for the sync folder: a fresh UUID the first time, kept after that.
     static QString skyEining(Lager &standard);
 

@@ -35,8 +35,9 @@ void AppKontroller::setTenester(Tenester *tenester) {
 }
 
 MenyController *AppKontroller::lagMeny() {
-    auto *meny = new MenyController(m_tenester->gruppe(), m_tenester->standard(),
-                                    m_tenester->untis(), m_tenester->oppdatering(), *m_språk);
+    auto *meny =
+        new MenyController(m_tenester->gruppe(), m_tenester->standard(), m_tenester->untis(),
+                           m_tenester->oppdatering(), *m_språk, m_tenester->klokke());
     QQmlEngine::setObjectOwnership(meny, QQmlEngine::JavaScriptOwnership);
     return meny;
 }

@@ -15,7 +15,6 @@
 #include "model/Timeplanlager.h"
 
 #include <QEventLoop>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -389,18 +388,17 @@ int Kommandolinje::sky(const QStringList &argument) {
         skrivLinje(stdout, mappe.isEmpty() ? tr("Ingen synkroniseringsmappe er vald.") : mappe);
         return ok;
     }
-    const QFileInfo mappe(argument.first());
-    if (!mappe.isDir()) {
+    const Resultat<QString, Innstillingar::SkyMappeFeil> vald =
+        Innstillingar::velSkyMappe(m_tenester.standard(), argument.first());
+    if (!vald && vald.feil() == Innstillingar::SkyMappeFeil::Lager)
+        return lagerFeil(Lager::standardSti());
+    if (!vald) {
         skrivLinje(stderr, tr("Finn ikkje mappa %1. Vel ei mappe som synkroniseringsprogrammet "
                               "ditt held lik på alle einingane.")
                                .arg(argument.first()));
         return feil;
     }
-    const QString sti = mappe.canonicalFilePath();
-    if (!m_tenester.standard().set(Innstillingar::skyMappeNøkkel, sti))
-        return lagerFeil(Lager::standardSti());
-    Innstillingar::skyEining(m_tenester.standard());
-    skrivLinje(stdout, sti);
+    skrivLinje(stdout, vald.verdi());
     return ok;
 }
 

@@ -1,18 +1,27 @@
 #include "TestMiljo.h"
 #include "UntisTestTenar.h"
 #include "Vekesvar.h"
+#include "brakvel/ModalActionsheetKontroller.h"
+#include "day/Klokkeokt.h"
+#include "day/Klokkeparing.h"
 #include "day/TimeplanController.h"
+#include "menu/KlokkeKontroller.h"
 #include "menu/MenyController.h"
 #include "menu/Timeplanfil.h"
 #include "model/Innstillingar.h"
 #include "model/Klokke.h"
+#include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "shell/Tenester.h"
 #include "sync/LanguageManager.h"
 #include "views/LoadingKontroller.h"
 
+#include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -32,6 +41,20 @@ QStringList titlar(const MenyController &meny) {
     return ut;
 }
 
+// The entry whose button runs `handling`.
+MenyCelleData *rad(const MenyController &meny, const QString &handling) {
+    for (MenyCelleData *celle : meny.celler()) {
+        if (celle->knappHandling() == handling)
+            return celle;
+    }
+    return nullptr;
+}
+
+// The code as a device types it.
+QString utanMellomrom(QString kode) {
+    return kode.remove(u' ');
+}
+
 } // namespace
 
 // The menu's entries and actions, on the services of a process over a fresh XDG folder.
@@ -44,7 +67,7 @@ class TstMeny : public QObject {
     std::unique_ptr<MenyController> meny() {
         return std::make_unique<MenyController>(m_tenester->gruppe(), m_tenester->standard(),
                                                 m_tenester->untis(), m_tenester->oppdatering(),
-                                                *m_språk);
+                                                *m_språk, m_tenester->klokke());
     }
     void kople(qint64 klasse = 31) {
         QVERIFY(Timeplanlager::settUntiskonto(
@@ -62,6 +85,8 @@ class TstMeny : public QObject {
 private slots:
     void init() {
         m_miljø = std::make_unique<TestMiljo>();
+        // The watch channel takes a free port when a test activates it.
+        QVERIFY(Lager(Lager::standardSti()).set(Innstillingar::klokkePortNøkkel, 0));
         m_tenester = std::make_unique<Tenester>();
         m_språk = std::make_unique<LanguageManager>(m_tenester->standard());
     }
@@ -81,14 +106,18 @@ private slots:
                                                      "Kople til WebUntis",
                                                      "Importer Timeplan",
                                                      "Eksporter Timeplan",
-                                                     "Reset Timeplan"};
+                                                     "Reset Timeplan",
+                                                     "Klokke",
+                                                     "Synkronisering"};
         QTest::newRow("kopla") << true
                                << QStringList{"Språk",
                                               "Appikon",
                                               "Vis skjulte fag",
                                               "Endre klasse",
                                               "Fjern kopling til WebUntis",
-                                              "Eksporter Timeplan"};
+                                              "Eksporter Timeplan",
+                                              "Klokke",
+                                              "Synkronisering"};
     }
     void radene() {
         QFETCH(bool, kopla);
@@ -100,8 +129,13 @@ private slots:
         QCOMPARE(m->webUntisEndreKlasseMeny()->undertittel(),
                  kopla ? QStringLiteral("Noverande klasse: 2STA")
                        : QStringLiteral("Noverande klasse: "));
-        QCOMPARE(m->celler().constLast()->knappTittel(),
-                 kopla ? QStringLiteral("Eksporter") : QStringLiteral("Reset"));
+        QCOMPARE(m->celler().at(titlar.indexOf("Eksporter Timeplan"))->knappTittel(),
+                 QStringLiteral("Eksporter"));
+        QCOMPARE(m->klokkeMeny()->undertittel(),
+                 QStringLiteral("Vis timeplanen på telefonen eller klokka di."));
+        QCOMPARE(m->synkroniseringMeny()->undertittel(),
+                 QStringLiteral("Ingen synkroniseringsmappe er vald."));
+        QCOMPARE(m->synkroniseringMeny()->knappTittel(), QStringLiteral("Vel mappe"));
     }
 
     // "Vis" shows hidden lessons: the store, the subtitle and the button follow at once.
@@ -183,7 +217,7 @@ private slots:
         QCOMPARE(fredag.celler().size(), 1);
 
         QSignalSpy reset(m.get(), &MenyController::visReset);
-        m->celler().constLast()->trykk();
+        rad(*m, "resetTimeplan")->trykk();
         QCOMPARE(reset.count(), 1);
         m->tomVeka();
         QCOMPARE(lukk.count(), 2);
@@ -201,6 +235,140 @@ private slots:
         QVERIFY(!Timeplanlager::untiskonto(m_tenester->standard()));
         QCOMPARE(Timeplanlager::lesDag(m_tenester->gruppe(), "man")->size(), 0);
         QCOMPARE(lukk.count(), 1);
+    }
+
+    // The watch screen opens on a fresh code that pairs a device once; the menu's row counts the
+    // paired devices, and forgetting them empties the list after the confirmation.
+    void klokke() {
+        QObject dagside;
+        Klokkeokt &okt = m_tenester->klokke();
+        okt.aktiver(&dagside);
+        QVERIFY(okt.lyttar());
+        const auto m = meny();
+        QSignalSpy vis(m.get(), &MenyController::visKlokke);
+        m->klokkeMeny()->trykk();
+        QCOMPARE(vis.count(), 1);
+        auto *k = vis.at(0).at(0).value<KlokkeKontroller *>();
+        QVERIFY(k);
+        QVERIFY(k->harKode());
+        QVERIFY2(QRegularExpression("^\\d{3} \\d{3}$").match(k->kode()).hasMatch(),
+                 qPrintable(k->kode()));
+        const QString kode = utanMellomrom(k->kode());
+        QCOMPARE(k->kodeOpplesen(),
+                 QStringLiteral("Kode: ") +
+                     QString(kode).replace(QRegularExpression("(\\d)(?=\\d)"), "\\1 "));
+        QCOMPARE(k->kodeStatus(), QStringLiteral("Koden gjeld til %1 og kan para éi eining.")
+                                      .arg(okt.paring()->kodeGjeldTil().toLocalTime().toString(
+                                          QStringLiteral("HH:mm"))));
+        QVERIFY(k->lyttar());
+        QCOMPARE(k->adresse(), okt.adresse());
+        QVERIFY(k->adresse().startsWith(QStringLiteral("http://127.0.0.1:")));
+
+        QSignalSpy rad(m->klokkeMeny(), &MenyCelleData::endra);
+        QSignalSpy kodeEndra(k, &KlokkeKontroller::kodeEndra);
+        QCOMPARE(okt.paring()->par(kode, QStringLiteral("Klokka")).utfall,
+                 Klokkeparing::Utfall::Para);
+        QVERIFY(!k->harKode());
+        QVERIFY(kodeEndra.count() > 0);
+        QVERIFY(k->kodeStatus().startsWith(QStringLiteral("Eininga er para")));
+        QCOMPARE(k->einingar(), QStringLiteral("Para einingar: 1. Tilkopla no: 0."));
+        QVERIFY(rad.count() > 0);
+        QCOMPARE(m->klokkeMeny()->undertittel(), QStringLiteral("Para einingar: 1"));
+
+        // A new code; three wrong tries make it void.
+        k->lagKode();
+        QVERIFY(k->harKode());
+        const QString feil = utanMellomrom(k->kode()) == "000000" ? "111111" : "000000";
+        for (int i = 0; i < Klokkeparing::forsøk; ++i)
+            okt.paring()->par(feil, {});
+        QVERIFY(!k->harKode());
+        QVERIFY(k->kodeStatus().startsWith(QStringLiteral("Koden gjeld ikkje lenger")));
+
+        QSignalSpy gloym(k, &KlokkeKontroller::visGloym);
+        k->gloymEiningar();
+        QCOMPARE(gloym.count(), 1);
+        QCOMPARE(k->talEiningar(), 1);
+        k->gloymStadfesta();
+        QCOMPARE(k->talEiningar(), 0);
+        QVERIFY(!m_tenester->standard().har(Klokkeparing::einingarNøkkel));
+        QCOMPARE(m->klokkeMeny()->undertittel(),
+                 QStringLiteral("Vis timeplanen på telefonen eller klokka di."));
+
+        // The switch writes the setting, and the channel moves at once.
+        QSignalSpy adresse(k, &KlokkeKontroller::adresseEndra);
+        k->setLokaltNett(true);
+        QVERIFY(Innstillingar::klokkeLokaltNett(m_tenester->standard()));
+        QVERIFY(k->lokaltNett());
+        QVERIFY(adresse.count() > 0);
+        QVERIFY(k->lyttar());
+
+        QSignalSpy ferdig(k, &KlokkeKontroller::ferdig);
+        QSignalSpy lukk(k, &KlokkeKontroller::lukk);
+        k->avbryt();
+        QCOMPARE(lukk.count(), 1);
+        QPointer<KlokkeKontroller> vakt(k);
+        k->lukka();
+        QCOMPARE(ferdig.count(), 1);
+        QTRY_VERIFY(!vakt);
+    }
+
+    // A channel that cannot listen (its port taken) says so and how to choose another port.
+    void klokkeLyttarIkkje() {
+        QTcpServer oppteken;
+        QVERIFY(oppteken.listen(QHostAddress::LocalHost));
+        QVERIFY(m_tenester->standard().set(Innstillingar::klokkePortNøkkel,
+                                           int(oppteken.serverPort())));
+        QObject dagside;
+        m_tenester->klokke().aktiver(&dagside);
+        KlokkeKontroller k(m_tenester->klokke(), m_tenester->standard());
+        QVERIFY(!k.lyttar());
+        QCOMPARE(k.adresse(), QString());
+        QVERIFY(k.lyttarIkkjeTekst().contains(QString::number(oppteken.serverPort())));
+        QVERIFY(k.lyttarIkkjeTekst().contains(QStringLiteral("«durmo klokke PORT»")));
+    }
+
+    // The sync folder: a folder chosen is stored as its canonical path and gives the device its
+    // id; a folder that is not there is refused with a message; "Slutt å synkronisere" removes
+    // it. Once chosen, the button offers the choices as an action sheet.
+    void synkronisering() {
+        const auto m = meny();
+        MenyCelleData *rad = m->synkroniseringMeny();
+        QSignalSpy mappeval(m.get(), &MenyController::visMappeval);
+        QSignalSpy skyval(m.get(), &MenyController::visSkyval);
+        QSignalSpy feil(m.get(), &MenyController::visFeil);
+        rad->trykk();
+        QCOMPARE(mappeval.count(), 1);
+        QCOMPARE(skyval.count(), 0);
+
+        QVERIFY(QDir().mkpath(m_miljø->sti("sky/durmo")));
+        const QString kanonisk = QDir(m_miljø->sti("sky/durmo")).canonicalPath();
+        m->skyMappeValt(QUrl::fromLocalFile(m_miljø->sti("sky/../sky/durmo")));
+        QCOMPARE(feil.count(), 0);
+        QCOMPARE(Innstillingar::skyMappe(m_tenester->standard()), kanonisk);
+        QVERIFY(
+            !m_tenester->standard().tekst(Innstillingar::skyEiningNøkkel).value_or("").isEmpty());
+        QCOMPARE(rad->undertittel(), QStringLiteral("Mappe: ") + kanonisk);
+        QCOMPARE(rad->knappTittel(), QStringLiteral("Endre"));
+
+        m->skyMappeValt(QUrl::fromLocalFile(m_miljø->sti("ingen")));
+        QCOMPARE(feil.count(), 1);
+        QVERIFY(feil.at(0).at(1).toString().startsWith(QStringLiteral("Finn ikkje mappa ")));
+        QCOMPARE(Innstillingar::skyMappe(m_tenester->standard()), kanonisk);
+
+        rad->trykk();
+        QCOMPARE(skyval.count(), 1);
+        auto *ark = skyval.at(0).at(0).value<ModalActionsheetKontroller *>();
+        QVERIFY(ark);
+        QCOMPARE(ark->talRader(), 2);
+        m->velSkyMappe();
+        QCOMPARE(mappeval.count(), 2);
+        QCOMPARE(mappeval.at(1).at(0).toUrl(), QUrl::fromLocalFile(kanonisk));
+
+        const QString eining = *m_tenester->standard().tekst(Innstillingar::skyEiningNøkkel);
+        m->sluttSynkronisere();
+        QVERIFY(!m_tenester->standard().har(Innstillingar::skyMappeNøkkel));
+        QCOMPARE(rad->undertittel(), QStringLiteral("Ingen synkroniseringsmappe er vald."));
+        QCOMPARE(*m_tenester->standard().tekst(Innstillingar::skyEiningNøkkel), eining);
     }
 
     // The class chooser lists the classes in the order received; a choice stores the class,

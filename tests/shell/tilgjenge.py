@@ -100,8 +100,9 @@ def lag_miljo(mappe, durmo, skjerm):
         # Two values, comma-separated: the INI form of a string list.
         f.write("SkjulteFag=ID2, ID3\n")
     with open(os.path.join(lager, "durmo.ini"), "w", encoding="utf-8") as f:
+        # The watch channel takes a free port.
         f.write("[General]\nHarsettoppsett=true\nSkalViseSkjulteFag=true\n"
-                "currentLanguageKey=nn\n")
+                "currentLanguageKey=nn\nklokkePort=0\n")
     return env
 
 
@@ -222,7 +223,7 @@ def sjekk_meny(programmet):
     knappar = [n for r, n, _, _ in noder_ if r == "push button"]
     # Hidden lessons are shown here, so the hidden-lesson button offers to hide them.
     venta = ["lukk", "Vel nytt språk", "Vel nytt appikon", "Skjul", "Koble til", "Importer",
-             "Eksporter", "Reset"]
+             "Eksporter", "Reset", "Par eining", "Vel mappe"]
     if knappar != venta:
         feil.append(f"the menu's buttons read {knappar}, expected {venta}")
     if not any(n.startswith("Vis skjulte fag, Viser skjulte fag: ") for _, n, _, _ in noder_):
@@ -233,10 +234,45 @@ def sjekk_meny(programmet):
         if vent(lambda: next((n for n, _ in noder(dialog) if n.getRoleName() == "push button"
                               and n.name == "Vis"), None), 5) is None:
             feil.append("pressing \"Skjul\" did not turn the button into \"Vis\"")
+    feil += sjekk_klokke(programmet, dialog)
     lukk = next((n for n, _ in noder(dialog) if n.getRoleName() == "push button"
                  and n.name == "lukk"), None)
     if lukk is None or not gjer(lukk, "Press") or vent(lambda: meny() is None, 5) is None:
         feil.append("\"lukk\" did not close the menu")
+    return feil
+
+
+def sjekk_klokke(programmet, menyen):
+    """Opens the watch screen through the menu's "Par eining", reads the code digit by digit,
+    the address, the buttons and the switch, and closes the screen with its "lukk"."""
+    knapp = next((n for n, _ in noder(menyen) if n.getRoleName() == "push button"
+                  and n.name == "Par eining"), None)
+    if knapp is None or not gjer(knapp, "Press"):
+        return ["the menu's \"Par eining\" offers no press action"]
+
+    def klokke():
+        return next((n for n, _ in noder(programmet()) if n.getRoleName() == "dialog"
+                     and n.name == "Klokke"), None)
+
+    dialog = vent(klokke, 5)
+    if dialog is None:
+        return ["the watch screen \"Klokke\" did not open from \"Par eining\""]
+    noder_ = tre(dialog)
+    feil = [f"in the watch screen: {f}" for f in feil_namn(noder_)]
+    synlege = [(r, n) for r, n, _, synleg in noder_ if synleg]
+    if not any(re.fullmatch(r"Kode: \d( \d){5}", n) for _, n in synlege):
+        feil.append("the watch screen does not read its code digit by digit")
+    if not any(n.startswith("Adresse: http://") for _, n in synlege):
+        feil.append("the watch screen does not read the address")
+    knappar = [n for r, n in synlege if r == "push button"]
+    if knappar != ["lukk", "Lag ny kode", "Gløym para einingar"]:
+        feil.append(f"the watch screen's buttons read {knappar}")
+    if ("check box", "Open for lokalnettet") not in synlege:
+        feil.append("the watch screen's switch \"Open for lokalnettet\" is not there by name")
+    lukk = next((n for n, _ in noder(dialog) if n.getRoleName() == "push button"
+                 and n.name == "lukk"), None)
+    if lukk is None or not gjer(lukk, "Press") or vent(lambda: klokke() is None, 5) is None:
+        feil.append("\"lukk\" did not close the watch screen")
     return feil
 
 

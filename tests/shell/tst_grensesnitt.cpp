@@ -4,14 +4,17 @@
 #include "TestMiljo.h"
 #include "Vindaugstest.h"
 #include "arkvend/SideController.h"
+#include "brakvel/ModalActionsheetKontroller.h"
 #include "day/FagKort.h"
 #include "day/TimeplanController.h"
 #include "edit/DagvalPopover.h"
 #include "edit/DetaljController.h"
 #include "edit/Fa_Pa_minningController.h"
 #include "edit/Paaminningslager.h"
+#include "menu/KlokkeKontroller.h"
 #include "menu/MenyController.h"
 #include "menu/UntisKoplingKontroller.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "shell/AppKontroller.h"
@@ -22,6 +25,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -130,6 +134,8 @@ class TstGrensesnitt : public QObject {
         QVERIFY(standard.set(Timeplanlager::skalViseSkjulteFagNøkkel, true));
         QVERIFY(standard.set(Timeplanlager::harSettOppsett, true));
         QVERIFY(standard.set(QStringLiteral("currentLanguageKey"), QStringLiteral("nn")));
+        // The watch channel takes a free port.
+        QVERIFY(standard.set(Innstillingar::klokkePortNøkkel, 0));
     }
 
 private slots:
@@ -215,8 +221,9 @@ private slots:
         QCOMPARE(åtvaringar, QStringList());
     }
 
-    // The menu button opens the menu; its language and icon choosers open over it; "lukk"
-    // closes it. Without a link the menu offers linking, with one the class.
+    // The menu button opens the menu; its language and icon choosers, the watch screen and the
+    // sync folder's choices open over it; "lukk" closes it. Without a link the menu offers
+    // linking, with one the class.
     void menyen_data() {
         QTest::addColumn<QSize>("storleik");
         QTest::addColumn<bool>("mork");
@@ -251,7 +258,7 @@ private slots:
         QTest::qWait(400);
         const QString tag = QString::fromUtf8(QTest::currentDataTag());
         bilete(vindauge, QStringLiteral("meny-") + tag);
-        QCOMPARE(meny->celler().size(), kopla ? 6 : 7);
+        QCOMPARE(meny->celler().size(), kopla ? 8 : 9);
 
         for (const char *val : {"velNyttSprak", "velNyttAppikon"}) {
             QVERIFY(QMetaObject::invokeMethod(meny, val));
@@ -276,6 +283,34 @@ private slots:
             QTest::keyClick(vindauge, Qt::Key_Escape);
             QTRY_VERIFY(!kopling());
         }
+
+        // The watch screen shows a code; Esc takes it away.
+        auto klokke = [&] {
+            return finn(vindauge->contentItem(), [](QQuickItem *i) {
+                return i->isVisible() && i->property("kontroller").value<KlokkeKontroller *>();
+            });
+        };
+        meny->kopleKlokke();
+        QTRY_VERIFY(klokke());
+        QTRY_VERIFY(finnNamn(klokke(), QStringLiteral("kode")));
+        QTest::qWait(400);
+        bilete(vindauge, QStringLiteral("meny-klokke-") + tag);
+        QTest::keyClick(vindauge, Qt::Key_Escape);
+        QTRY_VERIFY(!klokke());
+
+        // With a sync folder chosen, its entry offers the choices as an action sheet.
+        QVERIFY(Innstillingar::velSkyMappe(m_tenester->standard(), m_miljø.sti(QString())));
+        QCOMPARE(meny->synkroniseringMeny()->knappTittel(), QStringLiteral("Endre"));
+        QSignalSpy skyval(meny, &MenyController::visSkyval);
+        meny->velSynkronisering();
+        QCOMPARE(skyval.count(), 1);
+        auto *ark = skyval.at(0).at(0).value<ModalActionsheetKontroller *>();
+        QTRY_COMPARE(ark->tilstand(), ModalActionsheetKontroller::Vist);
+        QTest::qWait(300);
+        bilete(vindauge, QStringLiteral("meny-synkronisering-") + tag);
+        QTest::keyClick(vindauge, Qt::Key_Escape);
+        QTRY_COMPARE(ark->tilstand(), ModalActionsheetKontroller::Lukka);
+        QVERIFY(Innstillingar::fjernSkyMappe(m_tenester->standard()));
 
         QQuickItem *lukk = finn(vindauge->contentItem(), [](QQuickItem *i) {
             return i->objectName() == QStringLiteral("lukk") && i->isVisible();
