@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AppVindauge</name>
+    <message>
+        <source>Vekedagar</source>
+        <translation>Weekdays</translation>
+    </message>
+</context>
+<context>
     <name>Appikon</name>
     <message>
         <source>Standard</source>
@@ -249,6 +256,108 @@
     <message>
         <source>Meny</source>
         <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>KlokkeKontroller</name>
+    <message>
+        <source>Ingen kode</source>
+        <translation>No code</translation>
+    </message>
+    <message>
+        <source>Kode: %1</source>
+        <translation>Code: %1</translation>
+    </message>
+    <message>
+        <source>Koden gjeld til %1 og kan para éi eining.</source>
+        <translation>The code is valid until %1 and can pair one device.</translation>
+    </message>
+    <message>
+        <source>Eininga er para, og koden er brukt. Lag ein ny kode for å para ei eining til.</source>
+        <translation>The device is paired and the code is used up. Make a new code to pair another device.</translation>
+    </message>
+    <message>
+        <source>Koden gjeld ikkje lenger: han har gått ut, eller han er skriven feil tre gonger. Lag ein ny kode.</source>
+        <translation>The code is no longer valid: it has expired, or it was typed wrong three times. Make a new code.</translation>
+    </message>
+    <message>
+        <source>Durmo lyttar ikkje etter einingar no. Kanskje er port %1 oppteken av eit anna program. Vel ein annan port med «durmo klokke PORT» i ein terminal.</source>
+        <translation>Durmo is not listening for devices now. Port %1 may be in use by another program. Choose another port with «durmo klokke PORT» in a terminal.</translation>
+    </message>
+    <message>
+        <source>Para einingar: %1. Tilkopla no: %2.</source>
+        <translation>Paired devices: %1. Connected now: %2.</translation>
+    </message>
+    <message>
+        <source>Whoops,</source>
+        <translation>Whoops,</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
+        <translation>Could not save the change. Check that there is space on the disk, and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>KlokkeSide</name>
+    <message>
+        <source>Klokke</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>Er du sikker</source>
+        <translation>Are you sure</translation>
+    </message>
+    <message>
+        <source>Er du sikker på at du vil gløyme alle para einingar? Dei må parast på nytt for å få timeplanen.</source>
+        <translation>Are you sure you want to forget all paired devices? They must be paired again to get the timetable.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>avbryt</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lukk</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>Vis timeplanen på ein telefon eller ei klokke: opne adressa på eininga, og skriv inn koden.</source>
+        <translation>Show the timetable on a phone or watch: open the address on the device and enter the code.</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Adresse: %1</source>
+        <translation>Address: %1</translation>
+    </message>
+    <message>
+        <source>Kode</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Lag ny kode</source>
+        <translation>Make a new code</translation>
+    </message>
+    <message>
+        <source>Gløym para einingar</source>
+        <translation>Forget paired devices</translation>
+    </message>
+    <message>
+        <source>Open for lokalnettet</source>
+        <translation>Open to the local network</translation>
+    </message>
+    <message>
+        <source>Slå på for å nå Durmo frå ein telefon eller ei klokke på det same nettverket. Av: berre denne maskina.</source>
+        <translation>Turn on to reach Durmo from a phone or watch on the same network. Off: this computer only.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +623,46 @@ browser shows it: https://server/WebUntis/?school=name</translation>
         <source>Finn ikkje mappa %1. Vel ei mappe som synkroniseringsprogrammet ditt held lik på alle einingane.</source>
         <translation>Cannot find the folder %1. Choose a folder that your sync program keeps the same on all your devices.</translation>
     </message>
+    <message>
+        <source>på|av</source>
+        <translation>on|off</translation>
+    </message>
+    <message>
+        <source>opne klokkekanalen for lokalnettet, eller berre for denne maskina</source>
+        <translation>open the watch channel to the local network, or to this computer only</translation>
+    </message>
+    <message>
+        <source>[PORT]</source>
+        <translation>[PORT]</translation>
+    </message>
+    <message>
+        <source>vis eller vel porten som klokka og mobilen koplar seg til</source>
+        <translation>show or choose the port the watch and the phone connect to</translation>
+    </message>
+    <message>
+        <source>«%1» er ingen port. Vel eit tal frå 1024 til 65535.</source>
+        <translation>«%1» is not a port. Choose a number from 1024 to 65535.</translation>
+    </message>
+    <message>
+        <source>Port %1, opa for lokalnettet.</source>
+        <translation>Port %1, open to the local network.</translation>
+    </message>
+    <message>
+        <source>Port %1, berre for denne maskina.</source>
+        <translation>Port %1, this computer only.</translation>
+    </message>
+    <message>
+        <source>på</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>av</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Skriv «durmo klokke nett %1» eller «durmo klokke nett %2».</source>
+        <translation>Type «durmo klokke nett %1» or «durmo klokke nett %2».</translation>
+    </message>
 </context>
 <context>
     <name>KortMeny</name>
@@ -601,6 +750,10 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vel synkroniseringsmappe</source>
+        <translation>Choose sync folder</translation>
     </message>
 </context>
 <context>
@@ -745,6 +898,50 @@ browser shows it: https://server/WebUntis/?school=name</translation>
         <source>Ein feil oppstod med eksporteringa.</source>
         <translation>An error occurred with the export.</translation>
     </message>
+    <message>
+        <source>Klokke</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>Vis timeplanen på telefonen eller klokka di.</source>
+        <translation>Show your timetable on your phone or watch.</translation>
+    </message>
+    <message>
+        <source>Para einingar</source>
+        <translation>Paired devices</translation>
+    </message>
+    <message>
+        <source>Par eining</source>
+        <translation>Pair device</translation>
+    </message>
+    <message>
+        <source>Synkronisering</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Ingen synkroniseringsmappe er vald.</source>
+        <translation>No sync folder chosen.</translation>
+    </message>
+    <message>
+        <source>Mappe</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Vel mappe</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>Endre</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Slutt å synkronisere</source>
+        <translation>Stop syncing</translation>
+    </message>
+    <message>
+        <source>Finn ikkje mappa %1. Vel ei mappe som finst, og som synkroniseringsprogrammet ditt held lik på alle einingane.</source>
+        <translation>Cannot find the folder %1. Choose a folder that exists and that your sync program keeps the same on all your devices.</translation>
+    </message>
 </context>
 <context>
     <name>ModalActionsheetListe</name>
@@ -807,6 +1004,17 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>Legg til</source>
         <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>SideView</name>
+    <message>
+        <source>Sider</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Side %1 av %2</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>

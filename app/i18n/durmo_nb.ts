@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>AppVindauge</name>
+    <message>
+        <source>Vekedagar</source>
+        <translation>Ukedager</translation>
+    </message>
+</context>
+<context>
     <name>Appikon</name>
     <message>
         <source>Standard</source>
@@ -249,6 +256,108 @@
     <message>
         <source>Meny</source>
         <translation>Meny</translation>
+    </message>
+</context>
+<context>
+    <name>KlokkeKontroller</name>
+    <message>
+        <source>Ingen kode</source>
+        <translation>Ingen kode</translation>
+    </message>
+    <message>
+        <source>Kode: %1</source>
+        <translation>Kode: %1</translation>
+    </message>
+    <message>
+        <source>Koden gjeld til %1 og kan para éi eining.</source>
+        <translation>Koden gjelder til %1 og kan pare én enhet.</translation>
+    </message>
+    <message>
+        <source>Eininga er para, og koden er brukt. Lag ein ny kode for å para ei eining til.</source>
+        <translation>Enheten er paret, og koden er brukt. Lag en ny kode for å pare en enhet til.</translation>
+    </message>
+    <message>
+        <source>Koden gjeld ikkje lenger: han har gått ut, eller han er skriven feil tre gonger. Lag ein ny kode.</source>
+        <translation>Koden gjelder ikke lenger: den har gått ut, eller den er skrevet feil tre ganger. Lag en ny kode.</translation>
+    </message>
+    <message>
+        <source>Durmo lyttar ikkje etter einingar no. Kanskje er port %1 oppteken av eit anna program. Vel ein annan port med «durmo klokke PORT» i ein terminal.</source>
+        <translation>Durmo lytter ikke etter enheter nå. Kanskje er port %1 opptatt av et annet program. Velg en annen port med «durmo klokke PORT» i en terminal.</translation>
+    </message>
+    <message>
+        <source>Para einingar: %1. Tilkopla no: %2.</source>
+        <translation>Parede enheter: %1. Tilkoblet nå: %2.</translation>
+    </message>
+    <message>
+        <source>Whoops,</source>
+        <translation>Whoops,</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
+        <translation>Kunne ikke lagre endringen. Se at det er plass på disken, og prøv igjen.</translation>
+    </message>
+</context>
+<context>
+    <name>KlokkeSide</name>
+    <message>
+        <source>Klokke</source>
+        <translation>Klokke</translation>
+    </message>
+    <message>
+        <source>Er du sikker</source>
+        <translation>Er du sikker</translation>
+    </message>
+    <message>
+        <source>Er du sikker på at du vil gløyme alle para einingar? Dei må parast på nytt for å få timeplanen.</source>
+        <translation>Er du sikker på at du vil glemme alle parede enheter? De må pares på nytt for å få timeplanen.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>avbryt</source>
+        <translation>avbryt</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>lukk</source>
+        <translation>lukk</translation>
+    </message>
+    <message>
+        <source>Vis timeplanen på ein telefon eller ei klokke: opne adressa på eininga, og skriv inn koden.</source>
+        <translation>Vis timeplanen på en telefon eller klokke: åpne adressen på enheten, og skriv inn koden.</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Adresse: %1</source>
+        <translation>Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Kode</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Lag ny kode</source>
+        <translation>Lag ny kode</translation>
+    </message>
+    <message>
+        <source>Gløym para einingar</source>
+        <translation>Glem parede enheter</translation>
+    </message>
+    <message>
+        <source>Open for lokalnettet</source>
+        <translation>Åpen for lokalnettet</translation>
+    </message>
+    <message>
+        <source>Slå på for å nå Durmo frå ein telefon eller ei klokke på det same nettverket. Av: berre denne maskina.</source>
+        <translation>Slå på for å nå Durmo fra en telefon eller klokke på det samme nettverket. Av: bare denne maskinen.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +623,46 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
         <source>Finn ikkje mappa %1. Vel ei mappe som synkroniseringsprogrammet ditt held lik på alle einingane.</source>
         <translation>Finner ikke mappen %1. Velg en mappe som synkroniseringsprogrammet ditt holder lik på alle enhetene.</translation>
     </message>
+    <message>
+        <source>på|av</source>
+        <translation>på|av</translation>
+    </message>
+    <message>
+        <source>opne klokkekanalen for lokalnettet, eller berre for denne maskina</source>
+        <translation>åpne klokkekanalen for lokalnettet, eller bare for denne maskinen</translation>
+    </message>
+    <message>
+        <source>[PORT]</source>
+        <translation>[PORT]</translation>
+    </message>
+    <message>
+        <source>vis eller vel porten som klokka og mobilen koplar seg til</source>
+        <translation>vis eller velg porten som klokken og mobilen kobler seg til</translation>
+    </message>
+    <message>
+        <source>«%1» er ingen port. Vel eit tal frå 1024 til 65535.</source>
+        <translation>«%1» er ingen port. Velg et tall fra 1024 til 65535.</translation>
+    </message>
+    <message>
+        <source>Port %1, opa for lokalnettet.</source>
+        <translation>Port %1, åpen for lokalnettet.</translation>
+    </message>
+    <message>
+        <source>Port %1, berre for denne maskina.</source>
+        <translation>Port %1, bare for denne maskinen.</translation>
+    </message>
+    <message>
+        <source>på</source>
+        <translation>på</translation>
+    </message>
+    <message>
+        <source>av</source>
+        <translation>av</translation>
+    </message>
+    <message>
+        <source>Skriv «durmo klokke nett %1» eller «durmo klokke nett %2».</source>
+        <translation>Skriv «durmo klokke nett %1» eller «durmo klokke nett %2».</translation>
+    </message>
 </context>
 <context>
     <name>KortMeny</name>
@@ -601,6 +750,10 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vel synkroniseringsmappe</source>
+        <translation>Velg synkroniseringsmappe</translation>
     </message>
 </context>
 <context>
@@ -745,6 +898,50 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
         <source>Ein feil oppstod med eksporteringa.</source>
         <translation>Det oppstod en feil med eksporteringen.</translation>
     </message>
+    <message>
+        <source>Klokke</source>
+        <translation>Klokke</translation>
+    </message>
+    <message>
+        <source>Vis timeplanen på telefonen eller klokka di.</source>
+        <translation>Vis timeplanen på telefonen eller klokken din.</translation>
+    </message>
+    <message>
+        <source>Para einingar</source>
+        <translation>Parede enheter</translation>
+    </message>
+    <message>
+        <source>Par eining</source>
+        <translation>Par enhet</translation>
+    </message>
+    <message>
+        <source>Synkronisering</source>
+        <translation>Synkronisering</translation>
+    </message>
+    <message>
+        <source>Ingen synkroniseringsmappe er vald.</source>
+        <translation>Ingen synkroniseringsmappe er valgt.</translation>
+    </message>
+    <message>
+        <source>Mappe</source>
+        <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>Vel mappe</source>
+        <translation>Velg mappe</translation>
+    </message>
+    <message>
+        <source>Endre</source>
+        <translation>Endre</translation>
+    </message>
+    <message>
+        <source>Slutt å synkronisere</source>
+        <translation>Slutt å synkronisere</translation>
+    </message>
+    <message>
+        <source>Finn ikkje mappa %1. Vel ei mappe som finst, og som synkroniseringsprogrammet ditt held lik på alle einingane.</source>
+        <translation>Finner ikke mappen %1. Velg en mappe som finnes, og som synkroniseringsprogrammet ditt holder lik på alle enhetene.</translation>
+    </message>
 </context>
 <context>
     <name>ModalActionsheetListe</name>
@@ -807,6 +1004,17 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <message>
         <source>Legg til</source>
         <translation>Legg til</translation>
+    </message>
+</context>
+<context>
+    <name>SideView</name>
+    <message>
+        <source>Sider</source>
+        <translation>Sider</translation>
+    </message>
+    <message>
+        <source>Side %1 av %2</source>
+        <translation>Side %1 av %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nn_NO">
 <context>
+    <name>AppVindauge</name>
+    <message>
+        <source>Vekedagar</source>
+        <translation>Vekedagar</translation>
+    </message>
+</context>
+<context>
     <name>Appikon</name>
     <message>
         <source>Standard</source>
@@ -249,6 +256,108 @@
     <message>
         <source>Meny</source>
         <translation>Meny</translation>
+    </message>
+</context>
+<context>
+    <name>KlokkeKontroller</name>
+    <message>
+        <source>Ingen kode</source>
+        <translation>Ingen kode</translation>
+    </message>
+    <message>
+        <source>Kode: %1</source>
+        <translation>Kode: %1</translation>
+    </message>
+    <message>
+        <source>Koden gjeld til %1 og kan para éi eining.</source>
+        <translation>Koden gjeld til %1 og kan para éi eining.</translation>
+    </message>
+    <message>
+        <source>Eininga er para, og koden er brukt. Lag ein ny kode for å para ei eining til.</source>
+        <translation>Eininga er para, og koden er brukt. Lag ein ny kode for å para ei eining til.</translation>
+    </message>
+    <message>
+        <source>Koden gjeld ikkje lenger: han har gått ut, eller han er skriven feil tre gonger. Lag ein ny kode.</source>
+        <translation>Koden gjeld ikkje lenger: han har gått ut, eller han er skriven feil tre gonger. Lag ein ny kode.</translation>
+    </message>
+    <message>
+        <source>Durmo lyttar ikkje etter einingar no. Kanskje er port %1 oppteken av eit anna program. Vel ein annan port med «durmo klokke PORT» i ein terminal.</source>
+        <translation>Durmo lyttar ikkje etter einingar no. Kanskje er port %1 oppteken av eit anna program. Vel ein annan port med «durmo klokke PORT» i ein terminal.</translation>
+    </message>
+    <message>
+        <source>Para einingar: %1. Tilkopla no: %2.</source>
+        <translation>Para einingar: %1. Tilkopla no: %2.</translation>
+    </message>
+    <message>
+        <source>Whoops,</source>
+        <translation>Whoops,</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
+        <translation>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</translation>
+    </message>
+</context>
+<context>
+    <name>KlokkeSide</name>
+    <message>
+        <source>Klokke</source>
+        <translation>Klokke</translation>
+    </message>
+    <message>
+        <source>Er du sikker</source>
+        <translation>Er du sikker</translation>
+    </message>
+    <message>
+        <source>Er du sikker på at du vil gløyme alle para einingar? Dei må parast på nytt for å få timeplanen.</source>
+        <translation>Er du sikker på at du vil gløyme alle para einingar? Dei må parast på nytt for å få timeplanen.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>avbryt</source>
+        <translation>avbryt</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>lukk</source>
+        <translation>lukk</translation>
+    </message>
+    <message>
+        <source>Vis timeplanen på ein telefon eller ei klokke: opne adressa på eininga, og skriv inn koden.</source>
+        <translation>Vis timeplanen på ein telefon eller ei klokke: opne adressa på eininga, og skriv inn koden.</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Adresse: %1</source>
+        <translation>Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Kode</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Lag ny kode</source>
+        <translation>Lag ny kode</translation>
+    </message>
+    <message>
+        <source>Gløym para einingar</source>
+        <translation>Gløym para einingar</translation>
+    </message>
+    <message>
+        <source>Open for lokalnettet</source>
+        <translation>Open for lokalnettet</translation>
+    </message>
+    <message>
+        <source>Slå på for å nå Durmo frå ein telefon eller ei klokke på det same nettverket. Av: berre denne maskina.</source>
+        <translation>Slå på for å nå Durmo frå ein telefon eller ei klokke på det same nettverket. Av: berre denne maskina.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +623,46 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
         <source>Finn ikkje mappa %1. Vel ei mappe som synkroniseringsprogrammet ditt held lik på alle einingane.</source>
         <translation>Finn ikkje mappa %1. Vel ei mappe som synkroniseringsprogrammet ditt held lik på alle einingane.</translation>
     </message>
+    <message>
+        <source>på|av</source>
+        <translation>på|av</translation>
+    </message>
+    <message>
+        <source>opne klokkekanalen for lokalnettet, eller berre for denne maskina</source>
+        <translation>opne klokkekanalen for lokalnettet, eller berre for denne maskina</translation>
+    </message>
+    <message>
+        <source>[PORT]</source>
+        <translation>[PORT]</translation>
+    </message>
+    <message>
+        <source>vis eller vel porten som klokka og mobilen koplar seg til</source>
+        <translation>vis eller vel porten som klokka og mobilen koplar seg til</translation>
+    </message>
+    <message>
+        <source>«%1» er ingen port. Vel eit tal frå 1024 til 65535.</source>
+        <translation>«%1» er ingen port. Vel eit tal frå 1024 til 65535.</translation>
+    </message>
+    <message>
+        <source>Port %1, opa for lokalnettet.</source>
+        <translation>Port %1, opa for lokalnettet.</translation>
+    </message>
+    <message>
+        <source>Port %1, berre for denne maskina.</source>
+        <translation>Port %1, berre for denne maskina.</translation>
+    </message>
+    <message>
+        <source>på</source>
+        <translation>på</translation>
+    </message>
+    <message>
+        <source>av</source>
+        <translation>av</translation>
+    </message>
+    <message>
+        <source>Skriv «durmo klokke nett %1» eller «durmo klokke nett %2».</source>
+        <translation>Skriv «durmo klokke nett %1» eller «durmo klokke nett %2».</translation>
+    </message>
 </context>
 <context>
     <name>KortMeny</name>
@@ -601,6 +750,10 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Vel synkroniseringsmappe</source>
+        <translation>Vel synkroniseringsmappe</translation>
     </message>
 </context>
 <context>
@@ -745,6 +898,50 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
         <source>Ein feil oppstod med eksporteringa.</source>
         <translation>Ein feil oppstod med eksporteringa.</translation>
     </message>
+    <message>
+        <source>Klokke</source>
+        <translation>Klokke</translation>
+    </message>
+    <message>
+        <source>Vis timeplanen på telefonen eller klokka di.</source>
+        <translation>Vis timeplanen på telefonen eller klokka di.</translation>
+    </message>
+    <message>
+        <source>Para einingar</source>
+        <translation>Para einingar</translation>
+    </message>
+    <message>
+        <source>Par eining</source>
+        <translation>Par eining</translation>
+    </message>
+    <message>
+        <source>Synkronisering</source>
+        <translation>Synkronisering</translation>
+    </message>
+    <message>
+        <source>Ingen synkroniseringsmappe er vald.</source>
+        <translation>Ingen synkroniseringsmappe er vald.</translation>
+    </message>
+    <message>
+        <source>Mappe</source>
+        <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>Vel mappe</source>
+        <translation>Vel mappe</translation>
+    </message>
+    <message>
+        <source>Endre</source>
+        <translation>Endre</translation>
+    </message>
+    <message>
+        <source>Slutt å synkronisere</source>
+        <translation>Slutt å synkronisere</translation>
+    </message>
+    <message>
+        <source>Finn ikkje mappa %1. Vel ei mappe som finst, og som synkroniseringsprogrammet ditt held lik på alle einingane.</source>
+        <translation>Finn ikkje mappa %1. Vel ei mappe som finst, og som synkroniseringsprogrammet ditt held lik på alle einingane.</translation>
+    </message>
 </context>
 <context>
     <name>ModalActionsheetListe</name>
@@ -807,6 +1004,17 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     <message>
         <source>Legg til</source>
         <translation>Legg til</translation>
+    </message>
+</context>
+<context>
+    <name>SideView</name>
+    <message>
+        <source>Sider</source>
+        <translation>Sider</translation>
+    </message>
+    <message>
+        <source>Side %1 av %2</source>
+        <translation>Side %1 av %2</translation>
     </message>
 </context>
 <context>
