@@ -208,7 +208,9 @@ void Klokkeokt::lesForespurnad(QTcpSocket *sokkel) {
             svarHttp(sokkel, "403 Forbidden", "text/plain", {});
             return;
         }
+        // From here the channel the server makes of it owns the socket.
         sokkel->disconnect(this);
+        disconnect(sokkel, &QTcpSocket::disconnected, sokkel, &QObject::deleteLater);
         stoppVentetid(sokkel);
         sokkel->setParent(nullptr);
         m_kanalar->handleConnection(sokkel);
