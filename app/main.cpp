@@ -3,6 +3,7 @@
 #include "model/Dag.h"
 #include "model/Lager.h"
 #include "model/Logg.h"
+#include "model/Programfiler.h"
 #include "model/Timeplanlager.h"
 #include "shell/Bakgrunnsteneste.h"
 #include "shell/FyrsteBilete.h"
@@ -85,7 +86,10 @@ int vindauge(int argc, char *argv[], bool vis) {
     tenester.følgLagerfilene();
     tenester.registrerForQml();
     QQmlApplicationEngine motor;
-    motor.addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
+    // The program's own module is compiled in, its qmldir among its resources; Arkvend and
+    // Brakvel are found beside the program.
+    motor.addImportPath(QStringLiteral("qrc:/"));
+    motor.addImportPath(Programfiler::qmlMappe());
     QObject::connect(
         &motor, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include "Lydar.h"
 
-#include <QCoreApplication>
+#include "model/Programfiler.h"
+
 #include <QFileInfo>
 
 QStringList Lydar::namn() {
@@ -12,7 +13,7 @@ QStringList Lydar::namn() {
 QString Lydar::fil(const QString &namn) {
     if (!Lydar::namn().contains(namn))
         return {};
-    const QString sti = QCoreApplication::applicationDirPath() + QStringLiteral("/lydar/") + namn +
-                        QStringLiteral(".wav");
+    const QString sti =
+        Programfiler::datamappe(QStringLiteral("lydar")) + u'/' + namn + QStringLiteral(".wav");
     return QFileInfo::exists(sti) ? sti : QString();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Appid.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QObject>
@@ -28,7 +30,7 @@ class Appikon : public QObject {
 public:
     static inline const QString nøkkel = QStringLiteral("altIkonNavn");
     // The name of the program's icon in icon themes, the same as its desktop entry's.
-    static inline const QString temanamn = QStringLiteral("durmo");
+    static inline const QString temanamn = Appid::ikonnamn();
     // The icon names in the order they are offered.
     static const QStringList namn;
     // The sizes, in pixels, the icon is drawn at for windows and for the icon theme.

@@ -4,6 +4,7 @@
 #include "menu/WebUntisOppdatering.h"
 #include "model/Lager.h"
 #include "model/Logg.h"
+#include "model/Programfiler.h"
 #include "model/Timeplanlager.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ Velkommen::Velkommen(Lager &standard, const UntisKlient &untis, WebUntisOppdater
     , m_adresse(lagAdresse(ressursMappe())) {}
 
 QString Velkommen::ressursMappe() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/velkommen");
+    return Programfiler::datamappe(QStringLiteral("velkommen"));
 }
 
 QByteArray Velkommen::kodaSti(const QString &sti) {

@@ -119,7 +119,7 @@ private slots:
             QCOMPARE(QFile::exists(sti), indeks != 0);
         if (indeks != 0) {
             QCOMPARE(innhaldAv(temafiler().first()), innhaldAv(Appikon::sti(indeks)));
-            QImage png(Temaikon::temamappe() + "/16x16/apps/durmo.png");
+            QImage png(Temaikon::temamappe() + "/16x16/apps/no.durmo.Durmo.png");
             QCOMPARE(png.convertToFormat(QImage::Format_ARGB32_Premultiplied),
                      Appikon::teikning(indeks, 16));
         }
