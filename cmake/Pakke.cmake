@@ -5,13 +5,14 @@ set(CPACK_PACKAGE_NAME durmo)
 set(CPACK_PACKAGE_VENDOR Durmo)
 set(CPACK_PACKAGE_CONTACT "Durmo developers <utviklarar@durmo.no>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "personal school timetable with reminders and WebUntis import")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Durmo keeps a pupil's week of lessons: one page for each weekday with the time, subject, "
-    "teacher and room of every lesson. Lessons are added by hand or imported from a class on a "
-    "WebUntis server. A background service on the session bus sends reminders before a lesson "
-    "and answers \"What is the next subject?\" for the desktop's search. The week is exported "
-    "and imported as a JSON file. In Nynorsk, Bokmål and English.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# Lines of at most 80 characters, as dpkg shows them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Durmo keeps a pupil's week of lessons: one page for each weekday with the time,"
+    "subject, teacher and room of every lesson. Lessons are added by hand or imported"
+    "from a class on a WebUntis server. A background service on the session bus sends"
+    "reminders before a lesson and tells the desktop's search the next subject. The"
+    "week is exported and imported as a JSON file. In Nynorsk, Bokmål and English.")
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The install rules see the real prefix /usr (the service files name /usr/bin/durmo, the
 # autostart entry goes to /etc/xdg); cpack gathers the files through DESTDIR.
