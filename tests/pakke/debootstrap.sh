@@ -17,10 +17,18 @@ mkdir -p "$arkiv/debootstrap" "$arkiv/apt"
 
 tmp=$(mktemp -d)
 rot=$tmp/rot
-# Undoes the mounts under the root, deepest first, and removes the folder only when none is
-# left, never crossing into another file system.
+# Ends what still runs in the root, undoes the mounts under it, deepest first, and removes the
+# folder only when none is left, never crossing into another file system.
 rydd() {
-  local m
+  local m p att=0
+  # Processes the test started in the root (a service left behind) hold its mounts.
+  for p in /proc/[0-9]*; do
+    if [ "$(readlink "$p/root" 2>/dev/null)" = "$rot" ]; then
+      kill "${p#/proc/}" 2>/dev/null || true
+      att=1
+    fi
+  done
+  if [ "$att" = 1 ]; then sleep 1; fi
   for m in $(awk -v r="$rot" '$2 == r || index($2, r "/") == 1 { print $2 }' /proc/mounts | sort -r); do
     umount "$m" 2>/dev/null || umount -l "$m" || true
   done
@@ -31,6 +39,7 @@ rydd() {
   rm -rf --one-file-system "$tmp"
 }
 trap rydd EXIT
+trap 'exit 1' INT TERM HUP
 
 feil() { echo "FEIL: $*" >&2; exit 1; }
 steg() { echo "== $(date +%T) $*"; }
