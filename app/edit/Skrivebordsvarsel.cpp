@@ -13,7 +13,7 @@ namespace {
 const QString tenar = QStringLiteral("org.freedesktop.Notifications");
 const QString stig = QStringLiteral("/org/freedesktop/Notifications");
 const QString standardhandling = QStringLiteral("default");
-constexpr int svartid = 5000;
+constexpr int varselSvartid = 5000;
 } // namespace
 
 Skrivebordsvarsel::Skrivebordsvarsel(QDBusConnection buss, QObject *parent)
@@ -31,7 +31,7 @@ Skrivebordsvarsel::Skrivebordsvarsel(QDBusConnection buss, QObject *parent)
 }
 
 void Skrivebordsvarsel::spørEigenskapar(std::function<void(std::optional<QStringList>)> svar) {
-    spørEigenskapar(m_buss, svartid, this, std::move(svar));
+    spørEigenskapar(m_buss, varselSvartid, this, std::move(svar));
 }
 
 void Skrivebordsvarsel::spørEigenskapar(QDBusConnection buss, int ventetid, QObject *kontekst,
@@ -72,7 +72,7 @@ void Skrivebordsvarsel::vis(const Varslingsforespurnad &forespurnad,
         QDBusMessage::createMethodCall(tenar, stig, tenar, QStringLiteral("Notify"));
     kall << QStringLiteral("Durmo") << uint(0) << Appid::ikonnamn() << forespurnad.title
          << forespurnad.body << handlingar << hint << int(-1);
-    auto *vaktar = new QDBusPendingCallWatcher(m_buss.asyncCall(kall, svartid), this);
+    auto *vaktar = new QDBusPendingCallWatcher(m_buss.asyncCall(kall, varselSvartid), this);
     const QString dag = forespurnad.userInfo.value(QStringLiteral("dag"));
     connect(vaktar, &QDBusPendingCallWatcher::finished, this,
             [this, dag](QDBusPendingCallWatcher *v) {

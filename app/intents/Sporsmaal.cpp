@@ -42,7 +42,7 @@ const Frase fraser[] = {
 
 constexpr qsizetype minsteTalBokstavar = 4;
 
-QString normalisert(QString søk) {
+QString forenklaSpørsmål(QString søk) {
     søk.remove(QLatin1Char('?'));
     søk.replace(u'’', u'\'');
     return søk.toLower().simplified();
@@ -51,7 +51,7 @@ QString normalisert(QString søk) {
 } // namespace
 
 std::optional<Spørsmålstreff> tolkSpørsmål(const QString &søk) {
-    const QString tekst = normalisert(søk);
+    const QString tekst = forenklaSpørsmål(søk);
     const qsizetype bokstavar =
         std::count_if(tekst.cbegin(), tekst.cend(), [](QChar c) { return c.isLetter(); });
     std::optional<Spørsmålstreff> byrjing;

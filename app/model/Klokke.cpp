@@ -6,7 +6,7 @@
 #include <cstdio>
 
 namespace {
-QMutex lås;
+QMutex klokkelås;
 QDateTime fastTid;
 // Runs from the moment a going clock was set.
 QElapsedTimer gang;
@@ -14,7 +14,7 @@ bool lestMiljø = false;
 } // namespace
 
 QDateTime Klokke::no() {
-    QMutexLocker låst(&lås);
+    QMutexLocker låst(&klokkelås);
     if (!lestMiljø) {
         lestMiljø = true;
         const QString frå = qEnvironmentVariable("DURMO_KLOKKE");
@@ -44,7 +44,7 @@ std::optional<QDateTime> Klokke::tolk(const QString &tekst) {
 }
 
 void Klokke::set(const QDateTime &tid, bool går) {
-    QMutexLocker låst(&lås);
+    QMutexLocker låst(&klokkelås);
     lestMiljø = true;
     fastTid = tid;
     if (går)

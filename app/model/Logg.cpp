@@ -6,20 +6,20 @@
 #include <syslog.h>
 
 namespace {
-QMutex lås;
+QMutex logglås;
 Logg::Mottakar systemMottakar;
 } // namespace
 
 void Logg::linje(const QString &tekst) {
     const QByteArray utf8 = tekst.toUtf8();
-    QMutexLocker låst(&lås);
+    QMutexLocker låst(&logglås);
     std::fwrite(utf8.constData(), 1, std::size_t(utf8.size()), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 
 void Logg::system(const QString &tekst) {
-    QMutexLocker låst(&lås);
+    QMutexLocker låst(&logglås);
     if (systemMottakar) {
         systemMottakar(tekst);
         return;
@@ -33,6 +33,6 @@ void Logg::system(const QString &tekst) {
 }
 
 void Logg::settSystemMottakar(Mottakar mottakar) {
-    QMutexLocker låst(&lås);
+    QMutexLocker låst(&logglås);
     systemMottakar = std::move(mottakar);
 }

@@ -10,7 +10,7 @@
 #include <QJsonObject>
 
 namespace {
-const QString prefiks = QStringLiteral("durmo-");
+const QString filprefiks = QStringLiteral("durmo-");
 const QString ending = QStringLiteral(".json");
 const QString typeNøkkel = QStringLiteral("t");
 const QString verdiNøkkel = QStringLiteral("v");
@@ -56,7 +56,7 @@ bool Skylager::erTilgjengeleg() const {
 }
 
 QString Skylager::eigaFil() const {
-    return QDir(m_mappe).filePath(prefiks + m_eining + ending);
+    return QDir(m_mappe).filePath(filprefiks + m_eining + ending);
 }
 
 std::optional<QJsonValue> Skylager::tilJson(const QVariant &verdi) {
@@ -171,10 +171,11 @@ bool Skylager::lesMappa() {
         return false;
     const QDir mappe(m_mappe);
     const QStringList namn =
-        mappe.entryList({prefiks + QLatin1Char('*') + ending}, QDir::Files, QDir::Name);
+        mappe.entryList({filprefiks + QLatin1Char('*') + ending}, QDir::Files, QDir::Name);
     QHash<QString, Fil> filer;
     for (const QString &n : namn) {
-        const QString eining = n.mid(prefiks.size(), n.size() - prefiks.size() - ending.size());
+        const QString eining =
+            n.mid(filprefiks.size(), n.size() - filprefiks.size() - ending.size());
         if (eining == m_eining && m_endra) {
             filer.insert(eining, m_filer.value(eining));
             continue;
@@ -200,7 +201,7 @@ void Skylager::følg() {
     if (!m_vaktar.directories().contains(m_mappe))
         m_vaktar.addPath(m_mappe);
     for (auto it = m_filer.cbegin(); it != m_filer.cend(); ++it) {
-        const QString sti = QDir(m_mappe).filePath(prefiks + it.key() + ending);
+        const QString sti = QDir(m_mappe).filePath(filprefiks + it.key() + ending);
         if (it.key() != m_eining && !m_vaktar.files().contains(sti))
             m_vaktar.addPath(sti);
     }

@@ -7,7 +7,7 @@
 #include <QDBusConnectionInterface>
 
 namespace {
-constexpr int svartid = 2000;
+constexpr int visSvartid = 2000;
 } // namespace
 
 Vindaugsteneste::Vindaugsteneste(Tenester &tenester, QObject *parent)
@@ -26,7 +26,7 @@ void Vindaugsteneste::registrer(QDBusConnection buss) {
 bool Vindaugsteneste::sendTilOpeVindauge(QDBusConnection buss, const QString &dag) {
     if (!buss.isConnected())
         return false;
-    return buss.call(visKall(dag), QDBus::Block, svartid).type() == QDBusMessage::ReplyMessage;
+    return buss.call(visKall(dag), QDBus::Block, visSvartid).type() == QDBusMessage::ReplyMessage;
 }
 
 QDBusMessage Vindaugsteneste::visKall(const QString &dag) {

@@ -7,7 +7,7 @@
 
 namespace {
 const QString mappe = QStringLiteral(":/i18n");
-const QString prefiks = QStringLiteral("durmo_");
+const QString tabellprefiks = QStringLiteral("durmo_");
 
 QTranslator *&gjeldande() {
     static QTranslator *omsetjar = nullptr;
@@ -16,7 +16,7 @@ QTranslator *&gjeldande() {
 } // namespace
 
 bool Omsetjing::harTabell(const QString &kode) {
-    return QFile::exists(mappe + QLatin1Char('/') + prefiks + kode + QStringLiteral(".qm"));
+    return QFile::exists(mappe + QLatin1Char('/') + tabellprefiks + kode + QStringLiteral(".qm"));
 }
 
 void Omsetjing::bruk(const std::optional<QString> &kode) {
@@ -29,9 +29,9 @@ void Omsetjing::bruk(const std::optional<QString> &kode) {
     auto ny = new QTranslator;
     // Keys such as the weekday keys need a table even in Nynorsk, the language of last resort.
     const bool lasta =
-        (kode && harTabell(*kode) && ny->load(prefiks + *kode, mappe)) ||
+        (kode && harTabell(*kode) && ny->load(tabellprefiks + *kode, mappe)) ||
         ny->load(QLocale::system(), QStringLiteral("durmo"), QStringLiteral("_"), mappe) ||
-        ny->load(prefiks + QStringLiteral("nn"), mappe);
+        ny->load(tabellprefiks + QStringLiteral("nn"), mappe);
     if (!lasta) {
         delete ny;
         return;

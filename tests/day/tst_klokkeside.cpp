@@ -27,7 +27,8 @@ namespace {
 QVariant kjør(QWebEnginePage &side, const QString &skript) {
     auto svar = std::make_shared<std::optional<QVariant>>();
     side.runJavaScript(skript, [svar](const QVariant &v) { *svar = v; });
-    QTest::qWaitFor([&] { return svar->has_value(); }, 10000);
+    if (!QTest::qWaitFor([&] { return svar->has_value(); }, 10000))
+        qWarning("The page did not answer within 10 s: %s", qPrintable(skript));
     return svar->value_or(QVariant());
 }
 

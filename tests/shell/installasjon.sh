@@ -28,12 +28,14 @@ fi
 for f in share/applications/no.durmo.Durmo.desktop share/metainfo/no.durmo.Durmo.metainfo.xml \
          share/dbus-1/services/no.durmo.Durmo.Tenar.service \
          share/gnome-shell/search-providers/no.durmo.Durmo.search-provider.ini \
-         etc/xdg/autostart/no.durmo.Durmo.Tenar.desktop share/man/man1/durmo.1 \
+         etc/xdg/autostart/no.durmo.Durmo.Tenar.desktop share/man/man1/durmo.1.gz \
          share/icons/hicolor/scalable/apps/no.durmo.Durmo.svg \
          share/icons/hicolor/48x48/apps/no.durmo.Durmo.Aqua.png \
          share/durmo/lydar/Robot.wav share/durmo/velkommen/WelcomeQuillo.html; do
   [ -s "$prefiks/$f" ] || feil "$f is not installed"
 done
+gzip -dc "$prefiks/share/man/man1/durmo.1.gz" | grep -q '^\.TH DURMO 1 ' ||
+  feil "the manual page is not a compressed page of durmo(1)"
 grep -qx "Exec=$prefiks/bin/durmo tenar" "$prefiks/share/dbus-1/services/no.durmo.Durmo.Tenar.service" ||
   feil "the activation file does not name the installed program"
 

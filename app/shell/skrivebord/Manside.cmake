@@ -1,6 +1,8 @@
-# Makes the manual page durmo.1 from the program's own help, so the two never differ:
-#   cmake -DDURMO=<program> -DUT=<durmo.1> -DVERSJON=<version> -DMAPPE=<scratch folder> -P Manside.cmake
-# The help is read in English from a store of its own, so no one's settings are touched.
+# Makes the manual page durmo.1.gz from the program's own help, so the two never differ:
+#   cmake -DDURMO=<program> -DUT=<durmo.1.gz> -DVERSJON=<version> -DMAPPE=<scratch folder> -P Manside.cmake
+# The help is read in English from a store of its own, so no one's settings are touched. The
+# page is compressed without a name or time in the gzip header, and its date follows
+# SOURCE_DATE_EPOCH when that is set, so a rebuild gives the same bytes.
 file(REMOVE_RECURSE ${MAPPE})
 file(MAKE_DIRECTORY ${MAPPE})
 execute_process(
@@ -15,7 +17,7 @@ endif()
 string(REPLACE "\\" "\\e" hjelp "${hjelp}")
 string(REGEX REPLACE "\n([.'])" "\n\\\\&\\1" hjelp "${hjelp}")
 string(TIMESTAMP dato "%Y-%m-%d" UTC)
-file(WRITE ${UT}
+file(WRITE ${MAPPE}/durmo.1
 ".TH DURMO 1 \"${dato}\" \"Durmo ${VERSJON}\" \"User Commands\"
 .SH NAME
 durmo \\- a pupil's school timetable, with reminders and WebUntis import
@@ -38,3 +40,4 @@ the reminders still to come
 .SH EXIT STATUS
 0 on success, 1 when the command failed, 2 on wrong usage.
 ")
+execute_process(COMMAND gzip -9 -n -c ${MAPPE}/durmo.1 OUTPUT_FILE ${UT} COMMAND_ERROR_IS_FATAL ANY)
