@@ -5,13 +5,15 @@ set(CPACK_PACKAGE_NAME durmo)
 set(CPACK_PACKAGE_VENDOR Durmo)
 set(CPACK_PACKAGE_CONTACT "Durmo developers <utviklarar@durmo.no>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "personal school timetable with reminders and WebUntis import")
-# Lines of at most 80 characters, as dpkg shows them.
+# Lines of at most 78 characters: the control file indents each by one, and lintian wants at most
+# 80.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-    "Durmo keeps a pupil's week of lessons: one page for each weekday with the time,"
-    "subject, teacher and room of every lesson. Lessons are added by hand or imported"
-    "from a class on a WebUntis server. A background service on the session bus sends"
-    "reminders before a lesson and tells the desktop's search the next subject. The"
-    "week is exported and imported as a JSON file. In Nynorsk, Bokmål and English.")
+    "Durmo keeps a pupil's week of lessons: one page for each weekday with the"
+    "time, subject, teacher and room of every lesson. Lessons are added by hand or"
+    "imported from a class on a WebUntis server. A background service on the"
+    "session bus sends reminders before a lesson and tells the desktop's search"
+    "the next subject. The week is exported and imported as a JSON file. In"
+    "Nynorsk, Bokmål and English.")
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The install rules see the real prefix /usr (the service files name /usr/bin/durmo, the
@@ -48,5 +50,14 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${CPACK_DEBIAN_PACKAGE_DEPENDS})
 # The autostart entry is a configuration file: an upgrade keeps the administrator's changes.
 file(WRITE ${CMAKE_BINARY_DIR}/pakke/conffiles "/etc/xdg/autostart/no.durmo.Durmo.Tenar.desktop\n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/pakke/conffiles)
+
+# The copyright file and the changelog that Debian expects of every package, compressed without a
+# name or time so a rebuild gives the same bytes.
+set(pakke_doc ${CMAKE_INSTALL_DATADIR}/doc/durmo)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pakke/changelog)
+execute_process(COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/pakke/changelog
+    OUTPUT_FILE ${CMAKE_BINARY_DIR}/pakke/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/pakke/copyright ${CMAKE_BINARY_DIR}/pakke/changelog.gz
+    DESTINATION ${pakke_doc})
 
 include(CPack)

@@ -31,7 +31,8 @@ for f in share/applications/no.durmo.Durmo.desktop share/metainfo/no.durmo.Durmo
          etc/xdg/autostart/no.durmo.Durmo.Tenar.desktop share/man/man1/durmo.1.gz \
          share/icons/hicolor/scalable/apps/no.durmo.Durmo.svg \
          share/icons/hicolor/48x48/apps/no.durmo.Durmo.Aqua.png \
-         share/durmo/lydar/Robot.wav share/durmo/velkommen/WelcomeQuillo.html; do
+         share/durmo/lydar/Robot.wav share/durmo/velkommen/WelcomeQuillo.html \
+         share/doc/durmo/copyright share/doc/durmo/changelog.gz; do
   [ -s "$prefiks/$f" ] || feil "$f is not installed"
 done
 gzip -dc "$prefiks/share/man/man1/durmo.1.gz" | grep -q '^\.TH DURMO 1 ' ||
