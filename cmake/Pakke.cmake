@@ -5,7 +5,7 @@ set(CPACK_PACKAGE_NAME durmo)
 set(CPACK_PACKAGE_VENDOR Durmo)
 set(CPACK_PACKAGE_CONTACT "Durmo developers <utviklarar@durmo.no>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "personal school timetable with reminders and WebUntis import")
-# Lines of at most 78 characters: the control file indents each by one, and lintian wants at most
+# Lines of at most 79 characters: the control file indents each by one, and lintian wants at most
 # 80.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Durmo keeps a pupil's week of lessons: one page for each weekday with the"
@@ -53,11 +53,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/pakke/conffiles)
 
 # The copyright file and the changelog that Debian expects of every package, compressed without a
 # name or time so a rebuild gives the same bytes.
-set(pakke_doc ${CMAKE_INSTALL_DATADIR}/doc/durmo)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pakke/changelog)
 execute_process(COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/pakke/changelog
     OUTPUT_FILE ${CMAKE_BINARY_DIR}/pakke/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/pakke/copyright ${CMAKE_BINARY_DIR}/pakke/changelog.gz
-    DESTINATION ${pakke_doc})
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/durmo)
 
 include(CPack)
