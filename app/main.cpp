@@ -22,6 +22,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(DurmoPlugin)
@@ -36,6 +37,17 @@ void fyllLukkaStraumar() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (fcntl(fd, F_GETFD) == -1 && errno == EBADF)
             open("/dev/null", O_RDONLY); // takes the lowest free number, which is `fd`
+    }
+}
+
+// The window and the service hold a connection per watch and file watchers on the stores; a
+// process out of descriptors cannot read its own store. The soft limit (often 1024) is raised
+// to the hard one the system allows.
+void hevFilgrense() {
+    rlimit grense{};
+    if (getrlimit(RLIMIT_NOFILE, &grense) == 0 && grense.rlim_cur < grense.rlim_max) {
+        grense.rlim_cur = grense.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &grense);
     }
 }
 
@@ -111,6 +123,7 @@ int vindauge(int argc, char *argv[], bool vis) {
 
 int main(int argc, char *argv[]) {
     fyllLukkaStraumar();
+    hevFilgrense();
     // With a command it is a command-line tool and needs no display.
     const bool vis = argc > 1 && qstrcmp(argv[1], "vis") == 0;
     return argc > 1 && !vis ? kommandolinje(argc, argv) : vindauge(argc, argv, vis);

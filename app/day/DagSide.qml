@@ -42,7 +42,8 @@ Item {
     }
 
     // Makes the editor for a card's lesson (the display copy, colour included); what the
-    // editor changes comes back to this page's controller.
+    // editor changes comes back to this page's controller, which answers whether the store
+    // kept it. A menu entry that was carried out closes the editor.
     function lagDetalj(kort) {
         const skjerm = detaljVising.createObject(null)
         const detalj = skjerm.kontroller
@@ -50,9 +51,18 @@ Item {
         detalj.dag = side.kontroller.dag
         detalj.skjult = kort.skjult
         detalj.harUntiskonto = Qt.binding(() => side.kontroller.harUntiskonto)
-        detalj.fagEndra.connect(side.kontroller.endreFag)
-        detalj.fjernFag.connect(side.kontroller.fjernFag)
-        detalj.vekslaSkjult.connect(side.kontroller.vekslaSkjult)
+        detalj.fagEndra.connect((gammal, ny) => {
+            if (!side.kontroller.endreFag(gammal, ny))
+                detalj.endringFeila(gammal)
+        })
+        detalj.fjernFag.connect((fag) => {
+            if (side.kontroller.fjernFag(fag))
+                detalj.lukk()
+        })
+        detalj.vekslaSkjult.connect((fag) => {
+            if (side.kontroller.vekslaSkjult(fag))
+                detalj.lukk()
+        })
         return skjerm
     }
 
@@ -91,16 +101,27 @@ Item {
         }
     }
 
-    // The new-lesson form hands its lesson to this page.
+    // The new-lesson form hands its lesson to this page; it stays open, with what the pupil
+    // typed, when the store did not keep the lesson.
     Connections {
         target: side.kontroller
         function onOpneNyttFag() {
             const vising = nyttFagVising.createObject(null)
             const skjema = vising.kontroller
-            skjema.nyttFag.connect(side.kontroller.leggTilFag)
-            skjema.lukk.connect(() => Plattform.presentasjonar.lukk(vising, true, () => vising.destroy()))
+            let ikkjeLagra = false
+            skjema.nyttFag.connect((fag) => { ikkjeLagra = !side.kontroller.leggTilFag(fag) })
+            skjema.lukk.connect(() => {
+                if (ikkjeLagra) {
+                    ikkjeLagra = false
+                    return
+                }
+                Plattform.presentasjonar.lukk(vising, true, () => vising.destroy())
+            })
             Plattform.presentasjonar.presenter(vising, "skjemaark", false, true)
             vising.forceActiveFocus()
+        }
+        function onVisFeil(tittel, melding) {
+            Plattform.presentasjonar.varsel(tittel, melding, [{ "tekst": qsTr("Ok"), "stil": "vanleg" }])
         }
     }
 
@@ -164,5 +185,41 @@ Item {
         width: 0.5
         color: Stil.skiljelinje
         opacity: Plattform.regular ? 1 : 0
+    }
+
+    // After a delete: what went, with "Angre" while it can be undone (a few seconds).
+    Rectangle {
+        id: angreMelding
+        objectName: "angreMelding"
+        visible: side.kontroller.fjernaFag !== ""
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+        width: Math.min(parent.width - 24, angreRad.implicitWidth + 32)
+        height: angreRad.implicitHeight + 12
+        radius: 12
+        color: "#2c2c2e"
+        border { width: Stil.mork ? 1 : 0; color: "#48484a" }
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: angreTekst.text
+        Row {
+            id: angreRad
+            anchors.centerIn: parent
+            spacing: 12
+            Text {
+                id: angreTekst
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, angreMelding.parent.width - angreKnapp.width - 68)
+                text: qsTr("«%1» er fjerna").arg(side.kontroller.fjernaFag)
+                elide: Text.ElideMiddle
+                font { family: Stil.skrift; pixelSize: 18; weight: Font.Medium }
+                color: "white"
+                Accessible.ignored: true
+            }
+            TekstKnapp {
+                id: angreKnapp
+                objectName: "angreKnapp"
+                text: qsTr("Angre")
+                onClicked: side.kontroller.angreFjerning()
+            }
+        }
     }
 }

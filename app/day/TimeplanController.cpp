@@ -10,6 +10,7 @@
 #include "model/Klokke.h"
 #include "model/Klokkeslett.h"
 #include "model/Lager.h"
+#include "model/Lagringsfeil.h"
 #include "model/Logg.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Timeplanlager.h"
@@ -105,6 +106,9 @@ TimeplanController::TimeplanController(Lager &gruppe, Lager &standard, SkjulteFa
     , m_addKnappSkjult(Timeplanlager::untiskonto(standard).has_value()) {
     connect(&m_gruppe, &Lager::endra, this, &TimeplanController::gruppeEndra);
     connect(&m_standard, &Lager::endra, this, &TimeplanController::standardEndra);
+    m_angreTid.setSingleShot(true);
+    m_angreTid.setInterval(angreMs);
+    connect(&m_angreTid, &QTimer::timeout, this, &TimeplanController::gløymFjerna);
 }
 
 void TimeplanController::gruppeEndra(const QString &nøkkel) {
@@ -118,8 +122,7 @@ void TimeplanController::gruppeEndra(const QString &nøkkel) {
 
 void TimeplanController::standardEndra(const QString &nøkkel) {
     if (nøkkel == Timeplanlager::untiskontoNøkkel) {
-        if (harUntiskonto())
-            skjulAddKnapp();
+        oppdaterAddKnapp();
         emit untiskontoEndra();
     } else if (nøkkel == Timeplanlager::skalViseSkjulteFagNøkkel && !m_dag.isEmpty()) {
         oppdaterTittel();
@@ -162,17 +165,16 @@ void TimeplanController::forsvann() {
 }
 
 void TimeplanController::trykktePaAdd() {
-    if (Timeplanlager::untiskonto(m_standard)) {
-        skjulAddKnapp();
-        return;
-    }
-    emit opneNyttFag();
+    oppdaterAddKnapp();
+    if (!m_addKnappSkjult)
+        emit opneNyttFag();
 }
 
-void TimeplanController::skjulAddKnapp() {
-    if (m_addKnappSkjult)
+void TimeplanController::oppdaterAddKnapp() {
+    const bool skjult = harUntiskonto();
+    if (m_addKnappSkjult == skjult)
         return;
-    m_addKnappSkjult = true;
+    m_addKnappSkjult = skjult;
     emit addKnappSkjultEndra();
 }
 
@@ -295,34 +297,92 @@ void TimeplanController::lastInn() {
     oppfrisk();
 }
 
-void TimeplanController::leggTilFag(const FagCelleData &fag) {
-    m_dagliste.append(fag);
-    oppfrisk();
-    lagre();
-}
-
-void TimeplanController::endreFag(const FagCelleData &gammal, const FagCelleData &ny) {
-    const qsizetype i = m_dagliste.indexOf(gammal);
-    if (i < 0)
-        return;
-    m_dagliste[i] = ny;
-    oppfrisk();
-    lagre();
-}
-
-void TimeplanController::fjernFag(const FagCelleData &fag) {
-    if (m_dagliste.removeOne(fag)) {
-        oppfrisk();
-        lagre();
+bool TimeplanController::skrivEndring(const std::function<bool(QList<FagCelleData> &)> &endring) {
+    // Reading may report this day changed, and so load it again, before the change is made.
+    if (!m_gruppe.lesPaaNytt()) {
+        meldLagringsfeil();
+        return false;
     }
-    oppdaterTittel();
+    QList<FagCelleData> liste = m_dagliste;
+    if (!endring(liste))
+        return true;
+    m_lagrar = true;
+    const bool skrive = Timeplanlager::skrivDag(m_gruppe, m_dag, liste);
+    m_lagrar = false;
+    if (!skrive) {
+        lastInn();
+        meldLagringsfeil();
+        return false;
+    }
+    m_lagra = m_dagliste = liste;
+    oppfrisk();
+    return true;
 }
 
-void TimeplanController::vekslaSkjult(const FagCelleData &fag) {
-    if (m_skjulte.erSkjult(fag))
-        m_skjulte.fjern(fag);
-    else
-        m_skjulte.leggTil(fag);
+void TimeplanController::meldLagringsfeil() {
+    emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
+}
+
+bool TimeplanController::leggTilFag(const FagCelleData &fag) {
+    return skrivEndring([&](QList<FagCelleData> &liste) {
+        liste.append(fag);
+        return true;
+    });
+}
+
+bool TimeplanController::endreFag(const FagCelleData &gammal, const FagCelleData &ny) {
+    return skrivEndring([&](QList<FagCelleData> &liste) {
+        const qsizetype i = liste.indexOf(gammal);
+        if (i < 0)
+            return false;
+        liste[i] = ny;
+        return true;
+    });
+}
+
+bool TimeplanController::fjernFag(const FagCelleData &fag) {
+    std::optional<Fjerna> fjerna;
+    const bool lagra = skrivEndring([&](QList<FagCelleData> &liste) {
+        const qsizetype i = liste.indexOf(fag);
+        if (i < 0)
+            return false;
+        fjerna = Fjerna{liste.takeAt(i), i};
+        return true;
+    });
+    if (lagra && fjerna) {
+        m_fjerna = fjerna;
+        m_angreTid.start();
+        emit fjernaFagEndra();
+    }
+    return lagra;
+}
+
+bool TimeplanController::angreFjerning() {
+    if (!m_fjerna)
+        return false;
+    const Fjerna fjerna = *m_fjerna;
+    const bool lagra = skrivEndring([&](QList<FagCelleData> &liste) {
+        liste.insert(std::min(fjerna.plass, liste.size()), fjerna.fag);
+        return true;
+    });
+    if (lagra)
+        gløymFjerna();
+    return lagra;
+}
+
+void TimeplanController::gløymFjerna() {
+    m_angreTid.stop();
+    if (!m_fjerna)
+        return;
+    m_fjerna.reset();
+    emit fjernaFagEndra();
+}
+
+bool TimeplanController::vekslaSkjult(const FagCelleData &fag) {
+    const bool lagra = m_skjulte.erSkjult(fag) ? m_skjulte.fjern(fag) : m_skjulte.leggTil(fag);
+    if (!lagra)
+        meldLagringsfeil();
+    return lagra;
 }
 
 bool TimeplanController::harUntiskonto() const {

@@ -7,7 +7,11 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
 
 class Klokkeokt;
 class Lager;
@@ -35,6 +39,8 @@ class TimeplanController : public QObject {
     Q_PROPERTY(bool addKnappSkjult READ addKnappSkjult NOTIFY addKnappSkjultEndra)
     Q_PROPERTY(bool harUntiskonto READ harUntiskonto NOTIFY untiskontoEndra)
     Q_PROPERTY(Klokkemerke *merke READ merke CONSTANT)
+    // The last deleted lesson's name while its deletion can be undone, else empty.
+    Q_PROPERTY(QString fjernaFag READ fjernaFag NOTIFY fjernaFagEndra)
 public:
     // For each shown lesson: the size of its start-time group and whether it is the last one.
     using MultiCeller = QList<QPair<int, bool>>;
@@ -55,8 +61,11 @@ public:
     bool erTom() const { return m_celler.isEmpty(); }
     bool skalTeikneStrek() const { return m_skalTeikneStrek; }
     void setSkalTeikneStrek(bool teikn) { m_skalTeikneStrek = teikn; }
-    // The add button is hidden for good once a WebUntis class has been linked.
+    // The add button is hidden while a WebUntis class is linked.
     bool addKnappSkjult() const { return m_addKnappSkjult; }
+    QString fjernaFag() const { return m_fjerna ? m_fjerna->fag.fagnavn : QString(); }
+    // How long a deletion can be undone.
+    static constexpr int angreMs = 8000;
 
     // The lessons shown, in display order.
     const QList<FagCelleData> &celler() const { return m_celler; }
@@ -78,7 +87,12 @@ public:
     bool lagre();
     void lastInn();
     // Appends the lesson to the end of the day's list, refreshes and stores.
-    Q_INVOKABLE void leggTilFag(const FagCelleData &fag);
+    //
+    // This and the editor's operations below change the day as it is stored now: the store is
+    // read first, so a change another process made since this page last read it is never
+    // written over. They return whether the store has the change; when it could not be read
+    // or written, nothing changed, the page shows what the store holds and visFeil says why.
+    Q_INVOKABLE bool leggTilFag(const FagCelleData &fag);
     // Sets the title to the weekday's name and loads the day again.
     Q_INVOKABLE void oppdaterTittel();
 
@@ -86,12 +100,14 @@ public:
     // (same id, unik and subject name); one that is no longer there (another screen or process
     // changed the list meanwhile) leaves the list as it is.
     // Puts `ny` in the place of `gammal`, refreshes and stores.
-    Q_INVOKABLE void endreFag(const FagCelleData &gammal, const FagCelleData &ny);
-    // Removes the lesson, refreshes, stores and loads the day again.
-    Q_INVOKABLE void fjernFag(const FagCelleData &fag);
+    Q_INVOKABLE bool endreFag(const FagCelleData &gammal, const FagCelleData &ny);
+    // Removes the lesson, refreshes and stores. For angreMs the deletion can be undone.
+    Q_INVOKABLE bool fjernFag(const FagCelleData &fag);
+    // Puts the last deleted lesson back in its place.
+    Q_INVOKABLE bool angreFjerning();
     // Takes the lesson's id off the hidden list when it is there, else puts it on; every page
     // reloads through the store.
-    Q_INVOKABLE void vekslaSkjult(const FagCelleData &fag);
+    Q_INVOKABLE bool vekslaSkjult(const FagCelleData &fag);
     // Whether a WebUntis class is linked now.
     bool harUntiskonto() const;
 
@@ -105,10 +121,8 @@ public:
     Q_INVOKABLE void harVist();
     Q_INVOKABLE void forsvann();
     // The add button: opens the new-lesson form, unless a WebUntis class is linked, which
-    // hides the button for good.
+    // hides the button.
     Q_INVOKABLE void trykktePaAdd();
-    // Hides the add button for good (a WebUntis class is linked).
-    void skjulAddKnapp();
 
     // The shown lessons of `liste` (in stored order), earliest start first; lessons with equal
     // starts come in the reverse of their order in `liste`. Hidden lessons it leaves out are
@@ -129,8 +143,17 @@ signals:
     void opneNyttFag();
     // Swiping between days is allowed only while the day itself is on top.
     void tillatSveiping(bool tillat);
+    // A change the store could not take; the view shows it in an alert.
+    void visFeil(const QString &tittel, const QString &melding);
+    void fjernaFagEndra();
 
 private:
+    // Reads the store, applies `endring` to the day's list as stored and writes it. `endring`
+    // returns false when there is nothing to change.
+    bool skrivEndring(const std::function<bool(QList<FagCelleData> &)> &endring);
+    void meldLagringsfeil();
+    void oppdaterAddKnapp();
+    void gløymFjerna();
     void gruppeEndra(const QString &nøkkel);
     void standardEndra(const QString &nøkkel);
     void sendDagTilKlokka();
@@ -154,4 +177,11 @@ private:
     QList<FagCelleData> m_haldneAttende;
     Klokkeokt *m_klokkeØkt = nullptr;
     bool m_lagrar = false;
+    // The last deleted lesson and its place in the day's list, while it can be undone.
+    struct Fjerna {
+        FagCelleData fag;
+        qsizetype plass = 0;
+    };
+    std::optional<Fjerna> m_fjerna;
+    QTimer m_angreTid;
 };

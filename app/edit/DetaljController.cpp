@@ -51,12 +51,15 @@ void DetaljController::lagreFagCelle() {
 
 void DetaljController::slettFag() {
     emit fjernFag(m_celledata);
-    emit lukk();
 }
 
 void DetaljController::skjulFag() {
     emit vekslaSkjult(m_celledata);
-    emit lukk();
+}
+
+void DetaljController::endringFeila(const FagCelleData &gammal) {
+    m_celledata = gammal;
+    emit celledataEndra();
 }
 
 QList<DetaljController::Menyval> DetaljController::menyval() const {

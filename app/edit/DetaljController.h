@@ -14,7 +14,9 @@ Q_MOC_INCLUDE("brakvel/ModalActionsheetKontroller.h")
 // field writes the lesson back when its editing ends. The editor keeps its own copy of the
 // lesson and reports each change to the day page that opened it, which owns the day's list:
 // fagEndra with the copy as it was and as it is now, so the page finds the lesson again after
-// its subject name changed; fjernFag and vekslaSkjult for the menu's entries.
+// its subject name changed; fjernFag and vekslaSkjult for the menu's entries. The page answers
+// a change its store could not keep with endringFeila, and closes the editor (lukk) once a
+// menu entry has been carried out.
 //
 // A room number of exactly six characters is edited in three fields (department, floor, room:
 // BY2105 is BY, 2 and 105); any other room number in the first field alone.
@@ -70,6 +72,9 @@ public:
     Q_INVOKABLE void lagreFagCelle();
     Q_INVOKABLE void slettFag();
     Q_INVOKABLE void skjulFag();
+    // The store did not keep the change from `gammal`: the editor's copy is `gammal` again, so
+    // the next save finds the stored lesson, while the fields keep what the pupil typed.
+    Q_INVOKABLE void endringFeila(const FagCelleData &gammal);
 
 signals:
     void celledataEndra();

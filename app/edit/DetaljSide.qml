@@ -19,6 +19,17 @@ FocusScope {
         Plattform.presentasjonar.actionsheet(kontroller.lagMeny())
     }
 
+    // The editor's own menu button, in the bar of its stack while it is on top; it goes with
+    // the editor.
+    property list<Item> barKnappar: [
+        IconKnapp {
+            objectName: "detaljMenyKnapp"
+            icon: "round_more_vert_black_48pt"
+            text: qsTr("Fleire val for «%1»").arg(side.tittel)
+            onTrykt: side.synMeny()
+        }
+    ]
+
     // Ends editing of every field but the subject's, which keeps its focus: a click on the
     // page is how the other fields are left.
     function tappaPaView() {

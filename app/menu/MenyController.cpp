@@ -11,6 +11,7 @@
 #include "day/Klokkeparing.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
+#include "model/Lagringsfeil.h"
 #include "model/Logg.h"
 #include "model/Timeplanlager.h"
 #include "sync/LanguageManager.h"
@@ -225,8 +226,7 @@ void MenyController::klasseValt(int indeks) {
 }
 
 void MenyController::visEndringaFeila() {
-    emit visFeil(tr("Whoops,"),
-                 tr("Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att."));
+    emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
 }
 
 void MenyController::fjernWebUntis() {

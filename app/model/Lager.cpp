@@ -3,10 +3,14 @@
 #include "Lagerrydding.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
+
+// How long a store whose file could not be read waits before it reads it again.
+constexpr int nyttForsøkMs = 1000;
 
 // QSettings writes an empty list as "@Invalid()", which reads back as an absent key. An
 // empty map never occurs otherwise in our stores, so it stands in for the empty list.
@@ -42,6 +46,21 @@ QString lagermappe() {
            QStringLiteral("/durmo");
 }
 
+// Whether the file can be opened for reading now (a missing file reads as empty): not with no
+// file descriptor left, nor with a folder in its place.
+bool kanLesast(const QString &filsti) {
+    QFile fil(filsti);
+    if (!fil.exists())
+        return true;
+    return QFileInfo(filsti).isFile() && fil.open(QIODevice::ReadOnly);
+}
+
+// The file's size and modification time, which QSettings goes by to tell whether it changed.
+QPair<qint64, QDateTime> filmerke(const QString &filsti) {
+    const QFileInfo fil(filsti);
+    return {fil.size(), fil.lastModified()};
+}
+
 bool kanOpnast(const QString &filsti) {
     const QFileInfo fil(filsti);
     if (!QDir().mkpath(fil.absolutePath()))
@@ -60,6 +79,13 @@ Lager::Lager(const QString &filsti, QObject *parent)
     auto innstillingar = std::make_unique<QSettings>(filsti, QSettings::IniFormat);
     if (innstillingar->status() == QSettings::NoError)
         m_innstillingar = std::move(innstillingar);
+    else
+        return;
+    m_sistLest = råVerdiar();
+    m_sistLestMerke = filmerke(m_filsti);
+    m_nyttForsøk.setSingleShot(true);
+    m_nyttForsøk.setInterval(nyttForsøkMs);
+    connect(&m_nyttForsøk, &QTimer::timeout, this, &Lager::lesPaaNytt);
 }
 
 Lager::~Lager() = default;
@@ -73,13 +99,19 @@ QString Lager::standardSti() {
 }
 
 bool Lager::har(const QString &nøkkel) const {
+    if (m_lesingFeila)
+        return m_sistLest.contains(nøkkel);
     return m_innstillingar && m_innstillingar->contains(nøkkel);
 }
 
+QVariant Lager::råVerdi(const QString &nøkkel) const {
+    if (m_lesingFeila)
+        return m_sistLest.value(nøkkel);
+    return m_innstillingar ? m_innstillingar->value(nøkkel) : QVariant();
+}
+
 QVariant Lager::verdi(const QString &nøkkel) const {
-    if (!m_innstillingar)
-        return {};
-    return fraLagring(m_innstillingar->value(nøkkel));
+    return fraLagring(råVerdi(nøkkel));
 }
 
 bool Lager::boolVerdi(const QString &nøkkel) const {
@@ -118,6 +150,8 @@ std::optional<QVariantList> Lager::liste(const QString &nøkkel) const {
 }
 
 QStringList Lager::nøklar() const {
+    if (m_lesingFeila)
+        return m_sistLest.keys();
     return m_innstillingar ? m_innstillingar->allKeys() : QStringList();
 }
 
@@ -137,6 +171,10 @@ void Lager::nullstillFeil() {
 
 bool Lager::endre(const std::function<QStringList(QSettings &)> &endring) {
     if (!m_innstillingar)
+        return false;
+    // QSettings lost what it knew in a failed read; writing now would write over the file
+    // with only this change in it.
+    if (m_lesingFeila && !lesPaaNytt())
         return false;
     Lagerrydding::fjernDaudLås(m_filsti);
     nullstillFeil();
@@ -163,6 +201,8 @@ bool Lager::endre(const std::function<QStringList(QSettings &)> &endring) {
                 endraNøklar.append(it.key());
         }
     }
+    m_sistLest = etter;
+    m_sistLestMerke = filmerke(m_filsti);
     for (const QString &nøkkel : endraNøklar)
         emit endra(nøkkel);
     return true;
@@ -195,31 +235,50 @@ bool Lager::skrivFleire(const QVariantMap &verdiar, bool fjernAlleFørst) {
     });
 }
 
-QVariantMap Lager::alleVerdiar() const {
-    QVariantMap verdiar;
-    for (const QString &nøkkel : nøklar())
-        verdiar.insert(nøkkel, verdi(nøkkel));
-    return verdiar;
+void Lager::lesingFeila() {
+    // Out of file descriptors, say: an empty store here would show as an empty week.
+    m_lesingFeila = true;
+    m_nyttForsøk.start();
 }
 
-void Lager::lesPaaNytt() {
+bool Lager::lesPaaNytt() {
     if (!m_innstillingar)
-        return;
+        return false;
     nullstillFeil();
-    // QSettings reads the file only when it syncs, so before that it still holds what this
-    // object last read or wrote.
-    const QVariantMap før = alleVerdiar();
+    // QSettings forgets what it had read when a read fails, and reads the file again only once
+    // the file has changed. So it is given the file only when the file can be opened now.
+    if (!kanLesast(m_filsti)) {
+        lesingFeila();
+        return false;
+    }
+    if (m_tapt && filmerke(m_filsti) == m_sistLestMerke) {
+        // QSettings lost the file in a read that failed anyway, and the file is as it was:
+        // what it held is put back, and written back unchanged.
+        for (auto it = m_sistLest.cbegin(); it != m_sistLest.cend(); ++it)
+            m_innstillingar->setValue(it.key(), it.value());
+    }
     m_innstillingar->sync();
-    const QVariantMap no = alleVerdiar();
+    if (m_innstillingar->status() != QSettings::NoError) {
+        m_tapt = true;
+        lesingFeila();
+        return false;
+    }
+    m_tapt = false;
+    m_lesingFeila = false;
+    m_nyttForsøk.stop();
+    const QVariantMap no = råVerdiar();
     QStringList endraNøklar;
     for (auto it = no.cbegin(); it != no.cend(); ++it) {
-        if (før.value(it.key()) != it.value())
+        if (m_sistLest.value(it.key()) != it.value())
             endraNøklar.append(it.key());
     }
-    for (auto it = før.cbegin(); it != før.cend(); ++it) {
+    for (auto it = m_sistLest.cbegin(); it != m_sistLest.cend(); ++it) {
         if (!no.contains(it.key()))
             endraNøklar.append(it.key());
     }
+    m_sistLest = no;
+    m_sistLestMerke = filmerke(m_filsti);
     for (const QString &nøkkel : std::as_const(endraNøklar))
         emit endra(nøkkel);
+    return true;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
+#include <QPair>
 #include <QSettings>
+#include <QTimer>
 #include <QVariant>
 
 #include <functional>
@@ -51,8 +54,10 @@ public:
     bool skrivFleire(const QVariantMap &verdiar, bool fjernAlleFørst = false);
 
     // Reads the file again after another process wrote it, and reports each key whose value
-    // differs from what this object last knew.
-    void lesPaaNytt();
+    // differs from what this object last knew. A read that fails (the file cannot be opened
+    // for a moment) changes nothing this object reads or reports and returns false; the store
+    // then tries again by itself, and a write first reads the file again or fails.
+    bool lesPaaNytt();
 
 signals:
     void endra(const QString &nokkel);
@@ -62,9 +67,20 @@ private:
     // back in memory when it could not be written.
     bool endre(const std::function<QStringList(QSettings &)> &endring);
     void nullstillFeil();
+    void lesingFeila();
     QVariantMap råVerdiar() const;
-    QVariantMap alleVerdiar() const;
+    // The stored form of a key as this object knows it.
+    QVariant råVerdi(const QString &nøkkel) const;
 
     QString m_filsti;
     std::unique_ptr<QSettings> m_innstillingar;
+    // What the file held at the last read or write that worked, in stored form. While the last
+    // read failed, QSettings has lost it and reads come from here.
+    QVariantMap m_sistLest;
+    bool m_lesingFeila = false;
+    // A read that failed inside QSettings has emptied what QSettings had read of the file.
+    bool m_tapt = false;
+    // The file's size and modification time at that read or write.
+    QPair<qint64, QDateTime> m_sistLestMerke;
+    QTimer m_nyttForsøk;
 };

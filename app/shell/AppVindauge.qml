@@ -54,17 +54,13 @@ Item {
     readonly property var stablar: pager ? pager.sider : []
 
     // Shows a detail screen for page `side`: over the whole pager in the regular width
-    // class, else inside the page's own stack.
-    // An editor gets its menu button in that stack's bar, shown while it is on top, and leaves
-    // the stack when it is done.
+    // class, else inside the page's own stack. An editor leaves the stack when it is done.
     function opneDetalj(skjerm, side) {
         const indeks = kontroller.opneDetalj(side, Plattform.regular)
         const stabel = indeks < 0 ? sideNav : stablar[indeks]
         stabel.push(skjerm, true)
         skjerm.forceActiveFocus()
         if (skjerm.kontroller instanceof DetaljController) {
-            NavBar.lagNavigationKnapp(stabel, "round_more_vert_black_48pt",
-                                      { "target": skjerm, "selector": "synMeny" }, [skjerm])
             skjerm.kontroller.lukk.connect(() => {
                 if (stabel.topp === skjerm)
                     stabel.pop(true)

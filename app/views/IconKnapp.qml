@@ -10,7 +10,9 @@ import Durmo
 // without it the icon's own name from `standardnamn` is used, never the icon's file name.
 //
 // The button proper is a Qt Quick Controls button inside this scope: its own `icon` is a
-// group of properties, and here `icon` is the name of one of the app's icons.
+// group of properties, and here `icon` is the name of one of the app's icons. Faded out to
+// opacity 0 it is not there for anyone: it takes no pointer or keys and leaves the
+// accessibility tree.
 FocusScope {
     id: knapp
 
@@ -48,12 +50,14 @@ FocusScope {
     T.AbstractButton {
         id: flate
         anchors.fill: parent
+        enabled: knapp.opacity > 0
         padding: 4
         hoverEnabled: true
         focus: true
         focusPolicy: Qt.TabFocus
 
         Accessible.name: text !== "" ? text : (knapp.standardnamn[knapp.icon] ?? "")
+        Accessible.ignored: knapp.opacity === 0
 
         onClicked: knapp.utfor()
         // The press action of assistive technology (Qt 6.4's buttons leave it to us).

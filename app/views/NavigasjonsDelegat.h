@@ -15,7 +15,7 @@ class NavigasjonsDelegat : public QObject {
 public:
     using QObject::QObject;
 
-    virtual void vilVise(QQuickItem *skjerm, bool interaktiv) = 0;
+    Q_INVOKABLE virtual void vilVise(QQuickItem *skjerm, bool interaktiv) = 0;
     // Most listeners only care what is about to show.
     virtual void harVist(QQuickItem *) {}
 };

@@ -7,8 +7,10 @@ import QtQuick
 //
 // A screen is any Item; it may have `tittel` (string), `restaurasjonsId` (string),
 // a function `tittelTrykt()`, called when its large title is tapped, a property `navigasjon`,
-// which a push sets to this stack, and a function `vilForsvinne()`, called as it leaves the
-// stack (at once when popped, when let go after a swipe back).
+// which a push sets to this stack, a function `vilForsvinne()`, called as it leaves the
+// stack (at once when popped, when let go after a swipe back), and `barKnappar`, a list of its
+// own bar buttons: they stand at the trailing end of the bar while that very screen is on top
+// and are out of the window otherwise, so they go with their screen and act only on it.
 //
 // Esc, Alt+Left and the Back key go back as the back button does, when a screen inside does
 // not take them; the screen underneath then gets the keys the top one had.
@@ -41,6 +43,18 @@ Item {
         hending.accepted = tilbake && djupn > 1
         if (hending.accepted)
             pop(true)
+    }
+
+    // The bar buttons of the screen on top, in the bar; every other screen's are out of it.
+    property var visteBarKnappar: []
+    onToppChanged: {
+        for (const knapp of visteBarKnappar) {
+            if (knapp)
+                knapp.parent = null
+        }
+        visteBarKnappar = topp && topp.barKnappar ? Array.from(topp.barKnappar) : []
+        for (const knapp of visteBarKnappar)
+            knapp.parent = trailing
     }
 
     function tittelAv(skjerm) {

@@ -4,7 +4,7 @@ import Durmo
 // An IconKnapp in the bar of a navigation stack (`navBar`) that shows itself only on the
 // screens listed in `synlegeKontrollerar`, fading in and out over 0.1 s as the stack
 // changes screens. After fading out it is hidden and `erSkjult` is true. With `skalSkjule`
-// it stays hidden on its screens too. NavBar.lagNavigationKnapp makes one; a button
+// it stays hidden on its screens too, and shows again on its screen once that is cleared. NavBar.lagNavigationKnapp makes one; a button
 // declared by hand needs `navBar` set at creation and the bar's barKnappOmraade as parent.
 IconKnapp {
     id: knapp
@@ -20,8 +20,14 @@ IconKnapp {
         synlegheit.settSynlegeSkjermar(skjermar)
     }
 
-    // Told to stay hidden, it hides at once unless it is hidden already.
-    onSkalSkjuleChanged: if (skalSkjule) visible = false
+    // Told to stay hidden, it hides at once unless it is hidden already; let go, it shows again
+    // when its screen is on top.
+    onSkalSkjuleChanged: {
+        if (skalSkjule)
+            visible = false
+        else if (navBar && navBar.topp)
+            synlegheit.vilVise(navBar.topp, false)
+    }
 
     // Each move into a parent signs the button up with the stack once more; it hears the
     // stack through its synlegheit.

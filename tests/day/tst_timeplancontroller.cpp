@@ -6,6 +6,7 @@
 #include "model/Timeplanlager.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -244,14 +245,16 @@ private slots:
         QCOMPARE(opne.count(), 1);
         QVERIFY(!d->dag.addKnappSkjult());
 
-        // Linking a class hides the button as soon as the link is stored, and for good.
+        // The button follows the link both ways, as soon as it is stored or removed.
         QVERIFY(Timeplanlager::settUntiskonto(d->standard, WebUntisKonto{"s", 1, "skule", "1A"}));
         QVERIFY(d->dag.addKnappSkjult());
         d->dag.trykktePaAdd();
         QCOMPARE(opne.count(), 1);
         QVERIFY(Timeplanlager::fjernUntiskonto(d->standard));
-        QVERIFY(d->dag.addKnappSkjult());
-        QCOMPARE(skjult.count(), 1);
+        QVERIFY(!d->dag.addKnappSkjult());
+        QCOMPARE(skjult.count(), 2);
+        d->dag.trykktePaAdd();
+        QCOMPARE(opne.count(), 2);
     }
 
     void lenkjaDagStartarMedSkjultKnapp() {
@@ -361,6 +364,88 @@ private slots:
         d->dag.merke()->oppdater();
         QVERIFY(!d->dag.merke()->erIdag());
         Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+    }
+
+    // A change the store cannot take (a folder where its file must go) is said, and the page
+    // still shows what the store holds.
+    void mislukkaLagringVertSagt_data() {
+        QTest::addColumn<int>("handling");
+        QTest::newRow("legg til") << 0;
+        QTest::newRow("endre") << 1;
+        QTest::newRow("fjern") << 2;
+        QTest::newRow("skjul") << 3;
+    }
+    void mislukkaLagringVertSagt() {
+        QFETCH(int, handling);
+        auto d = nyDag();
+        const FagCelleData norsk = fag("Norsk", "10:00", "n");
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys", {norsk, fag("Matte", "08:15", "m")}));
+        const QString fil = d->gruppe.filsti();
+        QVERIFY(QFile::rename(fil, fil + ".borte"));
+        QVERIFY(QDir().mkdir(fil));
+        QSignalSpy feil(&d->dag, &TimeplanController::visFeil);
+
+        FagCelleData endra = norsk;
+        endra.fagnavn = "Tysk";
+        const bool lagra = handling == 0   ? d->dag.leggTilFag(fag("Kjemi", "12:00"))
+                           : handling == 1 ? d->dag.endreFag(norsk, endra)
+                           : handling == 2 ? d->dag.fjernFag(norsk)
+                                           : d->dag.vekslaSkjult(norsk);
+        QVERIFY(!lagra);
+        QCOMPARE(feil.count(), 1);
+        QCOMPARE(feil.first().first().toString(), QStringLiteral("Whoops,"));
+        QCOMPARE(namn(d->dag.celler()), (QStringList{"Matte", "Norsk"}));
+        QVERIFY(d->dag.fjernaFag().isEmpty());
+        QVERIFY(QDir().rmdir(fil));
+        QVERIFY(QFile::rename(fil + ".borte", fil));
+        QCOMPARE(d->lagraNamn(), (QStringList{"Norsk", "Matte"}));
+        QCOMPARE(d->skjulte.hentSkjulte(), QStringList());
+    }
+
+    // A page that has not yet heard of another program's change to its day (its file watcher
+    // has not run) changes the day as stored, never the day it last read.
+    void endringGaarPaaDagenSomLagra() {
+        auto d = nyDag();
+        const FagCelleData norsk = fag("Norsk", "10:00", "n");
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys", {norsk}));
+        {
+            // Another program writes the file. Store objects of one process share what they
+            // read, so its write is made on another file and copied over.
+            Lager annan(m_miljø.nyMappe() + "/annan.ini");
+            QVERIFY(Timeplanlager::skrivDag(annan, "tys", {norsk, fag("Kjemi", "12:00", "k")}));
+            QFile::remove(d->gruppe.filsti());
+            QVERIFY(QFile::copy(annan.filsti(), d->gruppe.filsti()));
+        }
+        FagCelleData endra = norsk;
+        endra.romnummer = "B12";
+        QVERIFY(d->dag.endreFag(norsk, endra));
+        QCOMPARE(d->lagraNamn(), (QStringList{"Norsk", "Kjemi"}));
+        QCOMPARE(d->lagra().first().romnummer, QStringLiteral("B12"));
+        QVERIFY(d->dag.leggTilFag(fag("Engelsk", "13:00")));
+        QCOMPARE(d->lagraNamn(), (QStringList{"Norsk", "Kjemi", "Engelsk"}));
+    }
+
+    // A deleted lesson can be put back in its place for a few seconds, then no longer.
+    void fjerningKanAngrast() {
+        auto d = nyDag();
+        const FagCelleData norsk = fag("Norsk", "10:00", "n");
+        QVERIFY(Timeplanlager::skrivDag(
+            d->gruppe, "tys", {fag("Matte", "08:15", "m"), norsk, fag("Kjemi", "12:00", "k")}));
+        QSignalSpy fjerna(&d->dag, &TimeplanController::fjernaFagEndra);
+        QVERIFY(d->dag.fjernFag(norsk));
+        QCOMPARE(d->dag.fjernaFag(), QStringLiteral("Norsk"));
+        QCOMPARE(d->lagraNamn(), (QStringList{"Matte", "Kjemi"}));
+        QVERIFY(d->dag.angreFjerning());
+        QCOMPARE(d->lagraNamn(), (QStringList{"Matte", "Norsk", "Kjemi"}));
+        QCOMPARE(d->lagra().at(1).tilJson(), norsk.tilJson());
+        QVERIFY(d->dag.fjernaFag().isEmpty());
+        QVERIFY(!d->dag.angreFjerning());
+
+        QVERIFY(d->dag.fjernFag(norsk));
+        QCOMPARE(fjerna.count(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(d->dag.fjernaFag().isEmpty(), TimeplanController::angreMs + 2000);
+        QVERIFY(!d->dag.angreFjerning());
+        QCOMPARE(d->lagraNamn(), (QStringList{"Matte", "Kjemi"}));
     }
 
     void gruppelagerSomIkkjeKanOpnast() {

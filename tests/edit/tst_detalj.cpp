@@ -7,6 +7,8 @@
 #include "model/Timeplanlager.h"
 #include "model/WebUntisKonto.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,19 +46,30 @@ struct Oppsett {
     QList<FagCelleData> lagra(const QString &dag) const {
         return Timeplanlager::lesDag(Lager(gruppe.filsti()), dag).value_or(QList<FagCelleData>());
     }
-    // An editor for the shown lesson `indeks` of `dag`, as a tap on its card opens it.
+    // An editor for the shown lesson `indeks` of `dag`, as a tap on its card opens it and
+    // wired as the page wires it: a change the store did not keep is answered, a menu entry
+    // carried out closes the editor.
     std::unique_ptr<DetaljController> opne(TimeplanController &dag, int indeks) {
         auto detalj = std::make_unique<DetaljController>();
         const FagCelleData &f = dag.celler().at(indeks);
         detalj->setCelledata(f);
         detalj->setProperty("skjult", skjulte.erSkjult(f));
         detalj->setProperty("harUntiskonto", dag.harUntiskonto());
-        QObject::connect(detalj.get(), &DetaljController::fagEndra, &dag,
-                         &TimeplanController::endreFag);
-        QObject::connect(detalj.get(), &DetaljController::fjernFag, &dag,
-                         &TimeplanController::fjernFag);
-        QObject::connect(detalj.get(), &DetaljController::vekslaSkjult, &dag,
-                         &TimeplanController::vekslaSkjult);
+        DetaljController *d = detalj.get();
+        QObject::connect(d, &DetaljController::fagEndra, &dag,
+                         [d, &dag](const FagCelleData &gammal, const FagCelleData &ny) {
+                             if (!dag.endreFag(gammal, ny))
+                                 d->endringFeila(gammal);
+                         });
+        QObject::connect(d, &DetaljController::fjernFag, &dag, [d, &dag](const FagCelleData &f) {
+            if (dag.fjernFag(f))
+                emit d->lukk();
+        });
+        QObject::connect(d, &DetaljController::vekslaSkjult, &dag,
+                         [d, &dag](const FagCelleData &f) {
+                             if (dag.vekslaSkjult(f))
+                                 emit d->lukk();
+                         });
         return detalj;
     }
     Lager gruppe;
@@ -159,6 +172,25 @@ private slots:
         detalj->lagreFagCelle();
         QCOMPARE(namn(o.lagra("man")), QStringList{"Kjemi"});
         QCOMPARE(detalj->celledata().fagnavn, "Nynorsk");
+    }
+
+    // A change the store could not keep stays in the fields, and the next save, once the store
+    // works again, still finds the stored lesson.
+    void mislukkaLagringKanProvastAtt() {
+        Oppsett o(m_miljø.nyMappe());
+        o.lagre(o.man, {fag("Norsk", "1")});
+        auto detalj = o.opne(o.man, 0);
+        const QString fil = o.gruppe.filsti();
+        QVERIFY(QFile::rename(fil, fil + ".borte"));
+        QVERIFY(QDir().mkdir(fil));
+        detalj->setProperty("fagnavnField", "Nynorsk");
+        detalj->lagreFagCelle();
+        QCOMPARE(detalj->property("fagnavnField").toString(), "Nynorsk");
+        QCOMPARE(detalj->celledata().fagnavn, "Norsk");
+        QVERIFY(QDir().rmdir(fil));
+        QVERIFY(QFile::rename(fil + ".borte", fil));
+        detalj->lagreFagCelle();
+        QCOMPARE(namn(o.lagra("man")), QStringList{"Nynorsk"});
     }
 
     void slettarFagetOgLukkar() {

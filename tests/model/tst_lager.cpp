@@ -14,7 +14,44 @@
 #include <QTest>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
+
+// Takes every free file descriptor of the process (under a lowered soft limit) until it goes
+// out of scope, as many open connections would.
+class UtanFildeskriptorar {
+public:
+    UtanFildeskriptorar() {
+        getrlimit(RLIMIT_NOFILE, &m_grense);
+        rlimit låg = m_grense;
+        låg.rlim_cur = std::min<rlim_t>(m_grense.rlim_cur, 512);
+        setrlimit(RLIMIT_NOFILE, &låg);
+        for (int fd; (fd = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            m_fd.append(fd);
+    }
+    ~UtanFildeskriptorar() {
+        for (int fd : std::as_const(m_fd))
+            close(fd);
+        setrlimit(RLIMIT_NOFILE, &m_grense);
+    }
+
+private:
+    rlimit m_grense{};
+    QList<int> m_fd;
+};
+
+// Replaces the store file as another program's write would.
+void skrivAnnanStad(const QString &fil, const QByteArray &ini) {
+    QFile ut(fil + QStringLiteral(".ny"));
+    QVERIFY(ut.open(QIODevice::WriteOnly));
+    ut.write(ini);
+    ut.close();
+    QVERIFY(QFile::remove(fil));
+    QVERIFY(ut.rename(fil));
+}
 
 FagCelleData fagMedId(const QString &id) {
     FagCelleData f = FagCelleData::ny("08:00", "09:00", "K", "R", "Fag " + id);
@@ -238,6 +275,42 @@ private slots:
         QCOMPARE(melde.size(), lager.nøklar().size());
         lager.lesPaaNytt();
         QCOMPARE(endra.size(), melde.size());
+    }
+
+    // A read that fails for a moment (no file descriptor left) keeps the last good values and
+    // reports nothing; the next read that works reports what changed meanwhile, and a store
+    // that failed retries by itself.
+    void mislukkaLesingHeldSisteGodeVerdiar_data() {
+        QTest::addColumn<bool>("sjølv");
+        QTest::newRow("lesPaaNytt att") << false;
+        QTest::newRow("prøver sjølv att") << true;
+    }
+    void mislukkaLesingHeldSisteGodeVerdiar() {
+        QFETCH(bool, sjølv);
+        const QString fil = nyFil();
+        Lager lager(fil);
+        QVERIFY(lager.skrivFleire({{"a", 1}, {"b", "x"}}));
+        QSignalSpy endra(&lager, &Lager::endra);
+        QTest::qWait(1100); // a new modification time
+        skrivAnnanStad(fil, "[General]\na=2\nb=x\nc=3\n");
+        {
+            UtanFildeskriptorar utan;
+            QVERIFY(!lager.lesPaaNytt());
+        }
+        QVERIFY(endra.isEmpty());
+        QCOMPARE(lager.verdi("a"), QVariant(1));
+        QCOMPARE(lager.nøklar(), QStringList({"a", "b"}));
+
+        if (sjølv)
+            QTRY_COMPARE(endra.size(), 2);
+        else
+            QVERIFY(lager.lesPaaNytt());
+        QStringList melde;
+        for (const QList<QVariant> &signal : std::as_const(endra))
+            melde.append(signal.first().toString());
+        melde.sort();
+        QCOMPARE(melde, QStringList({"a", "c"}));
+        QCOMPARE(lager.verdi("a").toInt(), 2);
     }
 
     void lagerSomIkkjeKanOpnastGjerIngenting() {

@@ -1,0 +1,12 @@
+#include "Lagringsfeil.h"
+
+#include <QCoreApplication>
+
+QString Lagringsfeil::tittel() {
+    return QCoreApplication::translate("Lagringsfeil", "Whoops,");
+}
+
+QString Lagringsfeil::melding() {
+    return QCoreApplication::translate(
+        "Lagringsfeil", "Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.");
+}

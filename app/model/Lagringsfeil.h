@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The alert every screen shows when the store could not take a change the pupil made.
+class Lagringsfeil {
+public:
+    static QString tittel();
+    static QString melding();
+};
