@@ -40,8 +40,20 @@ void DetaljController::tidInputEndra(TextFelt *sender) {
 void DetaljController::lagreFagCelle() {
     const FagCelleData gammal = m_celledata;
     m_celledata.fagnavn = m_fagnavn;
-    m_celledata.timestart = m_start.tekst();
-    m_celledata.timeslutt = m_slutt.tekst();
+    // A time field takes only a whole time that keeps the end after the start; anything else
+    // leaves the lesson's time as it was, and the field shows that again.
+    QString start = TidInput::erHeil(m_start.tekst()) ? m_start.tekst() : gammal.timestart;
+    QString slutt = TidInput::erHeil(m_slutt.tekst()) ? m_slutt.tekst() : gammal.timeslutt;
+    if (TidInput::erHeil(start) && TidInput::erHeil(slutt) && !TidInput::erTidsrom(start, slutt)) {
+        start = gammal.timestart;
+        slutt = gammal.timeslutt;
+    }
+    m_celledata.timestart = start;
+    m_celledata.timeslutt = slutt;
+    if (m_start.tekst() != start)
+        m_start.setVerdi(start);
+    if (m_slutt.tekst() != slutt)
+        m_slutt.setVerdi(slutt);
     // The field shows the teacher's name when there is one; what it holds becomes the code.
     m_celledata.lerarkode = m_lerar;
     m_celledata.romnummer = m_avdeling + m_etasje + m_rom;

@@ -4,7 +4,9 @@ import Durmo
 // The new-lesson form, shown as a form sheet: two times, subject, teacher code and room.
 // It opens with the start field in focus; Tab goes through the fields and both buttons,
 // Return goes to the next field and in the last one adds the lesson, Esc is the same as
-// "avbryt".
+// "avbryt". Until the lesson is complete the add button is disabled (and out of the Tab
+// order, as desktop dialogs do) and the line above it says what is missing; a screen reader
+// hears that line as the button's description.
 FocusScope {
     id: skjema
 
@@ -101,12 +103,29 @@ FocusScope {
             onActiveFocusChanged: if (activeFocus) skjema.redigert = NyttFagController.Romnummer
             onAccepted: skjema.kontroller.trykkteFerdig()
         }
-        Item { width: 1; height: 8 }
+        Text {
+            objectName: "mangel"
+            width: parent.width
+            topPadding: 4
+            bottomPadding: 4
+            // Its line stays laid out when empty, so the button does not jump.
+            text: skjema.kontroller.mangel
+            wrapMode: Text.WordWrap
+            font { family: Stil.skrift; pixelSize: 16; weight: Font.Medium }
+            color: Stil.sekundaerTekst
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: text === ""
+        }
         RundKnapp {
+            objectName: "leggTil"
             width: parent.width
             height: 50
             text: qsTr("Legg til")
             font { pixelSize: 20; weight: Font.Bold }
+            enabled: skjema.kontroller.kanLeggjeTil
+            opacity: enabled ? 1 : 0.45
+            Accessible.description: skjema.kontroller.mangel
             onClicked: skjema.kontroller.trykkteFerdig()
         }
     }

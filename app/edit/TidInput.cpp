@@ -29,6 +29,9 @@ void TidInput::filtrer(TextFelt &felt) {
     // or keeps a combining mark: what is not allowed goes as a whole.
     QString tid;
     for (QChar teikn : tekst) {
+        // No hour starts with 3 to 9, so such a first digit is the hour itself: 8 is 08.
+        if (tid.isEmpty() && teikn >= u'3' && teikn <= u'9')
+            tid += u'0';
         if (tid.size() == 2 && teikn != u':')
             tid += u':';
         if (!lovlegeTeikn(tid.size(), tid.isEmpty() ? teikn : tid.front()).contains(teikn))
@@ -45,4 +48,19 @@ void TidInput::filtrer(TextFelt &felt) {
     }
     if (tid != tekst)
         felt.setVerdi(tid);
+}
+
+bool TidInput::erHeil(QStringView tid) {
+    if (tid.size() != 5)
+        return false;
+    for (qsizetype plass = 0; plass < tid.size(); ++plass) {
+        if (!lovlegeTeikn(plass, tid.front()).contains(tid[plass]))
+            return false;
+    }
+    return true;
+}
+
+bool TidInput::erTidsrom(QStringView start, QStringView slutt) {
+    // Whole "HH:mm" times sort as text.
+    return erHeil(start) && erHeil(slutt) && slutt > start;
 }

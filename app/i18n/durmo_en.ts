@@ -1007,6 +1007,25 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     </message>
 </context>
 <context>
+    <name>NyttFagController</name>
+    <message>
+        <source>Skriv ei heil starttid, til dømes 08:15.</source>
+        <translation>Enter a complete start time, for example 08:15.</translation>
+    </message>
+    <message>
+        <source>Skriv ei heil sluttid, til dømes 09:00.</source>
+        <translation>Enter a complete end time, for example 09:00.</translation>
+    </message>
+    <message>
+        <source>Sluttida må kome etter starttida.</source>
+        <translation>The end time must be after the start time.</translation>
+    </message>
+    <message>
+        <source>Skriv namnet på faget.</source>
+        <translation>Enter the name of the subject.</translation>
+    </message>
+</context>
+<context>
     <name>SideView</name>
     <message>
         <source>Sider</source>

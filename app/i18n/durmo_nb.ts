@@ -1007,6 +1007,25 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     </message>
 </context>
 <context>
+    <name>NyttFagController</name>
+    <message>
+        <source>Skriv ei heil starttid, til dømes 08:15.</source>
+        <translation>Skriv inn en fullstendig starttid, for eksempel 08:15.</translation>
+    </message>
+    <message>
+        <source>Skriv ei heil sluttid, til dømes 09:00.</source>
+        <translation>Skriv inn en fullstendig sluttid, for eksempel 09:00.</translation>
+    </message>
+    <message>
+        <source>Sluttida må kome etter starttida.</source>
+        <translation>Sluttiden må komme etter starttiden.</translation>
+    </message>
+    <message>
+        <source>Skriv namnet på faget.</source>
+        <translation>Skriv inn navnet på faget.</translation>
+    </message>
+</context>
+<context>
     <name>SideView</name>
     <message>
         <source>Sider</source>

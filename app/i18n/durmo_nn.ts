@@ -1007,6 +1007,25 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     </message>
 </context>
 <context>
+    <name>NyttFagController</name>
+    <message>
+        <source>Skriv ei heil starttid, til dømes 08:15.</source>
+        <translation>Skriv ei heil starttid, til dømes 08:15.</translation>
+    </message>
+    <message>
+        <source>Skriv ei heil sluttid, til dømes 09:00.</source>
+        <translation>Skriv ei heil sluttid, til dømes 09:00.</translation>
+    </message>
+    <message>
+        <source>Sluttida må kome etter starttida.</source>
+        <translation>Sluttida må kome etter starttida.</translation>
+    </message>
+    <message>
+        <source>Skriv namnet på faget.</source>
+        <translation>Skriv namnet på faget.</translation>
+    </message>
+</context>
+<context>
     <name>SideView</name>
     <message>
         <source>Sider</source>

@@ -1,4 +1,5 @@
 #include "TestMiljo.h"
+#include "Vindaugstest.h"
 #include "brakvel/ModalActionsheetKontroller.h"
 #include "day/TimeplanController.h"
 #include "edit/DetaljController.h"
@@ -12,6 +13,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(DurmoPlugin)
+
 namespace {
 
 FagCelleData fag(const QString &namn, const QString &id, const QString &start = "08:00",
@@ -19,6 +24,29 @@ FagCelleData fag(const QString &namn, const QString &id, const QString &start = 
     FagCelleData f = FagCelleData::ny(start, "", "KN", rom, namn);
     f.id = id;
     return f;
+}
+
+// The editor page alone in a window, over the given controller.
+const QByteArray vindaugeQml = R"(
+import QtQuick
+import Durmo
+Window {
+    id: vindauge
+    required property DetaljController kontroller
+    width: 430
+    height: 800
+    DetaljSide {
+        anchors.fill: parent
+        focus: true
+        kontroller: vindauge.kontroller
+    }
+}
+)";
+
+// Types ASCII text into the window's focused item, one key at a time.
+void skriv(QWindow *vindauge, const char *tekst) {
+    for (const char *c = tekst; *c; ++c)
+        QTest::keyClick(vindauge, *c);
 }
 
 QStringList namn(const QList<FagCelleData> &liste) {
@@ -161,6 +189,101 @@ private slots:
         QCOMPARE(tittel.count(), 2);
     }
 
+    // A time field keeps the lesson's time unless editing ends on a whole time that leaves
+    // the end after the start; the field then shows the kept time again.
+    void tidHeldSegHeil_data() {
+        QTest::addColumn<QString>("felt");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("slutt");
+        QTest::newRow("ny start") << "startField"
+                                  << "08:45"
+                                  << "08:45"
+                                  << "09:00";
+        QTest::newRow("ny slutt") << "sluttField"
+                                  << "10:30"
+                                  << "08:00"
+                                  << "10:30";
+        QTest::newRow("halv start") << "startField"
+                                    << "12:"
+                                    << "08:00"
+                                    << "09:00";
+        QTest::newRow("tom start") << "startField"
+                                   << ""
+                                   << "08:00"
+                                   << "09:00";
+        QTest::newRow("halv slutt") << "sluttField"
+                                    << "1"
+                                    << "08:00"
+                                    << "09:00";
+        QTest::newRow("start etter slutt") << "startField"
+                                           << "09:30"
+                                           << "08:00"
+                                           << "09:00";
+        QTest::newRow("slutt lik start") << "sluttField"
+                                         << "08:00"
+                                         << "08:00"
+                                         << "09:00";
+        QTest::newRow("slutt før start") << "sluttField"
+                                         << "07:59"
+                                         << "08:00"
+                                         << "09:00";
+    }
+    void tidHeldSegHeil() {
+        QFETCH(QString, felt);
+        QFETCH(QString, tekst);
+        QFETCH(QString, start);
+        QFETCH(QString, slutt);
+        Oppsett o(m_miljø.nyMappe());
+        FagCelleData norsk = fag("Norsk", "1");
+        norsk.timeslutt = "09:00";
+        o.lagre(o.man, {norsk});
+        auto detalj = o.opne(o.man, 0);
+        detalj->property(felt.toUtf8()).value<TextFelt *>()->setTekst(tekst);
+        detalj->lagreFagCelle();
+        const FagCelleData lagra = o.lagra("man").at(0);
+        QCOMPARE((QStringList{lagra.timestart, lagra.timeslutt}), (QStringList{start, slutt}));
+        QCOMPARE((QStringList{detalj->startField()->tekst(), detalj->sluttField()->tekst()}),
+                 (QStringList{start, slutt}));
+        QCOMPARE(detalj->celledata().timestart, start);
+    }
+
+    // In the page: a start left half-typed shows the lesson's start again when Tab leaves it,
+    // and a whole one is kept.
+    void tidsfeltetViserTidaIgjen() {
+        Oppsett o(m_miljø.nyMappe());
+        FagCelleData norsk = fag("Norsk", "1");
+        norsk.timeslutt = "09:00";
+        o.lagre(o.man, {norsk});
+        auto detalj = o.opne(o.man, 0);
+        QQmlEngine motor;
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        const auto vindauge =
+            opneVindauge(motor, vindaugeQml, {{"kontroller", QVariant::fromValue(detalj.get())}});
+        QVERIFY(vindauge);
+        QQuickItem *start = finn(vindauge->contentItem(), [&](QQuickItem *i) {
+            return i->property("tilstand").value<TextFelt *>() == detalj->startField();
+        });
+        QVERIFY(start);
+        QTRY_VERIFY(vindauge->activeFocusItem());
+        QTest::keyClick(vindauge.get(), Qt::Key_Tab);
+        QCOMPARE(vindauge->activeFocusItem(), start);
+
+        QTest::keyClick(vindauge.get(), Qt::Key_A, Qt::ControlModifier);
+        skriv(vindauge.get(), "12");
+        QCOMPARE(start->property("text").toString(), "12:");
+        QTest::keyClick(vindauge.get(), Qt::Key_Tab);
+        QCOMPARE(start->property("text").toString(), "08:00");
+        QCOMPARE(o.lagra("man").at(0).timestart, "08:00");
+
+        QTest::keyClick(vindauge.get(), Qt::Key_Backtab);
+        QTest::keyClick(vindauge.get(), Qt::Key_A, Qt::ControlModifier);
+        skriv(vindauge.get(), "845");
+        QTest::keyClick(vindauge.get(), Qt::Key_Tab);
+        QCOMPARE(start->property("text").toString(), "08:45");
+        QCOMPARE(o.lagra("man").at(0).timestart, "08:45");
+    }
+
     // Another writer took the lesson away while the editor was open: saving leaves the day's
     // list alone and the editor keeps its own copy.
     void fagSomErBorteVertIkkjeLagra() {
@@ -257,5 +380,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDetalj)
+QTEST_MAIN(TstDetalj)
 #include "tst_detalj.moc"

@@ -2,10 +2,14 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <functional>
+#include <memory>
 
 // Helpers for tests that load a window and look at it.
 
@@ -35,4 +39,23 @@ inline void lagreBilete(QQuickWindow *vindauge, const QString &namn) {
     const QString mappe = qEnvironmentVariable("DURMO_SKJERMBILETE");
     if (!mappe.isEmpty())
         vindauge->grabWindow().save(mappe + QLatin1Char('/') + namn + QStringLiteral(".png"));
+}
+
+// The window that `qml` describes, made in `motor` with `eigenskapar` as its first properties,
+// shown and active so that key events reach it; none when it does not load or show.
+inline std::unique_ptr<QQuickWindow> opneVindauge(QQmlEngine &motor, const QByteArray &qml,
+                                                  const QVariantMap &eigenskapar = {}) {
+    QQmlComponent komponent(&motor);
+    komponent.setData(qml, QUrl(QStringLiteral("qrc:/test/Vindauge.qml")));
+    std::unique_ptr<QQuickWindow> vindauge(
+        qobject_cast<QQuickWindow *>(komponent.createWithInitialProperties(eigenskapar)));
+    if (!vindauge) {
+        qWarning() << komponent.errorString();
+        return nullptr;
+    }
+    vindauge->show();
+    vindauge->requestActivate();
+    if (!QTest::qWaitForWindowActive(vindauge.get()))
+        return nullptr;
+    return vindauge;
 }
