@@ -391,10 +391,6 @@
         <translation>Which file should be imported?</translation>
     </message>
     <message>
-        <source>Denne fila kan ikkje importerast.</source>
-        <translation>This file can&apos;t be imported.</translation>
-    </message>
-    <message>
         <source>Ukjend argument: %1</source>
         <translation>Unknown argument: %1</translation>
     </message>
@@ -887,12 +883,12 @@ browser shows it: https://server/WebUntis/?school=name</translation>
         <translation>Could not save the change. Check that there is space on the disk, and try again.</translation>
     </message>
     <message>
-        <source>Denne fila kan ikkje importerast.</source>
-        <translation>This file can&apos;t be imported.</translation>
-    </message>
-    <message>
         <source>Kunne ikkje lagre timeplanen. Sjå at det er plass på disken, og prøv att.</source>
         <translation>Could not save the timetable. Check that there is space on the disk, and try again.</translation>
+    </message>
+    <message>
+        <source>Timeplanen er importert</source>
+        <translation>Timetable imported</translation>
     </message>
     <message>
         <source>Ein feil oppstod med eksporteringa.</source>
@@ -1079,6 +1075,25 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>Når er timen ferdig?</source>
         <translation>When is this class finished?</translation>
+    </message>
+</context>
+<context>
+    <name>Timeplanfil</name>
+    <message>
+        <source>Denne fila kan ikkje importerast.</source>
+        <translation>This file can&apos;t be imported.</translation>
+    </message>
+    <message>
+        <source>Fila har ingen vekedagar. Ein timeplan har lister under «man», «tys», «ons», «tor» og «fre». Rett namna på dagane i fila, eller vel ei anna fil.</source>
+        <translation>The file has no weekdays. A timetable has lists under «man», «tys», «ons», «tor» and «fre». Correct the names of the days in the file, or choose another file.</translation>
+    </message>
+    <message>
+        <source>%1 og %2 til</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>Hoppa over det som ikkje er vekedagar: %1. Ein timeplan har lister under «man», «tys», «ons», «tor» og «fre».</source>
+        <translation>Skipped what is not a weekday: %1. A timetable has lists under «man», «tys», «ons», «tor» and «fre».</translation>
     </message>
 </context>
 <context>

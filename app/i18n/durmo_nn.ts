@@ -391,10 +391,6 @@
         <translation>Kva fil skal importerast?</translation>
     </message>
     <message>
-        <source>Denne fila kan ikkje importerast.</source>
-        <translation>Denne fila kan ikkje importerast.</translation>
-    </message>
-    <message>
         <source>Ukjend argument: %1</source>
         <translation>Ukjend argument: %1</translation>
     </message>
@@ -887,12 +883,12 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
         <translation>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</translation>
     </message>
     <message>
-        <source>Denne fila kan ikkje importerast.</source>
-        <translation>Denne fila kan ikkje importerast.</translation>
-    </message>
-    <message>
         <source>Kunne ikkje lagre timeplanen. Sjå at det er plass på disken, og prøv att.</source>
         <translation>Kunne ikkje lagre timeplanen. Sjå at det er plass på disken, og prøv att.</translation>
+    </message>
+    <message>
+        <source>Timeplanen er importert</source>
+        <translation>Timeplanen er importert</translation>
     </message>
     <message>
         <source>Ein feil oppstod med eksporteringa.</source>
@@ -1079,6 +1075,25 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     <message>
         <source>Når er timen ferdig?</source>
         <translation>Når er timen ferdig?</translation>
+    </message>
+</context>
+<context>
+    <name>Timeplanfil</name>
+    <message>
+        <source>Denne fila kan ikkje importerast.</source>
+        <translation>Denne fila kan ikkje importerast.</translation>
+    </message>
+    <message>
+        <source>Fila har ingen vekedagar. Ein timeplan har lister under «man», «tys», «ons», «tor» og «fre». Rett namna på dagane i fila, eller vel ei anna fil.</source>
+        <translation>Fila har ingen vekedagar. Ein timeplan har lister under «man», «tys», «ons», «tor» og «fre». Rett namna på dagane i fila, eller vel ei anna fil.</translation>
+    </message>
+    <message>
+        <source>%1 og %2 til</source>
+        <translation>%1 og %2 til</translation>
+    </message>
+    <message>
+        <source>Hoppa over det som ikkje er vekedagar: %1. Ein timeplan har lister under «man», «tys», «ons», «tor» og «fre».</source>
+        <translation>Hoppa over det som ikkje er vekedagar: %1. Ein timeplan har lister under «man», «tys», «ons», «tor» og «fre».</translation>
     </message>
 </context>
 <context>

@@ -174,5 +174,9 @@ FocusScope {
         function onVisFeil(tittel, melding) {
             Plattform.presentasjonar.varsel(tittel, melding, [{ "tekst": qsTr("Ok"), "stil": "vanleg" }])
         }
+        function onVisMerknad(tittel, melding) {
+            Plattform.presentasjonar.varsel(tittel, melding,
+                [{ "tekst": qsTr("Ok"), "stil": "vanleg", "handling": () => meny.kontroller.avbryt() }])
+        }
     }
 }

@@ -240,17 +240,21 @@ void MenyController::importerTimeplan() {
 }
 
 void MenyController::importerFra(const QUrl &fil) {
-    const std::optional<Timeplanfil::Innhald> innhald = Timeplanfil::lesFil(fil.toLocalFile());
-    if (!innhald) {
-        emit visFeil(tr("Whoops,"), tr("Denne fila kan ikkje importerast."));
+    const Timeplanfil::Lesing lesing = Timeplanfil::lesFil(fil.toLocalFile());
+    if (!lesing) {
+        emit visFeil(tr("Whoops,"), lesing.feil());
         return;
     }
-    if (!Timeplanfil::importer(m_gruppe, *innhald)) {
+    if (!Timeplanfil::importer(m_gruppe, lesing.verdi().innhald)) {
         emit visFeil(tr("Whoops,"), tr("Kunne ikkje lagre timeplanen. Sjå at det er plass på "
                                        "disken, og prøv att."));
         return;
     }
-    emit lukk();
+    const QString merknad = Timeplanfil::utelatneMelding(lesing.verdi().utelatne);
+    if (merknad.isEmpty())
+        emit lukk();
+    else
+        emit visMerknad(tr("Timeplanen er importert"), merknad);
 }
 
 void MenyController::eksporterTimeplan() {

@@ -104,6 +104,8 @@ signals:
     void visReset();
     // An alert with one "Ok" button.
     void visFeil(const QString &tittel, const QString &melding);
+    // What an import left out of the file, as an alert whose "Ok" closes the menu (avbryt).
+    void visMerknad(const QString &tittel, const QString &melding);
     // The watch screen; it goes once it has closed.
     void visKlokke(KlokkeKontroller *klokke);
     // A folder chooser that starts in `mappe`; the folder goes to skyMappeValt.

@@ -11,6 +11,36 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
+namespace {
+
+// A message names this many left-out keys at most, each cut to this many characters, so that a
+// file with many or long keys still gives a message that fits on a line.
+constexpr qsizetype nemndeNøklar = 5;
+constexpr qsizetype lengsteNøkkel = 24;
+
+QString ikkjeTimeplan() {
+    return Timeplanfil::tr("Denne fila kan ikkje importerast.");
+}
+
+// A key as a message shows it: in quotes, cut short, with a space for each character that
+// cannot be shown (a line break would end the command line's one line).
+QString vistNøkkel(const QString &nøkkel) {
+    QList<uint> teikn = nøkkel.toUcs4();
+    const bool kutta = teikn.size() > lengsteNøkkel;
+    if (kutta)
+        teikn.resize(lengsteNøkkel - 1);
+    QString vist = QStringLiteral("«");
+    for (const char32_t t : teikn)
+        vist += QChar::isPrint(t) ? QString::fromUcs4(&t, 1) : QStringLiteral(" ");
+    if (kutta)
+        vist += u'…';
+    return vist + QStringLiteral("»");
+}
+
+} // namespace
+
 Timeplanfil::Innhald Timeplanfil::hent(const Lager &gruppe) {
     Innhald innhald;
     for (Dag dag : alleDagar) {
@@ -32,26 +62,33 @@ QByteArray Timeplanfil::eksporter(const Lager &gruppe) {
     return QJsonDocument(fil).toJson(QJsonDocument::Compact);
 }
 
-std::optional<Timeplanfil::Innhald> Timeplanfil::tolk(const QByteArray &json) {
+Timeplanfil::Lesing Timeplanfil::tolk(const QByteArray &json) {
     QJsonParseError feil;
     const QJsonDocument dokument = QJsonDocument::fromJson(json, &feil);
     if (feil.error != QJsonParseError::NoError || !dokument.isObject())
-        return std::nullopt;
+        return ikkjeTimeplan();
     const QJsonObject fil = dokument.object();
-    Innhald innhald;
+    Lesen lesen;
     for (auto it = fil.constBegin(); it != fil.constEnd(); ++it) {
+        if (!dagFraTekst(it.key())) {
+            lesen.utelatne.append(it.key());
+            continue;
+        }
         if (!it.value().isArray())
-            return std::nullopt;
+            return ikkjeTimeplan();
         QList<FagCelleData> dag;
         for (const QJsonValue &element : it.value().toArray()) {
             auto fag = FagCelleData::fraJson(element);
             if (!fag)
-                return std::nullopt;
+                return ikkjeTimeplan();
             dag.append(std::move(*fag));
         }
-        innhald.insert(it.key(), dag);
+        lesen.innhald.insert(it.key(), dag);
     }
-    return innhald;
+    if (lesen.innhald.isEmpty())
+        return tr("Fila har ingen vekedagar. Ein timeplan har lister under «man», «tys», «ons», "
+                  "«tor» og «fre». Rett namna på dagane i fila, eller vel ei anna fil.");
+    return lesen;
 }
 
 std::optional<QString> Timeplanfil::eksporterTil(const Lager &gruppe, const QString &sti) {
@@ -61,14 +98,28 @@ std::optional<QString> Timeplanfil::eksporterTil(const Lager &gruppe, const QStr
     return std::nullopt;
 }
 
-std::optional<Timeplanfil::Innhald> Timeplanfil::lesFil(const QString &sti) {
+Timeplanfil::Lesing Timeplanfil::lesFil(const QString &sti) {
     QFile fil(sti);
     if (!fil.open(QIODevice::ReadOnly) || fil.size() > størsteFil)
-        return std::nullopt;
+        return ikkjeTimeplan();
     const QByteArray json = fil.read(størsteFil + 1);
     if (json.size() > størsteFil || fil.error() != QFileDevice::NoError)
-        return std::nullopt;
+        return ikkjeTimeplan();
     return tolk(json);
+}
+
+QString Timeplanfil::utelatneMelding(const QStringList &utelatne) {
+    if (utelatne.isEmpty())
+        return {};
+    QStringList namn;
+    for (const QString &nøkkel : utelatne.first(std::min(utelatne.size(), nemndeNøklar)))
+        namn.append(vistNøkkel(nøkkel));
+    QString liste = namn.join(QStringLiteral(", "));
+    if (utelatne.size() > nemndeNøklar)
+        liste = tr("%1 og %2 til").arg(liste, QString::number(utelatne.size() - nemndeNøklar));
+    return tr("Hoppa over det som ikkje er vekedagar: %1. Ein timeplan har lister under «man», "
+              "«tys», «ons», «tor» og «fre».")
+        .arg(liste);
 }
 
 bool Timeplanfil::importer(Lager &gruppe, const Innhald &innhald) {

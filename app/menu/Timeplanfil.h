@@ -2,20 +2,35 @@
 
 #include "model/FagCelleData.h"
 
+#include "grimbrekk/Resultat.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 class Lager;
 
 // The timetable file: one JSON object from weekday key to that day's lessons in stored order.
-// Export writes the days that have a stored list; import replaces the whole group store.
+// Export writes the days that have a stored list. Import takes the five weekdays of a file and
+// replaces the whole group store with them; the file's other keys are left out and named.
 class Timeplanfil {
+    Q_DECLARE_TR_FUNCTIONS(Timeplanfil)
 public:
     using Innhald = QMap<QString, QList<FagCelleData>>;
+
+    // A file read for import: the lessons of its weekdays, and its other keys (such as a
+    // misspelt day), which import leaves out.
+    struct Lesen {
+        Innhald innhald;
+        QStringList utelatne;
+    };
+    // What was read, or why the file is refused, in the interface language.
+    using Lesing = Resultat<Lesen, QString>;
 
     // Files larger than this are refused unread; a real week is a few kilobytes.
     static constexpr qint64 størsteFil = 16 * 1024 * 1024;
@@ -26,10 +41,13 @@ public:
     // Filskrivar); the failure in the system's words.
     static std::optional<QString> eksporterTil(const Lager &gruppe, const QString &sti);
 
-    // The file's lessons, or no value when it is not a timetable file: not a JSON object,
-    // a value that is not a list, or a lesson that does not decode.
-    static std::optional<Innhald> tolk(const QByteArray &json);
-    static std::optional<Innhald> lesFil(const QString &sti);
+    // Refuses what is not a timetable file (not a JSON object, a weekday that is not a list, a
+    // lesson that does not decode) and a file without any of the five weekday keys. Keys other
+    // than the weekdays are not read beyond their names.
+    static Lesing tolk(const QByteArray &json);
+    static Lesing lesFil(const QString &sti);
+    // Tells the pupil which keys import left out; empty when there are none.
+    static QString utelatneMelding(const QStringList &utelatne);
 
     // Removes every key of the group store, sets "skalSyneTuut" and stores the file's lists,
     // all in one write, so a failure leaves the store as it was.

@@ -333,13 +333,16 @@ int Kommandolinje::importer(const QStringList &argument) {
     if (argument.size() != 1)
         return feilBruken(argument.isEmpty() ? tr("Kva fil skal importerast?")
                                              : tr("For mange argument."));
-    const auto innhald = Timeplanfil::lesFil(argument.first());
-    if (!innhald) {
-        skrivLinje(stderr, tr("Denne fila kan ikkje importerast."));
+    const Timeplanfil::Lesing lesing = Timeplanfil::lesFil(argument.first());
+    if (!lesing) {
+        skrivLinje(stderr, lesing.feil());
         return feil;
     }
-    if (!Timeplanfil::importer(m_tenester.gruppe(), *innhald))
+    if (!Timeplanfil::importer(m_tenester.gruppe(), lesing.verdi().innhald))
         return lagerFeil();
+    if (const QString merknad = Timeplanfil::utelatneMelding(lesing.verdi().utelatne);
+        !merknad.isEmpty())
+        skrivLinje(stdout, merknad);
     return ok;
 }
 

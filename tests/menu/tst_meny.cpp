@@ -226,6 +226,57 @@ private slots:
         QCOMPARE(fredag.celler().size(), 0);
     }
 
+    // Import takes the file's weekdays only. A file without any is refused with the "Whoops,"
+    // alert and the menu stays open. Other keys beside weekdays are left out and named in a
+    // note once the week is stored; its "Ok" closes the menu.
+    void importTekBerreVekedagar_data() {
+        QTest::addColumn<QByteArray>("innhald");
+        QTest::addColumn<bool>("importert");
+        QTest::addColumn<QString>("tittel");
+        QTest::addColumn<QString>("melding");
+        const QByteArray fag = R"({"timestart":"09:00","timeslutt":"09:45","lerarkode":"OH",)"
+                               R"("romnummer":"B2","fagnavn":"Norsk"})";
+        const QString ingenVekedagar =
+            "Fila har ingen vekedagar. Ein timeplan har lister under «man», «tys», «ons», «tor» "
+            "og «fre». Rett namna på dagane i fila, eller vel ei anna fil.";
+        QTest::newRow("tomt objekt") << QByteArray("{}") << false << "Whoops," << ingenVekedagar;
+        QTest::newRow("stor forbokstav")
+            << "{\"Fre\":[" + fag + "]}" << false << "Whoops," << ingenVekedagar;
+        QTest::newRow("vekedag og helg")
+            << "{\"fre\":[" + fag + "],\"lør\":[" + fag + "]}" << true << "Timeplanen er importert"
+            << "Hoppa over det som ikkje er vekedagar: «lør». Ein timeplan har lister under «man», "
+               "«tys», «ons», «tor» og «fre».";
+        QTest::newRow("berre vekedagar")
+            << "{\"fre\":[" + fag + "]}" << true << QString() << QString();
+    }
+    void importTekBerreVekedagar() {
+        QFETCH(QByteArray, innhald);
+        QFETCH(bool, importert);
+        QFETCH(QString, tittel);
+        QFETCH(QString, melding);
+        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {fag("Matte")}));
+        const QByteArray før = Timeplanfil::eksporter(m_tenester->gruppe());
+        const auto m = meny();
+        QSignalSpy feil(m.get(), &MenyController::visFeil);
+        QSignalSpy merknad(m.get(), &MenyController::visMerknad);
+        QSignalSpy lukk(m.get(), &MenyController::lukk);
+
+        m->importerFra(QUrl::fromLocalFile(skriv("veke.json", innhald)));
+        QSignalSpy &varsel = importert ? merknad : feil;
+        QCOMPARE(feil.count() + merknad.count(), melding.isEmpty() ? 0 : 1);
+        if (!melding.isEmpty())
+            QCOMPARE(varsel.value(0), (QVariantList{tittel, melding}));
+        // The menu closes at once, or with the note's "Ok".
+        QCOMPARE(lukk.count(), importert && melding.isEmpty() ? 1 : 0);
+        if (!importert) {
+            QCOMPARE(Timeplanfil::eksporter(m_tenester->gruppe()), før);
+            return;
+        }
+        QCOMPARE(m_tenester->gruppe().nøklar(), (QStringList{"fre-Fagceller", "skalSyneTuut"}));
+        QCOMPARE(Timeplanlager::lesDag(m_tenester->gruppe(), "fre")->at(0).fagnavn,
+                 QStringLiteral("Norsk"));
+    }
+
     void fjernKoplingTommerVeka() {
         kople();
         QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {fag("Matte")}));

@@ -51,37 +51,119 @@ private slots:
         QVERIFY(skjulte.leggTil(skjult));
         QVERIFY(Timeplanlager::skrivDag(gruppe, "fre", {skjult}));
 
-        const auto innhald = Timeplanfil::tolk(
-            R"({"man":[{"timestart":"08:00","timeslutt":"09:00","lerarkode":"K","romnummer":"R","fagnavn":"Matte","ekstra":1}],"lør":[]})");
-        QVERIFY(innhald);
-        QVERIFY(Timeplanfil::importer(gruppe, *innhald));
+        const Timeplanfil::Lesing lesing = Timeplanfil::tolk(
+            R"({"man":[{"timestart":"08:00","timeslutt":"09:00","lerarkode":"K","romnummer":"R","fagnavn":"Matte","ekstra":1}]})");
+        QVERIFY(lesing);
+        QVERIFY(Timeplanfil::importer(gruppe, lesing.verdi().innhald));
 
         const Lager lest(gruppe.filsti());
-        QCOMPARE(lest.nøklar(), (QStringList{"lør-Fagceller", "man-Fagceller", "skalSyneTuut"}));
+        QCOMPARE(lest.nøklar(), (QStringList{"man-Fagceller", "skalSyneTuut"}));
         QVERIFY(lest.boolVerdi(Timeplanlager::skalSyneTuut));
         QCOMPARE(Timeplanlager::lesDag(lest, "man")->first().fagnavn, QStringLiteral("Matte"));
-        QCOMPARE(Timeplanlager::lesDag(lest, "lør"), std::optional(QList<FagCelleData>()));
         QVERIFY(!Timeplanlager::lesDag(lest, "fre"));
         QVERIFY(skjulte.hentSkjulte().isEmpty());
     }
 
-    // A name with slashes is a day of its own, not one of the weekdays folded out of it.
-    void namnMedSkraastrekErEigneDagar() {
+    // Only the five weekday keys are read. A file without any of them is refused; other keys
+    // beside them are left out, whatever they hold, and the rest imports and exports as it was.
+    void tolkTekBerreVekedagar_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("dagar");
+        QTest::addColumn<QStringList>("utelatne");
+        const QJsonArray fag1{fag("Matte", "08:00").tilJson()};
+        const auto json = [](const QJsonObject &fil) { return QJsonDocument(fil).toJson(); };
+        const QStringList avvist;
+
+        QTest::newRow("tomt objekt") << QByteArray("{}") << avvist << QStringList();
+        QTest::newRow("stor forbokstav")
+            << json({{"Man", fag1}, {"TYS", QJsonArray()}}) << avvist << QStringList();
+        QTest::newRow("engelske namn") << json({{"monday", fag1}}) << avvist << QStringList();
+        QTest::newRow("berre andre verdiar")
+            << QByteArray(R"({"merknad":"veke 3","lør":5})") << avvist << QStringList();
+        QTest::newRow("vekedag og ukjende")
+            << json({{"man", fag1}, {"Tys", fag1}, {"lør", QJsonArray()}}) << QStringList{"man"}
+            << QStringList{"Tys", "lør"};
+        QTest::newRow("ukjend som ikkje er liste")
+            << json({{"ons", QJsonArray()}, {"merknad", QJsonObject{{"veke", 3}}}})
+            << QStringList{"ons"} << QStringList{"merknad"};
+        // Names with slashes are not folded into the weekday they contain.
+        QTest::newRow("namn med skråstrek")
+            << json({{"/man", fag1},
+                     {"man//", QJsonArray()},
+                     {"a\\b", fag1},
+                     {"50%", fag1},
+                     {"man", fag1}})
+            << QStringList{"man"} << QStringList{"/man", "50%", "a\\b", "man//"};
+        QTest::newRow("alle fem tomme")
+            << json({{"man", QJsonArray()},
+                     {"tys", QJsonArray()},
+                     {"ons", QJsonArray()},
+                     {"tor", QJsonArray()},
+                     {"fre", QJsonArray()}})
+            << QStringList{"fre", "man", "ons", "tor", "tys"} << QStringList();
+
+        Lager eksportert(m_miljø.nyMappe() + "/g.ini");
+        QVERIFY(Timeplanlager::skrivDag(eksportert, "man",
+                                        {fag("Matte", "08:00"), fag("Norsk", "07:00")}));
+        QVERIFY(Timeplanlager::skrivDag(eksportert, "tys", {}));
+        QTest::newRow("eksport") << Timeplanfil::eksporter(eksportert) << QStringList{"man", "tys"}
+                                 << QStringList();
+    }
+    void tolkTekBerreVekedagar() {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, dagar);
+        QFETCH(QStringList, utelatne);
+        const Timeplanfil::Lesing lesing = Timeplanfil::tolk(json);
+        if (dagar.isEmpty()) {
+            QVERIFY(!lesing);
+            QCOMPARE(lesing.feil(),
+                     QStringLiteral("Fila har ingen vekedagar. Ein timeplan har lister under "
+                                    "«man», «tys», «ons», «tor» og «fre». Rett namna på dagane "
+                                    "i fila, eller vel ei anna fil."));
+            return;
+        }
+        QVERIFY(lesing);
+        QCOMPARE(lesing.verdi().innhald.keys(), dagar);
+        QCOMPARE(lesing.verdi().utelatne, utelatne);
+
         Lager gruppe(m_miljø.nyMappe() + "/g.ini");
-        QJsonObject fil{{"/man", QJsonArray()},
-                        {"man//", QJsonArray()},
-                        {"a\\b", QJsonArray()},
-                        {"50%", QJsonArray()}};
-        fil.insert("man", QJsonArray{fag("Matte", "08:00").tilJson()});
-        const auto innhald = Timeplanfil::tolk(QJsonDocument(fil).toJson());
-        QVERIFY(innhald);
-        QVERIFY(Timeplanfil::importer(gruppe, *innhald));
-        const Lager lest(gruppe.filsti());
-        QCOMPARE(Timeplanlager::lesDag(lest, "man")->size(), 1);
-        for (const char *namn : {"/man", "man//", "a\\b", "50%"})
-            QCOMPARE(Timeplanlager::lesDag(lest, namn), std::optional(QList<FagCelleData>()));
-        QCOMPARE(lest.nøklar().size(), 6);
-        QCOMPARE(Timeplanfil::eksporter(lest).count("Matte"), 1);
+        QVERIFY(Timeplanfil::importer(gruppe, lesing.verdi().innhald));
+        QStringList nøklar{Timeplanlager::skalSyneTuut};
+        for (const QString &dag : dagar)
+            nøklar.append(Timeplanlager::fagcelleNøkkel(dag));
+        nøklar.sort();
+        QCOMPARE(Lager(gruppe.filsti()).nøklar(), nøklar);
+        QJsonObject venta = QJsonDocument::fromJson(json).object();
+        for (const QString &nøkkel : utelatne)
+            venta.remove(nøkkel);
+        QCOMPARE(QJsonDocument::fromJson(Timeplanfil::eksporter(gruppe)).object(), venta);
+    }
+
+    // The note names the left-out keys as they are, a few of them, each on one short line.
+    void utelatneMelding_data() {
+        QTest::addColumn<QStringList>("utelatne");
+        QTest::addColumn<QString>("namn");
+        QTest::newRow("ingen") << QStringList() << QString();
+        QTest::newRow("ein") << QStringList{"lør"} << "«lør»";
+        QTest::newRow("prosentteikn") << QStringList{"%2", "%1"} << "«%2», «%1»";
+        QTest::newRow("sju") << QStringList{"a", "b", "c", "d", "e", "f", "g"}
+                             << "«a», «b», «c», «d», «e» og 2 til";
+        QTest::newRow("linjeskift") << QStringList{"man\ntys\t"} << "«man tys »";
+        QTest::newRow("lang") << QStringList{QString(30, u'x') + "😀"}
+                              << "«" + QString(23, u'x') + "…»";
+        QTest::newRow("emoji") << QStringList{"😀dag"} << "«😀dag»";
+    }
+    void utelatneMelding() {
+        QFETCH(QStringList, utelatne);
+        QFETCH(QString, namn);
+        const QString melding = Timeplanfil::utelatneMelding(utelatne);
+        if (namn.isEmpty()) {
+            QCOMPARE(melding, QString());
+            return;
+        }
+        QCOMPARE(melding, "Hoppa over det som ikkje er vekedagar: " + namn +
+                              ". Ein timeplan har lister under «man», «tys», «ons», «tor» og "
+                              "«fre».");
     }
 
     void ugyldigeFilerVertAvviste_data() {
@@ -106,7 +188,9 @@ private slots:
         QVERIFY(fil.open(QIODevice::WriteOnly));
         fil.write(json);
         fil.close();
-        QVERIFY(!Timeplanfil::lesFil(sti));
+        const Timeplanfil::Lesing lesing = Timeplanfil::lesFil(sti);
+        QVERIFY(!lesing);
+        QCOMPARE(lesing.feil(), QStringLiteral("Denne fila kan ikkje importerast."));
     }
 
     void forStorFilVertAvvistUlesen() {
@@ -148,7 +232,7 @@ private slots:
         const QByteArray eksport = Timeplanfil::eksporter(frå);
 
         Lager til(m_miljø.nyMappe() + "/g.ini");
-        QVERIFY(Timeplanfil::importer(til, *Timeplanfil::tolk(eksport)));
+        QVERIFY(Timeplanfil::importer(til, Timeplanfil::tolk(eksport).verdi().innhald));
         QCOMPARE(Timeplanfil::eksporter(til), eksport);
         QVERIFY(!innhaldAv(til.filsti()).isEmpty());
     }

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
 
 #include <fcntl.h>
@@ -351,13 +352,27 @@ private slots:
 
     void ugyldigFilEndrarIngenting_data() {
         QTest::addColumn<QByteArray>("innhald");
-        QTest::newRow("liste") << QByteArray("[]");
-        QTest::newRow("avkorta") << veke.left(120);
-        QTest::newRow("manglar fagnavn") << QByteArray(
-            R"({"man":[{"timestart":"08:00","timeslutt":"09:00","lerarkode":"K","romnummer":"R"}]})");
+        QTest::addColumn<QByteArray>("melding");
+        const QByteArray ikkjeTimeplan = "Denne fila kan ikkje importerast.\n";
+        const QByteArray ingenVekedagar =
+            "Fila har ingen vekedagar. Ein timeplan har lister under «man», «tys», «ons», «tor» "
+            "og «fre». Rett namna på dagane i fila, eller vel ei anna fil.\n";
+        QTest::newRow("liste") << QByteArray("[]") << ikkjeTimeplan;
+        QTest::newRow("avkorta") << veke.left(120) << ikkjeTimeplan;
+        QTest::newRow("manglar fagnavn")
+            << QByteArray(
+                   R"({"man":[{"timestart":"08:00","timeslutt":"09:00","lerarkode":"K","romnummer":"R"}]})")
+            << ikkjeTimeplan;
+        QTest::newRow("tomt objekt") << QByteArray("{}") << ingenVekedagar;
+        QTest::newRow("stor forbokstav")
+            << QByteArray(veke).replace("\"man\"", "\"Man\"").replace("\"tys\"", "\"Tys\"")
+            << ingenVekedagar;
+        QTest::newRow("engelske dagar")
+            << QByteArray(R"({"monday":[],"tuesday":[]})") << ingenVekedagar;
     }
     void ugyldigFilEndrarIngenting() {
         QFETCH(QByteArray, innhald);
+        QFETCH(QByteArray, melding);
         const QString fil = m_miljø->sti("veke.json");
         skriv(fil, veke);
         QCOMPARE(køyr({"importer", fil}).status, 0);
@@ -367,10 +382,54 @@ private slots:
         skriv(fil, innhald);
         const Koyringsresultat r = køyr({"importer", fil});
         QCOMPARE(r.status, 1);
-        QCOMPARE(r.feil, QByteArray("Denne fila kan ikkje importerast.\n"));
+        QCOMPARE(r.feil, melding);
+        QCOMPARE(r.ut, QByteArray());
         QCOMPARE(lesFil(gruppeFil()), gruppeFør);
         QCOMPARE(lesFil(standardFil()), standardFør);
         QCOMPARE(køyr({"importer", m_miljø->sti("finst-ikkje.json")}).status, 1);
+    }
+
+    // Beside at least one weekday, the file's other keys are left out of the store and named in
+    // a line on stdout.
+    void andreNoklarVertUtelatne_data() {
+        QTest::addColumn<QByteArray>("innhald");
+        QTest::addColumn<QByteArray>("ut");
+        QTest::addColumn<QStringList>("dagar");
+        const QByteArray fag = R"({"timestart":"08:00","timeslutt":"08:45","lerarkode":"KN",)"
+                               R"("romnummer":"A1","fagnavn":"Matte"})";
+        const QByteArray dagane =
+            " Ein timeplan har lister under «man», «tys», «ons», «tor» og «fre».\n";
+        QTest::newRow("berre vekedagar") << veke << QByteArray() << QStringList{"man", "tys"};
+        QTest::newRow("ein tom vekedag")
+            << QByteArray(R"({"fre":[]})") << QByteArray() << QStringList{"fre"};
+        QTest::newRow("stor forbokstav og helg")
+            << "{\"man\":[" + fag + "],\"Tys\":[" + fag + "],\"lør\":[]}"
+            << "Hoppa over det som ikkje er vekedagar: «Tys», «lør»." + dagane
+            << QStringList{"man"};
+        QTest::newRow("merknad som ikkje er ei liste")
+            << QByteArray(R"({"ons":[],"merknad":"veke 3"})")
+            << "Hoppa over det som ikkje er vekedagar: «merknad»." + dagane << QStringList{"ons"};
+    }
+    void andreNoklarVertUtelatne() {
+        QFETCH(QByteArray, innhald);
+        QFETCH(QByteArray, ut);
+        QFETCH(QStringList, dagar);
+        const QString fil = m_miljø->sti("veke.json");
+        skriv(fil, innhald);
+        const Koyringsresultat r = køyr({"importer", fil});
+        QCOMPARE(r.feil, QByteArray());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.ut, ut);
+
+        QCOMPARE(QJsonDocument::fromJson(køyr({"eksporter"}).ut).object().keys(), dagar);
+        QStringList nøklar;
+        for (const QString &dag : dagar)
+            nøklar.append(dag + "-Fagceller");
+        nøklar.append("skalSyneTuut");
+        nøklar.sort();
+        QStringList lagra = QSettings(gruppeFil(), QSettings::IniFormat).allKeys();
+        lagra.sort();
+        QCOMPARE(lagra, nøklar);
     }
 
     void meldingarFolgjerSpraaket() {
@@ -379,6 +438,10 @@ private slots:
         const Koyringsresultat r = køyr({"importer", m_miljø->sti("finst-ikkje.json")});
         QCOMPARE(r.status, 1);
         QCOMPARE(r.feil, QByteArray("This file can't be imported.\n"));
+        const QString tom = m_miljø->sti("tom.json");
+        skriv(tom, "{}");
+        const QByteArray utanDagar = køyr({"importer", tom}).feil;
+        QVERIFY2(utanDagar.startsWith("The file has no weekdays."), utanDagar.constData());
         skriv(standardFil(), "[General]\ncurrentLanguageKey=nb\n");
         QCOMPARE(køyr({"importer", m_miljø->sti("finst-ikkje.json")}).feil,
                  QByteArray("Denne filen kan ikke importeres.\n"));
