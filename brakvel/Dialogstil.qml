@@ -10,6 +10,8 @@ QtObject {
 
     // "AccentColor": titles, icons, the chosen row and the action button.
     property color aksent: Qt.rgba(152 / 255, 136 / 255, 237 / 255, 1)
+    // The action button of an alert whose action destroys something.
+    property color oydeleggjande: "#ff3b30"
     // "Cell": a row, and the alert's box.
     property color celle: mork ? "#2c2c2e" : "#ffffff"
     // "SelectedCell": a row while it is held.

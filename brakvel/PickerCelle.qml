@@ -33,7 +33,10 @@ T.RadioButton {
     indicator: null
 
     Accessible.name: tekst
+    // Both actions choose as a click does. Without a handler Qt's toggle action would flip
+    // `checked` alone, and the row would read as chosen while the picker never heard of it.
     Accessible.onPressAction: clicked()
+    Accessible.onToggleAction: clicked()
     onToggled: checked = Qt.binding(() => celle.valgt)
 
     background: Rectangle {

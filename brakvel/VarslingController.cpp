@@ -32,15 +32,55 @@ void VarslingController::setBesk(const QString &besk) {
 void VarslingController::setKnapp(const QString &knapp) {
     if (knapp == m_knapp)
         return;
+    const Standardknapp før = standardknapp();
     m_knapp = knapp;
     emit knappChanged();
+    meldStandard(før);
 }
 
 void VarslingController::setAvbrytbar(bool avbrytbar) {
     if (avbrytbar == m_avbrytbar)
         return;
+    const Standardknapp før = standardknapp();
     m_avbrytbar = avbrytbar;
     emit avbrytbarChanged();
+    meldStandard(før);
+}
+
+void VarslingController::setOydeleggjande(bool øydeleggjande) {
+    if (øydeleggjande == m_øydeleggjande)
+        return;
+    const Standardknapp før = standardknapp();
+    m_øydeleggjande = øydeleggjande;
+    emit oydeleggjandeChanged();
+    meldStandard(før);
+}
+
+VarslingController::Standardknapp VarslingController::standardknapp() const {
+    const bool handling = !m_knapp.isEmpty();
+    if (m_valdStandard) {
+        const bool synleg = (*m_valdStandard == Handlingsknapp && handling) ||
+                            (*m_valdStandard == Avbrytknapp && m_avbrytbar);
+        return synleg ? *m_valdStandard : Ingen;
+    }
+    if (m_øydeleggjande)
+        return m_avbrytbar ? Avbrytknapp : Ingen;
+    if (handling)
+        return Handlingsknapp;
+    return m_avbrytbar ? Avbrytknapp : Ingen;
+}
+
+void VarslingController::setStandardknapp(Standardknapp knapp) {
+    if (m_valdStandard == knapp)
+        return;
+    const Standardknapp før = standardknapp();
+    m_valdStandard = knapp;
+    meldStandard(før);
+}
+
+void VarslingController::meldStandard(Standardknapp før) {
+    if (standardknapp() != før)
+        emit standardknappChanged();
 }
 
 void VarslingController::viewWillAppear() {

@@ -6,7 +6,8 @@ import Brakvel
 // fades in, with a rounded box of title and description and under it the cancel and action
 // buttons, which grow into place. Open it with open(); it tells the controller what the user
 // touches and when it has gone, and shrinks and fades out when the controller closes.
-// The action button has the keys first, so Enter presses it; Esc closes without it.
+// The controller's default button has the keys first, so Enter presses it, and shows a ring;
+// Tab reaches the other. Esc closes without the action.
 T.Dialog {
     id: varsling
 
@@ -14,7 +15,7 @@ T.Dialog {
     property VarslingController kontroller: VarslingController {}
     property Dialogstil stil: Dialogstil {}
     // The action button's colour: the accent colour, or red for an action that destroys.
-    property color knappFarge: stil.aksent
+    property color knappFarge: kontroller.oydeleggjande ? stil.oydeleggjande : stil.aksent
     // The cancel button's title.
     property string avbrytTekst: qsTr("Avbryt")
     // The box and the buttons, from 0.55 of their size and invisible to in place.
@@ -48,10 +49,8 @@ T.Dialog {
         alfa = 0
         kontroller.viewWillAppear()
         vekst.start()
-        if (kontroller.knapp !== "")
-            knapp.focus = true
-        else if (kontroller.avbrytbar)
-            avbrytKnapp.focus = true
+        knapp.focus = kontroller.standardknapp === VarslingController.Handlingsknapp
+        avbrytKnapp.focus = kontroller.standardknapp === VarslingController.Avbrytknapp
     }
     onClosed: {
         if (forreFokus)
@@ -89,6 +88,8 @@ T.Dialog {
         required property Dialogstil stil
         property color farge
         property color tekstFarge
+        // The alert's default button: Enter presses it while it has the keys.
+        property bool standard: false
 
         implicitHeight: 46
         hoverEnabled: true
@@ -96,6 +97,7 @@ T.Dialog {
         font { family: stil.skrift; pixelSize: 18; weight: Font.DemiBold }
 
         Accessible.name: text
+        Accessible.defaultButton: standard
         Accessible.onPressAction: clicked()
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
@@ -108,7 +110,7 @@ T.Dialog {
                 radius: 15
                 color: "transparent"
                 border { width: 2; color: k.stil.aksent }
-                visible: k.visualFocus
+                visible: k.visualFocus || (k.standard && k.activeFocus)
             }
         }
         contentItem: Text {
@@ -207,6 +209,7 @@ T.Dialog {
                     opacity: varsling.alfa
                     visible: varsling.kontroller.avbrytbar
                     text: varsling.avbrytTekst
+                    standard: varsling.kontroller.standardknapp === VarslingController.Avbrytknapp
                     farge: varsling.stil.celle
                     tekstFarge: varsling.stil.tekst
                     onClicked: varsling.kontroller.lukkUtanFullforing()
@@ -220,6 +223,7 @@ T.Dialog {
                     opacity: varsling.alfa
                     visible: varsling.kontroller.knapp !== ""
                     text: varsling.kontroller.knapp
+                    standard: varsling.kontroller.standardknapp === VarslingController.Handlingsknapp
                     farge: varsling.knappFarge
                     tekstFarge: "white"
                     onClicked: varsling.kontroller.lukkMedFullforing()

@@ -87,7 +87,7 @@ FocusScope {
                     width: parent.width
                     text: qsTr("Minn meg på denne timen")
                     checked: side.kontroller.faPaaminningSwitch
-                    onCheckedChanged: side.kontroller.faaPaaminningSwitchEndra(checked)
+                    onToggled: side.kontroller.faaPaaminningSwitchEndra(checked)
                 }
                 Linje {
                     objectName: "utanVarslingar"
@@ -169,7 +169,7 @@ FocusScope {
                     width: parent.width
                     text: qsTr("Vel klokkeslett")
                     checked: side.kontroller.definerTidspunktSwitch
-                    onCheckedChanged: side.kontroller.definerTidspunktSwitchEndra(checked)
+                    onToggled: side.kontroller.definerTidspunktSwitchEndra(checked)
                 }
                 Row {
                     visible: side.kontroller.definerTidspunktSwitch
@@ -209,7 +209,7 @@ FocusScope {
                     width: parent.width
                     text: qsTr("Gjenta kvar veke")
                     checked: side.kontroller.gjentaSwitch
-                    onCheckedChanged: side.kontroller.gjentaSwitchEndra(checked)
+                    onToggled: side.kontroller.gjentaSwitchEndra(checked)
                 }
                 Linje {
                     objectName: "passert"

@@ -156,8 +156,9 @@ FocusScope {
             }
 
             Kort {
+                // A store that cannot keep the choice reports the setting unchanged, and the
+                // switch follows it back.
                 Brytar {
-                    id: lokaltNett
                     objectName: "lokaltNett"
                     width: parent.width
                     text: qsTr("Open for lokalnettet")
@@ -171,12 +172,6 @@ FocusScope {
                 }
             }
         }
-    }
-
-    // A store that could not keep the switch sets it back.
-    Connections {
-        target: side.kontroller
-        function onLokaltNettEndra() { lokaltNett.checked = side.kontroller.lokaltNett }
     }
 
     // A rounded card whose children stand in a column.

@@ -3,8 +3,10 @@ import QtQuick.Templates as T
 import Durmo
 
 // A switch as a row: its text on the left, the track on the right, on in the accent colour.
-// A tap anywhere on the row, Space or Enter turns it; watch `checked`, which every way of
-// turning it changes.
+// A tap anywhere on the row, Space, Return, Enter or a screen reader's press or toggle action
+// turns it, and every one of them reports `toggled`. Bind `checked` to the setting and change
+// the setting on `toggled`: turning the switch leaves the binding in place, so a setting that
+// refuses the change and reports it as changed takes the switch back.
 T.Switch {
     id: brytar
 
@@ -17,10 +19,18 @@ T.Switch {
     focusPolicy: Qt.StrongFocus
     font { family: Stil.skrift; pixelSize: 18; weight: Font.Medium }
 
+    // Turns the switch as a tap does. toggle() alone reports nothing, so the setting would
+    // stay as it was while the switch shows the other state.
+    function vend() {
+        if (!enabled)
+            return
+        toggle()
+        toggled()
+    }
+
     Accessible.name: text
-    // Assistive technology turns it with its press or toggle action.
-    Accessible.onPressAction: toggle()
-    Accessible.onToggleAction: toggle()
+    Accessible.onPressAction: vend()
+    Accessible.onToggleAction: vend()
 
     contentItem: Text {
         text: brytar.text
@@ -56,6 +66,7 @@ T.Switch {
         cursorShape: Qt.PointingHandCursor
     }
 
-    Keys.onReturnPressed: toggle()
-    Keys.onEnterPressed: toggle()
+    // Space is the control's own; Return and Enter turn it once however long they are held.
+    Keys.onReturnPressed: (hending) => { if (!hending.isAutoRepeat) vend() }
+    Keys.onEnterPressed: (hending) => { if (!hending.isAutoRepeat) vend() }
 }

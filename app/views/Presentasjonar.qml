@@ -66,9 +66,10 @@ Item {
 
     // An alert with a title, a message and at most two buttons, each { tekst, stil: "vanleg" |
     // "avbryt" | "oydeleggjande", handling: function }. The button that is not "avbryt" is the
-    // alert's action button: its handling runs once the alert has gone, and Enter presses it.
-    // The "avbryt" button, a tap outside the alert and Esc close it without that; the "avbryt"
-    // button's handling, if any, runs then.
+    // alert's action button: its handling runs once the alert has gone. Enter presses it, or
+    // the "avbryt" button when the action is "oydeleggjande"; Tab reaches the other.
+    // The "avbryt" button, a tap outside the alert and Esc close it without the action; the
+    // "avbryt" button's handling, if any, runs then.
     function varsel(tittel, melding, knappar) {
         const boks = varselKomponent.createObject(lag, {
             "handling": knappar.find((k) => k.stil !== "avbryt") ?? null,
@@ -126,11 +127,11 @@ Item {
 
             parent: lag
             stil: lag.dialogstil
-            knappFarge: handling && handling.stil === "oydeleggjande" ? "#ff3b30" : Stil.aksent
             avbrytTekst: avbryt ? avbryt.tekst : ""
             kontroller: VarslingController {
                 knapp: boks.handling ? boks.handling.tekst : ""
                 avbrytbar: boks.avbryt !== null
+                oydeleggjande: boks.handling !== null && boks.handling.stil === "oydeleggjande"
                 onLukka: (fullfort) => {
                     lag.rammer = lag.rammer.filter((r) => r !== boks)
                     const knapp = boks.utanHandling ? null : fullfort ? boks.handling : boks.avbryt

@@ -22,6 +22,20 @@ T.SpinBox {
     textFromValue: (verdi) => String(verdi).padStart(siffer, "0")
 
     Accessible.description: displayText
+    // Qt's own increase and decrease actions set the value without valueModified, so the
+    // setting behind it would never hear of the change; these step it as the keys do.
+    Accessible.onIncreaseAction: taSteg(true)
+    Accessible.onDecreaseAction: taSteg(false)
+
+    function taSteg(opp) {
+        const forre = value
+        if (opp)
+            increase()
+        else
+            decrease()
+        if (value !== forre)
+            valueModified()
+    }
 
     Keys.onPressed: (hending) => {
         if (hending.key === Qt.Key_PageUp || hending.key === Qt.Key_PageDown) {

@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 // The alert runs its completion once it has gone, and only when it was closed through the
 // action button.
 class TstBrakvelVarsling : public QObject {
@@ -88,6 +90,56 @@ private slots:
         varsling.lukkMedFullforing();
         varsling.vartLukka();
         QCOMPARE(fullfort, 2);
+    }
+
+    // The button Enter presses as the alert opens: the chosen one while it is shown; with no
+    // choice the cancel button for an action that destroys, else the action button, else the
+    // cancel button.
+    void standardknapp_data() {
+        using S = VarslingController::Standardknapp;
+        QTest::addColumn<QString>("knapp");
+        QTest::addColumn<bool>("avbrytbar");
+        QTest::addColumn<bool>("oydeleggjande");
+        QTest::addColumn<std::optional<S>>("vald");
+        QTest::addColumn<S>("venta");
+        const std::optional<S> ingenVald;
+        QTest::newRow("handling") << "Ok" << false << false << ingenVald << S::Handlingsknapp;
+        QTest::newRow("handling og avbryt")
+            << "Ja" << true << false << ingenVald << S::Handlingsknapp;
+        QTest::newRow("øydeleggjande") << "Ja" << true << true << ingenVald << S::Avbrytknapp;
+        QTest::newRow("øydeleggjande utan avbryt")
+            << "Ja" << false << true << ingenVald << S::Ingen;
+        QTest::newRow("berre avbryt") << "" << true << false << ingenVald << S::Avbrytknapp;
+        QTest::newRow("utan knappar") << "" << false << false << ingenVald << S::Ingen;
+        QTest::newRow("vald handling, øydeleggjande")
+            << "Ja" << true << true << std::optional(S::Handlingsknapp) << S::Handlingsknapp;
+        QTest::newRow("vald avbryt")
+            << "Ja" << true << false << std::optional(S::Avbrytknapp) << S::Avbrytknapp;
+        QTest::newRow("vald avbryt, ikkje vist")
+            << "Ja" << false << false << std::optional(S::Avbrytknapp) << S::Ingen;
+        QTest::newRow("vald ingen") << "Ja" << true << false << std::optional(S::Ingen) << S::Ingen;
+    }
+    void standardknapp() {
+        using S = VarslingController::Standardknapp;
+        QFETCH(QString, knapp);
+        QFETCH(bool, avbrytbar);
+        QFETCH(bool, oydeleggjande);
+        QFETCH(std::optional<S>, vald);
+        QFETCH(S, venta);
+        VarslingController varsling;
+        // What a view bound to the default reads each time it hears of a change.
+        QList<S> hoyrt{varsling.standardknapp()};
+        connect(&varsling, &VarslingController::standardknappChanged, this,
+                [&] { hoyrt << varsling.standardknapp(); });
+        varsling.setKnapp(knapp);
+        varsling.setAvbrytbar(avbrytbar);
+        varsling.setOydeleggjande(oydeleggjande);
+        if (vald)
+            varsling.setStandardknapp(*vald);
+        QCOMPARE(varsling.standardknapp(), venta);
+        QCOMPARE(hoyrt.last(), venta);
+        for (qsizetype i = 1; i < hoyrt.size(); ++i)
+            QVERIFY(hoyrt.at(i) != hoyrt.at(i - 1));
     }
 
     void utanFullforingVertIngentingKoyrt() {

@@ -363,6 +363,19 @@ private slots:
         QTRY_VERIFY(!vakt);
     }
 
+    // A choice the store cannot keep (a folder where its file goes) is reported as a change, so
+    // the switch bound to the setting goes back, and the screen says why.
+    void lokaltNettSomIkkjeKanLagrast() {
+        Lager sperra(m_miljø->nyMappe());
+        KlokkeKontroller k(m_tenester->klokke(), sperra);
+        QSignalSpy endra(&k, &KlokkeKontroller::lokaltNettEndra);
+        QSignalSpy feil(&k, &KlokkeKontroller::visFeil);
+        k.setLokaltNett(true);
+        QVERIFY(!k.lokaltNett());
+        QCOMPARE(endra.count(), 1);
+        QCOMPARE(feil.count(), 1);
+    }
+
     // A channel that cannot listen (its port taken) says so and how to choose another port.
     void klokkeLyttarIkkje() {
         QTcpServer oppteken;

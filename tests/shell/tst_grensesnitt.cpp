@@ -13,6 +13,7 @@
 #include "edit/Paaminningslager.h"
 #include "menu/KlokkeKontroller.h"
 #include "menu/MenyController.h"
+#include "menu/Timeplanfil.h"
 #include "menu/UntisKoplingKontroller.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
@@ -539,7 +540,85 @@ private slots:
         QCOMPARE(åtvaringar, QStringList());
     }
 
+    // With the keyboard alone: Tab to the watch screen's network switch; Return opens the
+    // channel to the local network and Enter closes it again, in the store as on the screen.
+    void klokkebrytarenMedTastaturet() {
+        brukPalett(false);
+        åtvaringar.clear();
+        QQmlApplicationEngine motor;
+        QQuickWindow *vindauge = opne(motor, QSize(1280, 800));
+        QVERIFY(vindauge);
+        MenyController *meny = opneMeny(vindauge);
+        QVERIFY(meny);
+        meny->kopleKlokke();
+        QQuickItem *side = nullptr;
+        QTRY_VERIFY((side = finn(vindauge->contentItem(), [](QQuickItem *i) {
+                         return i->isVisible() &&
+                                i->property("kontroller").value<KlokkeKontroller *>();
+                     })));
+        auto *klokke = side->property("kontroller").value<KlokkeKontroller *>();
+        QVERIFY(!klokke->lokaltNett());
+        QVERIFY(tabTil(vindauge, "lokaltNett"));
+        QQuickItem *brytar = vindauge->activeFocusItem();
+        for (const auto &[tast, open] : {std::pair{Qt::Key_Return, true}, {Qt::Key_Enter, false}}) {
+            QTest::keyClick(vindauge, tast);
+            QCOMPARE(klokke->lokaltNett(), open);
+            QCOMPARE(Innstillingar::klokkeLokaltNett(m_tenester->standard()), open);
+            QCOMPARE(brytar->property("checked").toBool(), open);
+        }
+        QTest::keyClick(vindauge, Qt::Key_Escape);
+        QTRY_VERIFY(!finn(vindauge->contentItem(), [](QQuickItem *i) {
+            return i->isVisible() && i->property("kontroller").value<KlokkeKontroller *>();
+        }));
+        QCOMPARE(åtvaringar, QStringList());
+    }
+
+    // The reset alert has "avbryt" as its default: Return on the menu's "Reset" button and
+    // Return again close the alert and keep the week; "Ja" is a Tab away.
+    void resetVarseletAvbrytMedEnter() {
+        brukPalett(false);
+        åtvaringar.clear();
+        const QByteArray veka = Timeplanfil::eksporter(m_tenester->gruppe());
+        QQmlApplicationEngine motor;
+        QQuickWindow *vindauge = opne(motor, QSize(430, 900));
+        QVERIFY(vindauge);
+        QVERIFY(opneMeny(vindauge));
+        QVERIFY(tabTil(vindauge, "menyKnapp-resetTimeplan"));
+        QTest::keyClick(vindauge, Qt::Key_Return);
+        QQuickItem *avbryt = nullptr;
+        QTRY_VERIFY((avbryt = finnNamn(vindauge->contentItem(), QStringLiteral("avbrytKnapp"))));
+        QCOMPARE(finnNamn(avbryt->parentItem()->parentItem(), QStringLiteral("tittel"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("Er du sikker"));
+        QTRY_COMPARE(vindauge->activeFocusItem()->objectName(), QStringLiteral("avbrytKnapp"));
+        QTest::keyClick(vindauge, Qt::Key_Tab);
+        QCOMPARE(vindauge->activeFocusItem()->objectName(), QStringLiteral("knapp"));
+        QTest::keyClick(vindauge, Qt::Key_Backtab);
+        QTest::qWait(300);
+        bilete(vindauge, QStringLiteral("reset-varsel"));
+
+        QTest::keyClick(vindauge, Qt::Key_Return);
+        QTRY_VERIFY(!finnNamn(vindauge->contentItem(), QStringLiteral("avbrytKnapp")));
+        QCOMPARE(Timeplanfil::eksporter(m_tenester->gruppe()), veka);
+        QVERIFY(menyI(vindauge));
+        QCOMPARE(åtvaringar, QStringList());
+    }
+
 private:
+    // Opens the menu with its button and gives its controller once it is shown.
+    static MenyController *opneMeny(QQuickWindow *vindauge) {
+        QQuickItem *knapp = finn(vindauge->contentItem(), [](QQuickItem *i) {
+            return i->property("icon").toString() == QStringLiteral("round_menu_black_48pt");
+        });
+        if (!knapp || !QMetaObject::invokeMethod(knapp, "trykt"))
+            return nullptr;
+        QQuickItem *meny = nullptr;
+        if (!QTest::qWaitFor([&] { return (meny = menyI(vindauge)); }))
+            return nullptr;
+        return meny->property("kontroller").value<MenyController *>();
+    }
+
     // Tabs until the item named `namn` has the keys.
     static bool tabTil(QQuickWindow *vindauge, const char *namn) {
         for (int i = 0; i < 30; ++i) {

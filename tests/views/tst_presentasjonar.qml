@@ -145,6 +145,7 @@ Item {
             compare(presentasjonar.tal, 0)
         }
 
+        // A button that destroys is red, and the cancel button has the keys, so Enter cancels.
         function test_oydeleggjandeKnappErRaud() {
             const boks = presentasjonar.varsel("Er du sikker", "", [
                 { "tekst": "avbryt", "stil": "avbryt" },
@@ -152,6 +153,7 @@ Item {
             ])
             compare(findChild(boks.contentItem, "knapp").background.color, Qt.color("#ff3b30"))
             compare(findChild(boks.contentItem, "avbrytKnapp").text, "avbryt")
+            verify(findChild(boks.contentItem, "avbrytKnapp").activeFocus)
         }
 
         // The action sheet comes in the app's colours and font, and Esc closes it.

@@ -348,6 +348,53 @@ Item {
             compare(lukka.signalArguments[0][0], data.fullfort)
         }
 
+        // The default button has the keys as the alert opens, so Enter presses it; the other is
+        // a Tab away, and the mouse reaches both. An alert whose action destroys defaults to
+        // its cancel button; a default that is not shown leaves the keys with neither.
+        function test_standardknapp_data() {
+            return [
+                { tag: "vanleg", oydeleggjande: false, standard: undefined, avbrytbar: true,
+                  fokus: "knapp", enter: true, tabEnter: false },
+                { tag: "øydeleggjande", oydeleggjande: true, standard: undefined, avbrytbar: true,
+                  fokus: "avbrytKnapp", enter: false, tabEnter: true },
+                { tag: "øydeleggjande, utan avbryt", oydeleggjande: true, standard: undefined,
+                  avbrytbar: false, fokus: "", enter: undefined, tabEnter: true },
+                { tag: "vald avbryt", oydeleggjande: false, standard: VarslingController.Avbrytknapp,
+                  avbrytbar: true, fokus: "avbrytKnapp", enter: false, tabEnter: true },
+                { tag: "vald handling", oydeleggjande: true, standard: VarslingController.Handlingsknapp,
+                  avbrytbar: true, fokus: "knapp", enter: true, tabEnter: false },
+            ]
+        }
+        function test_standardknapp(data) {
+            const eigenskapar = { tittel: "Er du sikker", besk: "Slette?", knapp: "Ja",
+                                  avbrytbar: data.avbrytbar, oydeleggjande: data.oydeleggjande }
+            if (data.standard !== undefined)
+                eigenskapar.standardknapp = data.standard
+            for (const korleis of ["enter", "tabEnter", "mus"]) {
+                const [varsling, lukka] = lagVarsling(eigenskapar)
+                const del = (namn) => findChild(varsling.contentItem, namn)
+                const fokus = [del("knapp"), del("avbrytKnapp")].find((k) => k.activeFocus)
+                compare(fokus ? fokus.objectName : "", data.fokus)
+                if (fokus)
+                    verify(fokus.Accessible.defaultButton)
+                if (korleis === "mus") {
+                    mouseClick(del("knapp"))
+                } else {
+                    if (korleis === "tabEnter")
+                        keyClick(Qt.Key_Tab)
+                    keyClick(Qt.Key_Return)
+                }
+                const fullfort = korleis === "mus" ? true : data[korleis]
+                if (fullfort === undefined) {
+                    wait(300)
+                    compare(lukka.count, 0)
+                    keyClick(Qt.Key_Escape)
+                }
+                tryCompare(lukka, "count", 1)
+                compare(lukka.signalArguments[0][0], fullfort ?? false)
+            }
+        }
+
         function test_varslingUtanKnappar() {
             const [varsling, lukka] = lagVarsling({ tittel: "Berre tekst" })
             verify(!findChild(varsling.contentItem, "knapp").visible)
