@@ -83,6 +83,18 @@
         <source>Ingen timar denne dagen.</source>
         <translation>No lessons this day.</translation>
     </message>
+    <message>
+        <source>«%1» er fjerna</source>
+        <translation>“%1” deleted</translation>
+    </message>
+    <message>
+        <source>Angre</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>DagvalPopover</name>
@@ -151,6 +163,10 @@
     <message>
         <source>Få påminning</source>
         <translation>Get a reminder</translation>
+    </message>
+    <message>
+        <source>Fleire val for «%1»</source>
+        <translation>More options for “%1”</translation>
     </message>
 </context>
 <context>
@@ -287,14 +303,6 @@
     <message>
         <source>Para einingar: %1. Tilkopla no: %2.</source>
         <translation>Paired devices: %1. Connected now: %2.</translation>
-    </message>
-    <message>
-        <source>Whoops,</source>
-        <translation>Whoops,</translation>
-    </message>
-    <message>
-        <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
-        <translation>Could not save the change. Check that there is space on the disk, and try again.</translation>
     </message>
 </context>
 <context>
@@ -668,6 +676,17 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     </message>
 </context>
 <context>
+    <name>Lagringsfeil</name>
+    <message>
+        <source>Whoops,</source>
+        <translation>Whoops,</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
+        <translation>Could not save the change. Check that there is space on the disk, and try again.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageManager</name>
     <message>
         <source>English</source>
@@ -877,10 +896,6 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>Whoops,</source>
         <translation>Whoops,</translation>
-    </message>
-    <message>
-        <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
-        <translation>Could not save the change. Check that there is space on the disk, and try again.</translation>
     </message>
     <message>
         <source>Kunne ikkje lagre timeplanen. Sjå at det er plass på disken, og prøv att.</source>

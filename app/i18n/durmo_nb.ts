@@ -83,6 +83,18 @@
         <source>Ingen timar denne dagen.</source>
         <translation>Ingen timer denne dagen.</translation>
     </message>
+    <message>
+        <source>«%1» er fjerna</source>
+        <translation>«%1» er fjernet</translation>
+    </message>
+    <message>
+        <source>Angre</source>
+        <translation>Angre</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>DagvalPopover</name>
@@ -151,6 +163,10 @@
     <message>
         <source>Få påminning</source>
         <translation>Få påminnelse</translation>
+    </message>
+    <message>
+        <source>Fleire val for «%1»</source>
+        <translation>Flere valg for «%1»</translation>
     </message>
 </context>
 <context>
@@ -287,14 +303,6 @@
     <message>
         <source>Para einingar: %1. Tilkopla no: %2.</source>
         <translation>Parede enheter: %1. Tilkoblet nå: %2.</translation>
-    </message>
-    <message>
-        <source>Whoops,</source>
-        <translation>Whoops,</translation>
-    </message>
-    <message>
-        <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
-        <translation>Kunne ikke lagre endringen. Se at det er plass på disken, og prøv igjen.</translation>
     </message>
 </context>
 <context>
@@ -668,6 +676,17 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     </message>
 </context>
 <context>
+    <name>Lagringsfeil</name>
+    <message>
+        <source>Whoops,</source>
+        <translation>Whoops,</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
+        <translation>Kunne ikke lagre endringen. Se at det er plass på disken, og prøv igjen.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageManager</name>
     <message>
         <source>English</source>
@@ -877,10 +896,6 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <message>
         <source>Whoops,</source>
         <translation>Oisann,</translation>
-    </message>
-    <message>
-        <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
-        <translation>Kunne ikke lagre endringen. Se at det er plass på disken, og prøv igjen.</translation>
     </message>
     <message>
         <source>Kunne ikkje lagre timeplanen. Sjå at det er plass på disken, og prøv att.</source>

@@ -83,6 +83,18 @@
         <source>Ingen timar denne dagen.</source>
         <translation>Ingen timar denne dagen.</translation>
     </message>
+    <message>
+        <source>«%1» er fjerna</source>
+        <translation>«%1» er fjerna</translation>
+    </message>
+    <message>
+        <source>Angre</source>
+        <translation>Angre</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>DagvalPopover</name>
@@ -151,6 +163,10 @@
     <message>
         <source>Få påminning</source>
         <translation>Få påminning</translation>
+    </message>
+    <message>
+        <source>Fleire val for «%1»</source>
+        <translation>Fleire val for «%1»</translation>
     </message>
 </context>
 <context>
@@ -287,14 +303,6 @@
     <message>
         <source>Para einingar: %1. Tilkopla no: %2.</source>
         <translation>Para einingar: %1. Tilkopla no: %2.</translation>
-    </message>
-    <message>
-        <source>Whoops,</source>
-        <translation>Whoops,</translation>
-    </message>
-    <message>
-        <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
-        <translation>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</translation>
     </message>
 </context>
 <context>
@@ -668,6 +676,17 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     </message>
 </context>
 <context>
+    <name>Lagringsfeil</name>
+    <message>
+        <source>Whoops,</source>
+        <translation>Whoops,</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
+        <translation>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageManager</name>
     <message>
         <source>English</source>
@@ -877,10 +896,6 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     <message>
         <source>Whoops,</source>
         <translation>Whoops,</translation>
-    </message>
-    <message>
-        <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
-        <translation>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</translation>
     </message>
     <message>
         <source>Kunne ikkje lagre timeplanen. Sjå at det er plass på disken, og prøv att.</source>

@@ -4,6 +4,7 @@
 #include "day/Klokkeparing.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
+#include "model/Lagringsfeil.h"
 
 KlokkeKontroller::KlokkeKontroller(Klokkeokt &okt, Lager &standard, QObject *parent)
     : QObject(parent)
@@ -91,8 +92,7 @@ void KlokkeKontroller::setLokaltNett(bool open) {
     if (!m_standard.set(Innstillingar::klokkeLokaltNettNøkkel, open)) {
         // The switch goes back to what is stored.
         emit lokaltNettEndra();
-        emit visFeil(tr("Whoops,"),
-                     tr("Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att."));
+        emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
     }
 }
 
@@ -107,8 +107,7 @@ void KlokkeKontroller::gloymEiningar() {
 
 void KlokkeKontroller::gloymStadfesta() {
     if (!m_okt.paring()->gloymEiningar())
-        emit visFeil(tr("Whoops,"),
-                     tr("Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att."));
+        emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
     m_einingarVedKode = m_okt.paring()->talEiningar();
     emit kodeEndra();
 }

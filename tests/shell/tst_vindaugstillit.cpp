@@ -228,6 +228,8 @@ private slots:
         QTRY_VERIFY(!synlegDetalj());
         QVERIFY(opneKort(1, "Norsk"));
         const QList<QQuickItem *> menyknappar = synlege("detaljMenyKnapp");
+        lagreBilete(m_vindauge, QStringLiteral("durmo-detalj-") +
+                                    QString::fromUtf8(QTest::currentDataTag()));
         QCOMPARE(menyknappar.size(), 1);
         klikk(m_vindauge, menyknappar.first());
         QQuickItem *fjern = nullptr;
@@ -317,6 +319,7 @@ private slots:
         QTRY_VERIFY(tekst(QStringLiteral("«Matte» er fjerna")));
         QQuickItem *angre = nullptr;
         QTRY_VERIFY((angre = tekst(QStringLiteral("Angre"))));
+        lagreBilete(m_vindauge, QStringLiteral("durmo-angre"));
         klikk(m_vindauge, angre);
         QTRY_COMPARE(lagraNamn("man"), (QStringList{"Matte", "Norsk"}));
         QTRY_VERIFY(!tekst(QStringLiteral("Angre")));
