@@ -228,8 +228,8 @@ private slots:
         QTRY_VERIFY(!synlegDetalj());
         QVERIFY(opneKort(1, "Norsk"));
         const QList<QQuickItem *> menyknappar = synlege("detaljMenyKnapp");
-        lagreBilete(m_vindauge, QStringLiteral("durmo-detalj-") +
-                                    QString::fromUtf8(QTest::currentDataTag()));
+        lagreBilete(m_vindauge,
+                    QStringLiteral("durmo-detalj-") + QString::fromUtf8(QTest::currentDataTag()));
         QCOMPARE(menyknappar.size(), 1);
         klikk(m_vindauge, menyknappar.first());
         QQuickItem *fjern = nullptr;
