@@ -9,7 +9,7 @@
 
 namespace {
 QString importfeil() {
-    return QCoreApplication::translate("Kommandolinje", "Denne fila kan ikkje importerast.");
+    return QCoreApplication::translate("Timeplanfil", "Denne fila kan ikkje importerast.");
 }
 } // namespace
 
