@@ -264,6 +264,32 @@
     </message>
 </context>
 <context>
+    <name>Hentestatus</name>
+    <message>
+        <source>veka kunne ikkje lagrast i %1</source>
+        <translation>the week could not be saved in %1</translation>
+    </message>
+    <message>
+        <source>ukjend feil</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje hente veka frå WebUntis: %1. Viser den lagra veka.</source>
+        <translation>Could not fetch the week from WebUntis: %1. Showing the saved week.</translation>
+    </message>
+</context>
+<context>
+    <name>Hentestatuslinje</name>
+    <message>
+        <source>Hentar veka frå WebUntis</source>
+        <translation>Fetching the week from WebUntis</translation>
+    </message>
+    <message>
+        <source>Lukk</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>IconKnapp</name>
     <message>
         <source>Legg til fag</source>
@@ -707,6 +733,10 @@ browser shows it: https://server/WebUntis/?school=name</translation>
         <source>Lastar</source>
         <translation>Loading</translation>
     </message>
+    <message>
+        <source>Avbryt</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Meny</name>
@@ -953,6 +983,14 @@ browser shows it: https://server/WebUntis/?school=name</translation>
         <source>Finn ikkje mappa %1. Vel ei mappe som finst, og som synkroniseringsprogrammet ditt held lik på alle einingane.</source>
         <translation>Cannot find the folder %1. Choose a folder that exists and that your sync program keeps the same on all your devices.</translation>
     </message>
+    <message>
+        <source>Kunne ikkje hente veka til %1: %2. Klassen er ikkje bytt; prøv att seinare.</source>
+        <translation>Could not fetch the week of %1: %2. The class has not been changed; try again later.</translation>
+    </message>
+    <message>
+        <source>ukjend feil</source>
+        <translation>unknown error</translation>
+    </message>
 </context>
 <context>
     <name>ModalActionsheetListe</name>
@@ -1143,6 +1181,14 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>Koplinga kunne ikkje lagrast. Sjå at det er plass på disken, og prøv att.</source>
         <translation>The link could not be saved. Check that there is space on the disk, and try again.</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje hente veka til klassen: %1. Klassen er ikkje kopla til. Vel han att for å prøve på nytt.</source>
+        <translation>Could not fetch the class&apos;s week: %1. The class is not linked. Choose it again to try once more.</translation>
+    </message>
+    <message>
+        <source>ukjend feil</source>
+        <translation>unknown error</translation>
     </message>
 </context>
 <context>

@@ -264,6 +264,32 @@
     </message>
 </context>
 <context>
+    <name>Hentestatus</name>
+    <message>
+        <source>veka kunne ikkje lagrast i %1</source>
+        <translation>uken kunne ikke lagres i %1</translation>
+    </message>
+    <message>
+        <source>ukjend feil</source>
+        <translation>ukjent feil</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje hente veka frå WebUntis: %1. Viser den lagra veka.</source>
+        <translation>Kunne ikke hente uken fra WebUntis: %1. Viser den lagrede uken.</translation>
+    </message>
+</context>
+<context>
+    <name>Hentestatuslinje</name>
+    <message>
+        <source>Hentar veka frå WebUntis</source>
+        <translation>Henter uken fra WebUntis</translation>
+    </message>
+    <message>
+        <source>Lukk</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
     <name>IconKnapp</name>
     <message>
         <source>Legg til fag</source>
@@ -707,6 +733,10 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
         <source>Lastar</source>
         <translation>Laster</translation>
     </message>
+    <message>
+        <source>Avbryt</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>Meny</name>
@@ -953,6 +983,14 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
         <source>Finn ikkje mappa %1. Vel ei mappe som finst, og som synkroniseringsprogrammet ditt held lik på alle einingane.</source>
         <translation>Finner ikke mappen %1. Velg en mappe som finnes, og som synkroniseringsprogrammet ditt holder lik på alle enhetene.</translation>
     </message>
+    <message>
+        <source>Kunne ikkje hente veka til %1: %2. Klassen er ikkje bytt; prøv att seinare.</source>
+        <translation>Kunne ikke hente uken til %1: %2. Klassen er ikke byttet; prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>ukjend feil</source>
+        <translation>ukjent feil</translation>
+    </message>
 </context>
 <context>
     <name>ModalActionsheetListe</name>
@@ -1143,6 +1181,14 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <message>
         <source>Koplinga kunne ikkje lagrast. Sjå at det er plass på disken, og prøv att.</source>
         <translation>Koblingen kunne ikke lagres. Se at det er plass på disken, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje hente veka til klassen: %1. Klassen er ikkje kopla til. Vel han att for å prøve på nytt.</source>
+        <translation>Kunne ikke hente uken til klassen: %1. Klassen er ikke koblet til. Velg den igjen for å prøve på nytt.</translation>
+    </message>
+    <message>
+        <source>ukjend feil</source>
+        <translation>ukjent feil</translation>
     </message>
 </context>
 <context>

@@ -264,6 +264,32 @@
     </message>
 </context>
 <context>
+    <name>Hentestatus</name>
+    <message>
+        <source>veka kunne ikkje lagrast i %1</source>
+        <translation>veka kunne ikkje lagrast i %1</translation>
+    </message>
+    <message>
+        <source>ukjend feil</source>
+        <translation>ukjend feil</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje hente veka frå WebUntis: %1. Viser den lagra veka.</source>
+        <translation>Kunne ikkje hente veka frå WebUntis: %1. Viser den lagra veka.</translation>
+    </message>
+</context>
+<context>
+    <name>Hentestatuslinje</name>
+    <message>
+        <source>Hentar veka frå WebUntis</source>
+        <translation>Hentar veka frå WebUntis</translation>
+    </message>
+    <message>
+        <source>Lukk</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
     <name>IconKnapp</name>
     <message>
         <source>Legg til fag</source>
@@ -707,6 +733,10 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
         <source>Lastar</source>
         <translation>Lastar</translation>
     </message>
+    <message>
+        <source>Avbryt</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>Meny</name>
@@ -953,6 +983,14 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
         <source>Finn ikkje mappa %1. Vel ei mappe som finst, og som synkroniseringsprogrammet ditt held lik på alle einingane.</source>
         <translation>Finn ikkje mappa %1. Vel ei mappe som finst, og som synkroniseringsprogrammet ditt held lik på alle einingane.</translation>
     </message>
+    <message>
+        <source>Kunne ikkje hente veka til %1: %2. Klassen er ikkje bytt; prøv att seinare.</source>
+        <translation>Kunne ikkje hente veka til %1: %2. Klassen er ikkje bytt; prøv att seinare.</translation>
+    </message>
+    <message>
+        <source>ukjend feil</source>
+        <translation>ukjend feil</translation>
+    </message>
 </context>
 <context>
     <name>ModalActionsheetListe</name>
@@ -1143,6 +1181,14 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     <message>
         <source>Koplinga kunne ikkje lagrast. Sjå at det er plass på disken, og prøv att.</source>
         <translation>Koplinga kunne ikkje lagrast. Sjå at det er plass på disken, og prøv att.</translation>
+    </message>
+    <message>
+        <source>Kunne ikkje hente veka til klassen: %1. Klassen er ikkje kopla til. Vel han att for å prøve på nytt.</source>
+        <translation>Kunne ikkje hente veka til klassen: %1. Klassen er ikkje kopla til. Vel han att for å prøve på nytt.</translation>
+    </message>
+    <message>
+        <source>ukjend feil</source>
+        <translation>ukjend feil</translation>
     </message>
 </context>
 <context>

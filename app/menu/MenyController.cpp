@@ -217,12 +217,36 @@ void MenyController::endreKlasseForWebUntis() {
 void MenyController::klasseValt(int indeks) {
     if (indeks < 0 || indeks >= m_klassar.size())
         return;
+    const Elements::Klasse klasse = m_klassar.at(indeks);
+    QPointer<MenyController> meny(this);
     m_oppdatering.endreKlasseForWebUntis(
-        m_klassar.at(indeks),
+        klasse,
         WebUntisOppdatering::Lasting::overlegg(
             this, [this](LoadingKontroller *lasting) { emit visLasting(lasting); }),
-        {});
-    m_webUntisEndreKlasseMeny->oppdaterCelle();
+        [meny, namn = klasse.name](const Importutfall &utfall) {
+            if (!meny)
+                return;
+            if (utfall) {
+                meny->m_webUntisEndreKlasseMeny->oppdaterCelle();
+                return;
+            }
+            // The old class stays linked, with its week.
+            const Importfeil &feil = utfall.feil();
+            switch (feil.kasus) {
+            case Importfeil::avbroten:
+            case Importfeil::ingenKopling:
+                return;
+            case Importfeil::lagringFeila:
+                meny->visEndringaFeila();
+                return;
+            case Importfeil::hentingFeila:
+                emit meny->visFeil(tr("Whoops,"),
+                                   tr("Kunne ikkje hente veka til %1: %2. Klassen er ikkje bytt; "
+                                      "prøv att seinare.")
+                                       .arg(namn, feil.detalj.value_or(tr("ukjend feil"))));
+                return;
+            }
+        });
 }
 
 void MenyController::visEndringaFeila() {

@@ -30,8 +30,13 @@ void UntisKlient::overstyrSøkeadresse(const QString &adresse) {
     m_overstyrtSøkeadresse = adresse;
 }
 
+void UntisKlient::setTidsgrense(std::chrono::milliseconds tidsgrense) {
+    m_tidsgrense = tidsgrense;
+}
+
 std::shared_ptr<WebUntisAPI> UntisKlient::lag(const std::optional<QString> &tenar) const {
-    return WebUntisAPI::lag(m_nettverk, QUrl(adresse(tenar), QUrl::StrictMode), &Klokke::no);
+    return WebUntisAPI::lag(m_nettverk, QUrl(adresse(tenar), QUrl::StrictMode), &Klokke::no,
+                            m_tidsgrense);
 }
 
 void UntisKlient::påUiTråden(std::function<void()> jobb) {

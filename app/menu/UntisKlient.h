@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,8 @@ public:
     // public one.
     QString søkeadresse() const;
     void overstyrSøkeadresse(const QString &adresse);
+    // How long a request may stall before it fails with a timeout (a minute until set).
+    void setTidsgrense(std::chrono::milliseconds tidsgrense);
     // A client for the server adresse(tenar) gives.
     std::shared_ptr<WebUntisAPI> lag(const std::optional<QString> &tenar = std::nullopt) const;
 
@@ -38,4 +41,5 @@ private:
     const Lager &m_standard;
     QString m_overstyrtAdresse;
     QString m_overstyrtSøkeadresse;
+    std::chrono::milliseconds m_tidsgrense = WebUntisAPI::standardTidsgrense;
 };

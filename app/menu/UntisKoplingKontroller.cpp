@@ -187,32 +187,39 @@ void UntisKoplingKontroller::velKlasse(qint64 klasseId, const QString &skuleId,
     if (m_importerer || m_lukka)
         return;
     m_importerer = true;
-    const WebUntisOppdatering::Lasting lasting = WebUntisOppdatering::Lasting::overlegg(
-        this, [this](LoadingKontroller *overlegg) { emit visLasting(overlegg); });
-    lasting.vis();
-
+    skjulStatus();
     const std::optional<QString> tenar = m_val ? m_val->tenar : std::nullopt;
     QPointer<UntisKoplingKontroller> meg = this;
-    m_oppdatering.velKlasse(
+    m_oppdatering.kopleKlasse(
         klasseId, skuleId, skulenavn, klassenavn, tenar,
-        [meg, lasting](const Importutfall &utfall) {
+        WebUntisOppdatering::Lasting::overlegg(
+            this, [this](LoadingKontroller *overlegg) { emit visLasting(overlegg); }),
+        [meg](const Importutfall &utfall) {
             if (!meg)
                 return;
-            // A week that did not come is fetched again at the next start; a link that could
-            // not be written is not made, and the user hears it.
-            const bool lagra = utfall || utfall.feil().kasus != Importfeil::lagringFeila;
-            lasting.lukk([meg, lagra] {
-                if (!meg)
-                    return;
-                meg->m_importerer = false;
-                if (!lagra) {
-                    meg->visFeil(std::nullopt, tr("Koplinga kunne ikkje lagrast. Sjå at det er "
-                                                  "plass på disken, og prøv att."));
-                    return;
-                }
+            meg->m_importerer = false;
+            if (utfall) {
                 meg->m_kopla = true;
                 emit meg->lukk();
-            });
+                return;
+            }
+            // Nothing was linked: the screen stays as it was, for another try or "avbryt".
+            const Importfeil &feil = utfall.feil();
+            switch (feil.kasus) {
+            case Importfeil::avbroten:
+            case Importfeil::ingenKopling:
+                return;
+            case Importfeil::hentingFeila:
+                meg->visFeil(std::nullopt,
+                             tr("Kunne ikkje hente veka til klassen: %1. Klassen er ikkje kopla "
+                                "til. Vel han att for å prøve på nytt.")
+                                 .arg(feil.detalj.value_or(tr("ukjend feil"))));
+                return;
+            case Importfeil::lagringFeila:
+                meg->visFeil(std::nullopt, tr("Koplinga kunne ikkje lagrast. Sjå at det er "
+                                              "plass på disken, og prøv att."));
+                return;
+            }
         });
 }
 

@@ -22,8 +22,10 @@ Q_MOC_INCLUDE("views/LoadingKontroller.h")
 
 // The WebUntis linking screen. The user types a school's name, its login name or its WebUntis
 // address; while they type, the schools the school search finds are listed, and Return or a
-// chosen school lists that school's classes. Choosing a class stores the link and imports the
-// class's week under the loading overlay, then the screen closes and reports kopla.
+// chosen school lists that school's classes. Choosing a class fetches the class's week under
+// the loading overlay; once it has come, the link and the week are stored, the screen closes
+// and reports kopla. A week that does not come leaves the screen open with the reason in the
+// status line, and a cancelled overlay leaves it as it was; either way nothing is stored.
 //
 // Lookups run one at a time per kind; an answer to a text the user has since changed, or to a
 // lookup a newer one replaced, is dropped. The view (UntisKoplingSide.qml) shows the state and
@@ -72,7 +74,7 @@ public:
 
     // Shows the translated `feil`, "; " and `detalj`, whichever are given, in the status line.
     void visFeil(std::optional<UntisFeilmeldingar> feil, const std::optional<QString> &detalj);
-    // Stores the link and imports the class's week under the loading overlay, then closes.
+    // Links the class with its week under the loading overlay, then closes; see above.
     void velKlasse(qint64 klasseId, const QString &skuleId, const QString &skulenavn,
                    const QString &klassenavn);
 

@@ -1,5 +1,6 @@
 #include "AppKontroller.h"
 
+#include "Hentestatus.h"
 #include "Tenester.h"
 #include "Velkommen.h"
 #include "day/TimeplanController.h"
@@ -9,7 +10,6 @@
 #include "model/Timeplanlager.h"
 #include "sync/LanguageManager.h"
 
-#include <QPointer>
 #include <QQmlEngine>
 
 namespace {
@@ -31,7 +31,10 @@ void AppKontroller::setTenester(Tenester *tenester) {
         return;
     m_tenester = tenester;
     m_språk = new LanguageManager(m_tenester->standard(), this);
+    m_hentestatus = new Hentestatus(m_tenester->oppdatering(), this);
+    connect(m_språk, &LanguageManager::spraakEndra, m_hentestatus, &Hentestatus::feilEndra);
     emit spraakEndra();
+    emit hentestatusEndra();
 }
 
 MenyController *AppKontroller::lagMeny() {
@@ -70,12 +73,9 @@ void AppKontroller::lastaView() {
         m_timeplanar.append(side);
     }
     emit timeplanarEndra();
-    // The launch refresh: without a linked class it is finished at once.
-    QPointer<AppKontroller> meg = this;
-    m_tenester->oppdatering().oppdaterTimeplan(std::nullopt, [meg](const Importutfall &) {
-        if (meg)
-            meg->oppdateringFerdig();
-    });
+    // The launch refresh runs behind the stored week; without a linked class it is finished
+    // at once.
+    m_hentestatus->start();
 }
 
 void AppKontroller::harVist() {
@@ -145,12 +145,8 @@ void AppKontroller::sluttVarmOpp() {
     proevLoftCover();
 }
 
-void AppKontroller::oppdateringFerdig() {
-    proevLoftCover();
-}
-
 void AppKontroller::proevLoftCover() {
-    if (m_coverSynleg && !m_mekkarDet && m_tenester->oppdatering().oppdateringFerdig())
+    if (m_coverSynleg && !m_mekkarDet)
         QMetaObject::invokeMethod(this, &AppKontroller::loftCover, Qt::QueuedConnection);
 }
 

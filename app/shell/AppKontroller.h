@@ -7,20 +7,23 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+class Hentestatus;
 class MenyController;
 class Tenester;
 class TimeplanController;
 class Velkommen;
 
 Q_MOC_INCLUDE("menu/MenyController.h")
+Q_MOC_INCLUDE("shell/Hentestatus.h")
 Q_MOC_INCLUDE("shell/Tenester.h")
 Q_MOC_INCLUDE("shell/Velkommen.h")
 
 // The root screen: the five weekday pages in the pager, the menu button, and the launch
-// cover that hides the pages until both the warm-up of the navigation stacks and the launch
-// refresh have finished. The view (AppVindauge.qml) reports what happens on screen and
-// carries out what this decides. It works on the process's services, which the view passes in
-// (`tenester: Tenester`).
+// cover that hides the pages until the warm-up of the navigation stacks has finished. The
+// launch refresh of a linked class runs behind the stored week, whatever the network does;
+// `hentestatus` is what the pages show of it. The view (AppVindauge.qml) reports what happens
+// on screen and carries out what this decides. It works on the process's services, which the
+// view passes in (`tenester: Tenester`).
 class AppKontroller : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +35,7 @@ class AppKontroller : public QObject {
     Q_PROPERTY(bool menyKnappSynleg READ menyKnappSynleg NOTIFY menyKnappSynlegEndra)
     Q_PROPERTY(qreal menyKnappAlpha READ menyKnappAlpha NOTIFY menyKnappAlphaEndra)
     Q_PROPERTY(LanguageManager *spraak READ spraak NOTIFY spraakEndra)
+    Q_PROPERTY(Hentestatus *hentestatus READ hentestatus NOTIFY hentestatusEndra)
 public:
     // For QML, which sets `tenester` at creation.
     explicit AppKontroller(QObject *parent = nullptr);
@@ -52,6 +56,8 @@ public:
     qreal menyKnappAlpha() const { return m_menyKnappAlpha; }
     // The interface language; a new choice shows at once in every text.
     LanguageManager *spraak() const { return m_språk; }
+    // The launch refresh's progress mark and status line.
+    Hentestatus *hentestatus() const { return m_hentestatus; }
 
     // The view has been built: apply the language, make the pages, start the launch refresh.
     Q_INVOKABLE void lastaView();
@@ -69,8 +75,6 @@ public:
     Q_INVOKABLE void coverLofta();
     // A new menu over this root's services; the caller (the view) owns it.
     Q_INVOKABLE MenyController *lagMeny();
-    // The launch refresh has finished.
-    void oppdateringFerdig();
 
 signals:
     void timeplanarEndra();
@@ -79,6 +83,7 @@ signals:
     void menyKnappSynlegEndra();
     void menyKnappAlphaEndra();
     void spraakEndra();
+    void hentestatusEndra();
     // Show the welcome page with its controller; the view owns it from then on.
     void visVelkommen(Velkommen *kontroller);
     // Warm-up: create the add buttons and push a detail screen onto the first stack.
@@ -95,6 +100,7 @@ private:
 
     Tenester *m_tenester = nullptr;
     LanguageManager *m_språk = nullptr;
+    Hentestatus *m_hentestatus = nullptr;
     QList<TimeplanController *> m_timeplanar;
     bool m_mekkarDet = true;
     bool m_coverSynleg = true;

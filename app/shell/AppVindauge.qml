@@ -171,6 +171,14 @@ Item {
         Meny {}
     }
 
+    // The launch refresh behind the pages: its progress mark, and its status line when the
+    // week did not come.
+    Hentestatuslinje {
+        status: app.kontroller.hentestatus
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+        width: Math.min(560, parent.width - 32)
+    }
+
     Rectangle {
         id: cover
         anchors.fill: parent

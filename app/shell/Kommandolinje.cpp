@@ -646,6 +646,7 @@ int Kommandolinje::importFeil(const Importfeil &feilen) {
     case Importfeil::lagringFeila:
         return lagerFeil(feilen.detalj.value_or(Lager::gruppeSti()));
     case Importfeil::hentingFeila:
+    case Importfeil::avbroten:
         break;
     }
     QString melding = tr("Kunne ikkje hente timeplanen for veka, så ingen fag er lagra");

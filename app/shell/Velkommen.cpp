@@ -138,7 +138,8 @@ void Velkommen::kopleUntis() {
 }
 
 // The linking screen has gone with a class linked: the week is fetched under the overlay,
-// over the page, and then the page closes.
+// over the page, and then the page closes, also when the fetch fails or the user cancels it
+// (the link and its week are stored by then).
 void Velkommen::kopla() {
     const auto lasting = WebUntisOppdatering::Lasting::overlegg(
         this, [this](LoadingKontroller *overlegg) { emit visLasting(overlegg); });

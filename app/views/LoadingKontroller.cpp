@@ -26,6 +26,14 @@ void LoadingKontroller::ferdig(std::function<void()> fullføring) {
     emit tilstandEndra();
 }
 
+void LoadingKontroller::avbryt() {
+    if (m_tilstand != Tilstand::framme)
+        return;
+    m_tilstand = Tilstand::lukkar;
+    emit tilstandEndra();
+    emit avbroten();
+}
+
 void LoadingKontroller::lukka() {
     if (m_tilstand == Tilstand::lukka)
         return;

@@ -11,6 +11,8 @@
 // makes one, has it presented (LoadingView.qml through Presentasjonar.lasting) and calls
 // ferdig when the wait is over: the spinner stops, the view shrinks and fades it, dismisses
 // the overlay and reports lukka, and only then do the completions run, each exactly once.
+// The user may cancel the wait (Esc or "Avbryt"): the overlay closes the same way, and
+// avbroten tells its owner to stop waiting and change nothing.
 class LoadingKontroller : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,12 +37,17 @@ public:
     // adds its completion to the first; a call after it has gone runs the completion from the
     // event loop.
     void ferdig(std::function<void()> fullføring = {});
+    // The user cancels the wait: reports avbroten and closes the overlay. Nothing once the
+    // overlay is on its way out.
+    Q_INVOKABLE void avbryt();
     // The view has dismissed the overlay.
     Q_INVOKABLE void lukka();
 
 signals:
     void tintEndra();
     void tilstandEndra();
+    // The user has cancelled the wait; the owner stops waiting and calls ferdig.
+    void avbroten();
     // The overlay has gone and its completions have run.
     void harLukka();
 

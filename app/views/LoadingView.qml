@@ -2,10 +2,11 @@ import QtQuick
 import Durmo
 
 // The loading overlay's look: a large spinner in the middle of the grouped background, in the
-// controller's tint or the accent colour. It grows in from a tenth of its size as the overlay
-// shows; when the controller closes it, it stops, shrinks and fades, and then reports krympa
-// so that the overlay is dismissed (Presentasjonar.lasting does that). The spinner has the
-// keys, so a screen reader names it as the overlay opens.
+// controller's tint or the accent colour, and an "Avbryt" button under it. They grow in from a
+// tenth of their size as the overlay shows; when the controller closes it, they shrink and
+// fade, and then it reports krympa so that the overlay is dismissed (Presentasjonar.lasting
+// does that). The spinner has the keys, so a screen reader names it as the overlay opens; Tab
+// goes on to the button. Esc and the button cancel the wait.
 FocusScope {
     id: lasting
 
@@ -17,8 +18,11 @@ FocusScope {
 
     signal krympa()
 
-    // Nothing under the overlay is closed by Esc while the app waits.
-    Keys.onEscapePressed: (hending) => hending.accepted = true
+    // Esc cancels the wait; nothing under the overlay hears it.
+    Keys.onEscapePressed: (hending) => {
+        hending.accepted = true
+        lasting.kontroller.avbryt()
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -53,6 +57,16 @@ FocusScope {
             }
             ScriptAction { script: lasting.krympa() }
         }
+    }
+
+    TekstKnapp {
+        objectName: "avbrytKnapp"
+        anchors { horizontalCenter: parent.horizontalCenter; top: spinner.bottom; topMargin: 32 }
+        text: qsTr("Avbryt")
+        scale: spinner.scale
+        opacity: spinner.opacity
+        enabled: !lasting.kontroller.lukkar
+        onClicked: lasting.kontroller.avbryt()
     }
 
     // Shrinks once, however often the controller reports.

@@ -435,9 +435,9 @@ private slots:
         QCOMPARE(*m_tenester->standard().tekst(Innstillingar::skyEiningNøkkel), eining);
     }
 
-    // The class chooser lists the classes in the order received; a choice stores the class,
-    // refreshes its row and fetches its week with the loading overlay. Offline nothing shows
-    // and the link stays.
+    // The class chooser lists the classes in the order received; a choice fetches the class's
+    // week with the loading overlay, and only once it has come are the class and the week
+    // stored and the row refreshed. Offline nothing shows and the link stays.
     void endreKlasse() {
         UntisTestTenar tenar;
         QVERIFY2(tenar.erKlar(), qPrintable(tenar.feil()));
@@ -461,19 +461,67 @@ private slots:
         QSignalSpy rad(m->webUntisEndreKlasseMeny(), &MenyCelleData::endra);
         QSignalSpy vis(m.get(), &MenyController::visLasting);
         m->klasseValt(1);
-        QCOMPARE(Timeplanlager::untiskonto(m_tenester->standard())->klasse, 32);
-        QCOMPARE(m->webUntisEndreKlasseMeny()->undertittel(),
-                 QStringLiteral("Noverande klasse: 2STB"));
-        QCOMPARE(rad.count(), 1);
         QCOMPARE(vis.count(), 1);
-        // Once the week is in, the overlay is told to go.
+        QCOMPARE(Timeplanlager::untiskonto(m_tenester->standard())->klasse, 31);
+        // Once the week is in, the overlay is told to go; the row follows when it has gone.
         auto *lasting = vis.at(0).at(0).value<LoadingKontroller *>();
         QVERIFY(lasting);
         QTRY_VERIFY_WITH_TIMEOUT(lasting->lukkar(), ventetid);
+        QCOMPARE(Timeplanlager::untiskonto(m_tenester->standard())->klasse, 32);
         QCOMPARE(Timeplanlager::lesDag(m_tenester->gruppe(), "fre")->at(0).fagnavn,
                  QStringLiteral("Matematikk"));
+        QCOMPARE(rad.count(), 0);
+        lasting->lukka();
+        QCOMPARE(rad.count(), 1);
+        QCOMPARE(m->webUntisEndreKlasseMeny()->undertittel(),
+                 QStringLiteral("Noverande klasse: 2STB"));
         QVERIFY2(tenar.avvik().isEmpty(), qPrintable(tenar.avvik().join('\n')));
         Klokke::nullstill();
+    }
+
+    // A class change whose week does not come says why and keeps the old class; one the user
+    // cancels keeps it without a word. Either way the week stays as it was.
+    void endreKlasseUtanVeke_data() {
+        QTest::addColumn<bool>("avbryt");
+        QTest::newRow("404") << false;
+        QTest::newRow("avbroten") << true;
+    }
+    void endreKlasseUtanVeke() {
+        QFETCH(bool, avbryt);
+        UntisTestTenar tenar;
+        QVERIFY2(tenar.erKlar(), qPrintable(tenar.feil()));
+        tenar.leggTilSkule("skule", "\"c2t1bGU=\"");
+        tenar.setKlasseliste(Vekesvar::klassar());
+        tenar.setSvarmåte(UntisTestTenar::Endepunkt::Timeplan,
+                          avbryt ? UntisTestTenar::Svarmåte::Heng
+                                 : UntisTestTenar::Svarmåte::IkkjeFunne);
+        kople();
+        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "fre", {fag("Gamal")}));
+        m_tenester->untis().overstyrAdresse(tenar.basisadresse().toString());
+        auto m = meny();
+        QSignalSpy val(m.get(), &MenyController::visKlasseval);
+        QSignalSpy feil(m.get(), &MenyController::visFeil);
+        QSignalSpy vis(m.get(), &MenyController::visLasting);
+        m->endreKlasseForWebUntis();
+        QTRY_COMPARE_WITH_TIMEOUT(val.count(), 1, ventetid);
+        m->klasseValt(1);
+        QCOMPARE(vis.count(), 1);
+        auto *lasting = vis.at(0).at(0).value<LoadingKontroller *>();
+        if (avbryt)
+            lasting->avbryt();
+        QTRY_VERIFY_WITH_TIMEOUT(lasting->lukkar(), ventetid);
+        lasting->lukka();
+        QCOMPARE(feil.count(), avbryt ? 0 : 1);
+        if (!avbryt)
+            QCOMPARE(feil.at(0).at(1).toString(),
+                     QStringLiteral("Kunne ikkje hente veka til 2STB: TjenarFeil. Klassen er "
+                                    "ikkje bytt; prøv att seinare."));
+        QCOMPARE(Timeplanlager::untiskonto(m_tenester->standard())->klasse, 31);
+        QCOMPARE(Timeplanlager::lesDag(m_tenester->gruppe(), "fre")->at(0).fagnavn,
+                 QStringLiteral("Gamal"));
+        QCOMPARE(m->webUntisEndreKlasseMeny()->undertittel(),
+                 QStringLiteral("Noverande klasse: 2STA"));
+        QVERIFY(!m_tenester->oppdatering().hentarTimeplan());
     }
 };
 

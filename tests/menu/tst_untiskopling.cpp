@@ -316,13 +316,72 @@ private slots:
         QCOMPARE(int(m_tenar->førespurnader().size()), før);
     }
 
-    // A week that does not come still leaves the class linked, and the screen closes.
-    void vekaKomIkkjeMenKlassenErKopla() {
-        m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::IkkjeFunne);
+    // A week that does not come links nothing: the screen stays open and says why, the old
+    // link and week stay, and choosing the class again links it once the server answers.
+    void vekaKomIkkjeOgIngentingErKopla_data() {
+        QTest::addColumn<Svarmaate>("maate");
+        QTest::addColumn<bool>("gamalKopling");
+        QTest::addColumn<QString>("grunn");
+        QTest::newRow("404") << Svarmaate::IkkjeFunne << false << "TjenarFeil";
+        QTest::newRow("heng, gamal kopling") << Svarmaate::Heng << true << "Operation timed out";
+    }
+    void vekaKomIkkjeOgIngentingErKopla() {
+        QFETCH(Svarmaate, maate);
+        QFETCH(bool, gamalKopling);
+        QFETCH(QString, grunn);
+        if (gamalKopling)
+            QVERIFY(Timeplanlager::settUntiskonto(standard(), {"gamal", 7, "gamal skule", "1A"}));
+        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man",
+                                        {FagCelleData::ny("07:00", "07:45", "XX", "R1", "Gamal")}));
+        const std::optional<WebUntisKonto> før = Timeplanlager::untiskonto(standard());
+        m_tenester->untis().setTidsgrense(std::chrono::milliseconds(300));
+        m_tenar->setSvarmåte(Endepunkt::Timeplan, maate);
         søk(QStringLiteral("Testskulen"));
+        QSignalSpy lasting(&kopling(), &UntisKoplingKontroller::visLasting);
+        QSignalSpy lukk(&kopling(), &UntisKoplingKontroller::lukk);
+        kopling().valdeRad(0);
+        QCOMPARE(lasting.count(), 1);
+        auto *overlegg = lasting.first().first().value<LoadingKontroller *>();
+        QTRY_VERIFY_WITH_TIMEOUT(overlegg->lukkar(), ventetid);
+        overlegg->lukka();
+
+        QCOMPARE(lukk.count(), 0);
+        QVERIFY(kopling().statusSynleg());
+        QCOMPARE(kopling().status(),
+                 QStringLiteral("Kunne ikkje hente veka til klassen: %1. Klassen er ikkje kopla "
+                                "til. Vel han att for å prøve på nytt.")
+                     .arg(grunn));
+        QCOMPARE(Timeplanlager::untiskonto(standard()), før);
+        QCOMPARE(fagnamn("man"), QStringList{"Gamal"});
+        QCOMPARE(klassenamn(), (QStringList{"2STA", "2STB"}));
+
+        m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::Normalt);
         velKlasseOgVent(0);
         QCOMPARE(Timeplanlager::untiskonto(standard())->klasse, 31);
-        QVERIFY(fagnamn("man").isEmpty());
+        QCOMPARE(fagnamn("man"), (QStringList{"Matematikk", "Norsk"}));
+    }
+
+    // Cancelling the overlay stops the wait: the screen is as it was, nothing is linked, and
+    // the class can be chosen again.
+    void avbrotenLastingKoplarIngenting() {
+        m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::Heng);
+        søk(QStringLiteral("Testskulen"));
+        QSignalSpy lasting(&kopling(), &UntisKoplingKontroller::visLasting);
+        QSignalSpy lukk(&kopling(), &UntisKoplingKontroller::lukk);
+        kopling().valdeRad(1);
+        QCOMPARE(lasting.count(), 1);
+        auto *overlegg = lasting.first().first().value<LoadingKontroller *>();
+        overlegg->avbryt();
+        QVERIFY(overlegg->lukkar());
+        overlegg->lukka();
+        QCOMPARE(lukk.count(), 0);
+        QVERIFY(!kopling().statusSynleg());
+        QVERIFY(!Timeplanlager::untiskonto(standard()));
+        QVERIFY(!m_tenester->oppdatering().hentarTimeplan());
+
+        kopling().valdeRad(1);
+        QCOMPARE(lasting.count(), 2);
+        lasting.last().first().value<LoadingKontroller *>()->avbryt();
     }
 
     void avbrytLukkarUtanKopling() {

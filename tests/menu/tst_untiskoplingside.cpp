@@ -74,6 +74,13 @@ QAccessible::Role rolle(QQuickItem *item) {
     return lesar ? lesar->role() : QAccessible::NoRole;
 }
 
+// The visible item under `item` with this object name.
+QQuickItem *finnNamn(QQuickItem *item, const char *objektnamn) {
+    return finn(item, [&](QQuickItem *i) {
+        return i->isVisible() && i->objectName() == QLatin1String(objektnamn);
+    });
+}
+
 // Types ASCII text into the window's focused item, one key at a time.
 void skriv(QWindow *vindauge, const char *tekst) {
     for (const char *c = tekst; *c; ++c)
@@ -217,9 +224,11 @@ private slots:
         QCOMPARE(namn(spinner), QStringLiteral("Lastar"));
         QCOMPARE(rolle(spinner), QAccessible::ProgressBar);
         QCOMPARE(vindauge->activeFocusItem(), spinner);
+        QQuickItem *avbryt = finnNamn(vindauge->contentItem(), "avbrytKnapp");
+        QVERIFY(avbryt && avbryt->isVisible());
+        QCOMPARE(namn(avbryt), QStringLiteral("Avbryt"));
+        QCOMPARE(rolle(avbryt), QAccessible::Button);
         bilete(vindauge, tag + "-lasting");
-        // Esc does not take the screen away while the link is made.
-        QTest::keyClick(vindauge, Qt::Key_Escape);
 
         QTRY_COMPARE_WITH_TIMEOUT(kopla.count(), 1, ventetid);
         QTRY_VERIFY(!o.side);
@@ -229,6 +238,75 @@ private slots:
         QCOMPARE(konto.tenar, std::optional(m_tenar->basisadresse().toString()));
         QCOMPARE(m_åtvaringar, QStringList());
         m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::Normalt);
+    }
+
+    // While a class's week is awaited from a server that never answers, Esc and the overlay's
+    // "Avbryt" button each stop the wait and leave the screen as it was; a wait that ends in a
+    // timeout leaves the screen open with the reason in the status line. Nothing is linked.
+    void avbrytOgFeilUnderLasting_data() {
+        QTest::addColumn<QSize>("storleik");
+        QTest::newRow("kompakt") << QSize(430, 900);
+        QTest::newRow("regular") << QSize(1280, 800);
+    }
+    void avbrytOgFeilUnderLasting() {
+        QFETCH(QSize, storleik);
+        const QString tag = QString::fromUtf8(QTest::currentDataTag());
+        brukPalett(false);
+        m_åtvaringar.clear();
+        QVERIFY(m_tenester->standard().fjern(Timeplanlager::untiskontoNøkkel));
+        m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::Heng);
+        Opna o = opne(storleik);
+        QVERIFY(o.side);
+        QQuickWindow *vindauge = o.vindauge.get();
+        QSignalSpy avbroten(o.kopling, &UntisKoplingKontroller::avbroten);
+        QSignalSpy lasting(o.kopling, &UntisKoplingKontroller::visLasting);
+        skriv(vindauge, "Testskulen");
+        QTest::keyClick(vindauge, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(o.kopling->rader()->talKlassar(), 2, ventetid);
+        QTest::keyClick(vindauge, Qt::Key_Down);
+        QCOMPARE(namn(vindauge->activeFocusItem()), QStringLiteral("2STA"));
+
+        auto spinner = [&] { return finnNamn(vindauge->contentItem(), "spinner"); };
+        for (const char *korleis : {"esc", "knapp"}) {
+            const qsizetype før = lasting.count();
+            QTest::keyClick(vindauge, Qt::Key_Return);
+            QCOMPARE(lasting.count(), før + 1);
+            QTRY_VERIFY(spinner() && spinner()->scale() == 1.0);
+            if (QLatin1String(korleis) == QLatin1String("esc")) {
+                QTest::keyClick(vindauge, Qt::Key_Escape);
+            } else {
+                QQuickItem *knapp = finnNamn(vindauge->contentItem(), "avbrytKnapp");
+                QVERIFY(knapp);
+                QTest::mouseClick(
+                    vindauge, Qt::LeftButton, {},
+                    knapp->mapToScene(QPointF(knapp->width() / 2, knapp->height() / 2)).toPoint());
+            }
+            QTRY_VERIFY(!spinner());
+            QVERIFY(o.side);
+            QVERIFY(!o.kopling->statusSynleg());
+            QTRY_COMPARE(namn(vindauge->activeFocusItem()), QStringLiteral("2STA"));
+        }
+        QCOMPARE(avbroten.count(), 0);
+
+        m_tenester->untis().setTidsgrense(std::chrono::milliseconds(300));
+        QTest::keyClick(vindauge, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(o.kopling->statusSynleg(), ventetid);
+        QTRY_VERIFY(!spinner());
+        QTest::qWait(200);
+        bilete(vindauge, tag + "-vekefeil");
+        QQuickItem *status = finnNamn(vindauge->contentItem(), "statusLabel");
+        QVERIFY(status);
+        QVERIFY2(namn(status).startsWith(QStringLiteral("Kunne ikkje hente veka til klassen: ")),
+                 qPrintable(namn(status)));
+        QVERIFY(!Timeplanlager::untiskonto(m_tenester->standard()));
+
+        QTest::keyClick(vindauge, Qt::Key_Escape);
+        QTRY_COMPARE(avbroten.count(), 1);
+        QTRY_VERIFY(!o.side);
+        QVERIFY(!Timeplanlager::untiskonto(m_tenester->standard()));
+        m_tenester->untis().setTidsgrense(WebUntisAPI::standardTidsgrense);
+        m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::Normalt);
+        QCOMPARE(m_åtvaringar, QStringList());
     }
 
     // A failure is read out with the screen; Esc closes it without a link.

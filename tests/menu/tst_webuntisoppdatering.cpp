@@ -177,7 +177,7 @@ private slots:
         Fangar utan, med, vald;
         int vist = 0;
         std::function<void()> lukka;
-        WebUntisOppdatering::Lasting lasting{[&] { ++vist; },
+        WebUntisOppdatering::Lasting lasting{[&](std::function<void()>) { ++vist; },
                                              [&](std::function<void()> etterpå) {
                                                  QVERIFY(!lukka);
                                                  lukka = std::move(etterpå);
@@ -207,22 +207,22 @@ private slots:
         QCOMPARE(m_tenar->talVekespurnader(), før + 2);
     }
 
-    // An answer for a class that is no longer linked is dropped; the linked class's week is
-    // fetched for everyone waiting.
-    void koplingEndraUnderHenting() {
+    // A class changed while a refresh runs is linked once its own week has come; the
+    // refresh's answer for the old class never lands over it (it is dropped and the new
+    // class's week fetched for everyone waiting, or it lands first).
+    void klasseEndraUnderHenting() {
         QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
-        const int før = m_tenar->talVekespurnader();
         Fangar launch, endra;
         QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, launch.fullføring()));
         QVERIFY(oppdatering().endreKlasseForWebUntis({32, "2STB", "2STB Vg2"}, std::nullopt,
                                                      endra.fullføring()));
+        QCOMPARE(Timeplanlager::untiskonto(standard())->klasse, 31);
         QTRY_COMPARE_WITH_TIMEOUT(endra.tal, 1, ventetid);
-        QCOMPARE(launch.tal, 1);
-        QCOMPARE(m_tenar->talVekespurnader(), før + 2);
+        QTRY_COMPARE_WITH_TIMEOUT(launch.tal, 1, ventetid);
+        QVERIFY(*endra.utfall);
         QVERIFY(*launch.utfall);
         QCOMPARE(fagnamn("man"), QStringList{"Norsk"});
         QCOMPARE(fagnamn("fre"), QStringList{"Matematikk"});
-        QCOMPARE(talFag("tys"), -1); // the Tuesday of class 31 is never stored
         const WebUntisKonto no = *Timeplanlager::untiskonto(standard());
         QCOMPARE(no.klasse, 32);
         QCOMPARE(no.klassenavn, QStringLiteral("2STB"));
@@ -250,6 +250,7 @@ private slots:
         QTest::newRow("html") << Svarmaate::Html << "DekodingsFeil";
         QTest::newRow("tomt svar") << Svarmaate::TomtSvar << "UgyldigData";
         QTest::newRow("lukka kopling") << Svarmaate::LukkUtanSvar << "";
+        QTest::newRow("heng") << Svarmaate::Heng << "Operation timed out";
     }
     void mislukkaHentingLagrarIngenting() {
         QFETCH(Svarmaate, maate);
@@ -258,6 +259,7 @@ private slots:
         QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
         const QStringList nøklarFør = gruppe().nøklar();
         m_tenar->setSvarmåte(Endepunkt::Timeplan, maate);
+        m_tenester->untis().setTidsgrense(std::chrono::milliseconds(300));
         const auto onsdag = side("ons");
 
         Fangar f;
@@ -312,6 +314,110 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(f.tal, 1, ventetid);
         QVERIFY(*f.utfall);
         QCOMPARE(fagnamn("man"), (QStringList{"Matematikk", "Norsk"}));
+    }
+
+    // Linking from the window stores the link only together with a week that came: a week that
+    // does not come leaves the link and the week as they were, with or without an old link,
+    // and so does a class change.
+    void koplingUtanVekeLagrarIngenting_data() {
+        QTest::addColumn<Svarmaate>("maate");
+        QTest::addColumn<bool>("gamalKopling");
+        QTest::addColumn<bool>("endreKlasse");
+        QTest::newRow("404, ingen kopling") << Svarmaate::IkkjeFunne << false << false;
+        QTest::newRow("404, gamal kopling") << Svarmaate::IkkjeFunne << true << false;
+        QTest::newRow("heng, gamal kopling") << Svarmaate::Heng << true << false;
+        QTest::newRow("404, endra klasse") << Svarmaate::IkkjeFunne << true << true;
+        QTest::newRow("heng, endra klasse") << Svarmaate::Heng << true << true;
+    }
+    void koplingUtanVekeLagrarIngenting() {
+        QFETCH(Svarmaate, maate);
+        QFETCH(bool, gamalKopling);
+        QFETCH(bool, endreKlasse);
+        QVERIFY(Timeplanlager::skrivDag(gruppe(), "man", {handlaga("Handlaga")}));
+        if (gamalKopling)
+            QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
+        const std::optional<WebUntisKonto> før = Timeplanlager::untiskonto(standard());
+        const QStringList nøklarFør = gruppe().nøklar();
+        m_tenar->setSvarmåte(Endepunkt::Timeplan, maate);
+        m_tenester->untis().setTidsgrense(std::chrono::milliseconds(300));
+
+        Fangar f;
+        if (endreKlasse)
+            QVERIFY(oppdatering().endreKlasseForWebUntis({32, "2STB", "2STB Vg2"}, std::nullopt,
+                                                         f.fullføring()));
+        else
+            oppdatering().kopleKlasse(32, QString::fromLatin1(skuleId), "Testskulen", "2STB",
+                                      std::nullopt, std::nullopt, f.fullføring());
+        QVERIFY(oppdatering().hentarTimeplan());
+        QTRY_COMPARE_WITH_TIMEOUT(f.tal, 1, ventetid);
+        QVERIFY(!*f.utfall);
+        QCOMPARE(f.utfall->feil().kasus, Importfeil::hentingFeila);
+        QVERIFY(f.utfall->feil().detalj);
+        QCOMPARE(Timeplanlager::untiskonto(standard()), før);
+        QCOMPARE(gruppe().nøklar(), nøklarFør);
+        QCOMPARE(fagnamn("man"), QStringList{"Handlaga"});
+    }
+
+    // A cancelled wait ends once the overlay has gone, and the answer that comes after it is
+    // not stored: not the refreshed week, not a new link. A request after the cancel does not
+    // wait for the dropped fetch.
+    void avbrotenVentingLagrarIkkjeDetSeineSvaret_data() {
+        QTest::addColumn<QString>("kva");
+        QTest::newRow("oppdatering") << "oppdatering";
+        QTest::newRow("kopling") << "kopling";
+        QTest::newRow("endra klasse") << "endra klasse";
+    }
+    void avbrotenVentingLagrarIkkjeDetSeineSvaret() {
+        QFETCH(QString, kva);
+        QVERIFY(Timeplanlager::skrivDag(gruppe(), "man", {handlaga("Handlaga")}));
+        if (kva != "kopling")
+            QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
+        const std::optional<WebUntisKonto> før = Timeplanlager::untiskonto(standard());
+        m_tenar->setSeinking(std::chrono::milliseconds(500));
+        m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::Seint);
+        const int svarFør = m_tenar->talSvar();
+        const int spurnaderFør = m_tenar->talVekespurnader();
+
+        std::function<void()> avbryt;
+        std::function<void()> lukka;
+        WebUntisOppdatering::Lasting lasting{
+            [&](std::function<void()> avbroten) { avbryt = std::move(avbroten); },
+            [&](std::function<void()> etterpå) { lukka = std::move(etterpå); }};
+        Fangar f;
+        if (kva == "oppdatering")
+            QVERIFY(oppdatering().oppdaterTimeplan(lasting, f.fullføring()));
+        else if (kva == "kopling")
+            oppdatering().kopleKlasse(31, QString::fromLatin1(skuleId), "Testskulen", "2STA",
+                                      std::nullopt, lasting, f.fullføring());
+        else
+            QVERIFY(oppdatering().endreKlasseForWebUntis({32, "2STB", "2STB Vg2"}, lasting,
+                                                         f.fullføring()));
+        QVERIFY(avbryt);
+        avbryt();
+        QVERIFY(!oppdatering().hentarTimeplan());
+        QVERIFY(lukka);
+        QCOMPARE(f.tal, 0); // not before the overlay has gone
+        lukka();
+        QCOMPARE(f.tal, 1);
+        QVERIFY(!*f.utfall);
+        QCOMPARE(f.utfall->feil().kasus, Importfeil::avbroten);
+
+        QTRY_VERIFY_WITH_TIMEOUT(m_tenar->talSvar() > svarFør, ventetid);
+        QTest::qWait(100);
+        QCOMPARE(f.tal, 1);
+        QCOMPARE(Timeplanlager::untiskonto(standard()), før);
+        QCOMPARE(fagnamn("man"), QStringList{"Handlaga"});
+
+        if (kva == "oppdatering") {
+            m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::Normalt);
+            Fangar neste;
+            QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, neste.fullføring()));
+            QVERIFY(oppdatering().hentarTimeplan());
+            QTRY_COMPARE_WITH_TIMEOUT(neste.tal, 1, ventetid);
+            QVERIFY(*neste.utfall);
+            QCOMPARE(m_tenar->talVekespurnader(), spurnaderFør + 2);
+            QCOMPARE(fagnamn("man"), (QStringList{"Matematikk", "Norsk"}));
+        }
     }
 
     void endreKlasseUtanKoplingGjerIngenting() {

@@ -6,12 +6,21 @@
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "shell/AppKontroller.h"
+#include "shell/Hentestatus.h"
 #include "shell/Tenester.h"
 #include "shell/Velkommen.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace {
+
+FagCelleData lagraFag() {
+    return FagCelleData::ny("08:00", "08:45", "KN", "A1", "Lagra");
+}
+
+} // namespace
 
 // Each case has its own XDG folder and the services of a process over it.
 class TstAppKontroller : public QObject {
@@ -91,28 +100,77 @@ private slots:
         QVERIFY(rot.menyKnappSynleg());
     }
 
-    // A linked class's week is fetched at launch; the cover stays until it is stored, even
-    // after the warm-up has ended.
-    void medWebUntisVentarCoverPaaOppdateringa() {
-        UntisTestTenar tenar;
-        QVERIFY2(tenar.erKlar(), qPrintable(tenar.feil()));
-        tenar.setSvarmåte(UntisTestTenar::Endepunkt::Timeplan, UntisTestTenar::Svarmåte::Seint);
-        tenar.setSeinking(std::chrono::milliseconds(9000));
-        m_tenester->untis().overstyrAdresse(tenar.basisadresse().toString());
+    // A linked class's week is fetched at launch behind the stored week: with a server that
+    // takes the request and never answers, the cover still lifts when the warm-up ends, and
+    // the progress mark shows while the fetch waits. When the wait ends in failure (here the
+    // server goes away), the status line says why, and the stored week stays.
+    void hengandeTenarHeldIkkjeAttCoveret() {
+        auto tenar = std::make_unique<UntisTestTenar>();
+        QVERIFY2(tenar->erKlar(), qPrintable(tenar->feil()));
+        tenar->setSvarmåte(UntisTestTenar::Endepunkt::Timeplan, UntisTestTenar::Svarmåte::Heng);
+        m_tenester->untis().overstyrAdresse(tenar->basisadresse().toString());
         QVERIFY(m_tenester->standard().set(Timeplanlager::harSettOppsett, true));
         QVERIFY(Timeplanlager::settUntiskonto(m_tenester->standard(), {"s", 1, "skule", "1A"}));
+        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {lagraFag()}));
         AppKontroller rot(*m_tenester);
         rot.lastaView();
+        Hentestatus &status = *rot.hentestatus();
+        QVERIFY(status.hentar());
         QSignalSpy loft(&rot, &AppKontroller::loftCover);
         rot.harVist();
         for (TimeplanController *side : rot.timeplanar())
             QVERIFY(side->addKnappSkjult());
-        QTRY_VERIFY_WITH_TIMEOUT(!rot.mekkarDet(), 10000);
-        QVERIFY(!m_tenester->oppdatering().oppdateringFerdig());
-        QCOMPARE(loft.count(), 0);
         QVERIFY(loft.wait(15000));
-        QVERIFY(m_tenester->oppdatering().oppdateringFerdig());
-        QCOMPARE(tenar.førespurnader().size(), 1);
+        QVERIFY(!rot.mekkarDet());
+        QVERIFY(status.hentar());
+        QVERIFY(!status.feilSynleg());
+        QCOMPARE(tenar->talVekespurnader(), 1);
+        QCOMPARE(tenar->talSvar(), 0);
+
+        tenar.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!status.hentar(), 20000);
+        QVERIFY(status.feilSynleg());
+        QVERIFY2(status.feilmelding().startsWith(
+                     QStringLiteral("Kunne ikkje hente veka frå WebUntis: ")) &&
+                     status.feilmelding().endsWith(QStringLiteral(". Viser den lagra veka.")),
+                 qPrintable(status.feilmelding()));
+        QCOMPARE(rot.timeplanar().first()->celler().size(), 1);
+    }
+
+    // The status line names the reason (here the client's timeout), goes when the pupil
+    // closes it, and goes when a later fetch stores a week.
+    void statuslinja() {
+        UntisTestTenar tenar;
+        QVERIFY2(tenar.erKlar(), qPrintable(tenar.feil()));
+        tenar.leggTilSkule(QStringLiteral("skule"), "\"c2t1bGU=\"");
+        tenar.setSvarmåte(UntisTestTenar::Endepunkt::Timeplan, UntisTestTenar::Svarmåte::Heng);
+        m_tenester->untis().overstyrAdresse(tenar.basisadresse().toString());
+        m_tenester->untis().setTidsgrense(std::chrono::milliseconds(300));
+        QVERIFY(Timeplanlager::settUntiskonto(m_tenester->standard(),
+                                              {"\"c2t1bGU=\"", 1, "skule", "1A"}));
+        AppKontroller rot(*m_tenester);
+        Hentestatus &status = *rot.hentestatus();
+        rot.lastaView();
+        QSignalSpy feil(&status, &Hentestatus::feilEndra);
+        QTRY_VERIFY_WITH_TIMEOUT(!status.hentar(), 20000);
+        QCOMPARE(status.feilmelding(), QStringLiteral("Kunne ikkje hente veka frå WebUntis: "
+                                                      "Operation timed out. Viser den lagra "
+                                                      "veka."));
+        status.lukkFeil();
+        QVERIFY(!status.feilSynleg());
+        QVERIFY(status.feilmelding().isEmpty());
+
+        // Another failure brings the line back; a stored week takes it away.
+        status.start();
+        QTRY_VERIFY_WITH_TIMEOUT(status.feilSynleg(), 20000);
+        tenar.setSvarmåte(UntisTestTenar::Endepunkt::Timeplan, UntisTestTenar::Svarmåte::Normalt);
+        bool ferdig = false;
+        m_tenester->oppdatering().oppdaterTimeplan(std::nullopt,
+                                                   [&](const Importutfall &) { ferdig = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(ferdig, 20000);
+        QVERIFY(!status.feilSynleg());
+        QCOMPARE(feil.count(), 4);
+        QVERIFY2(tenar.avvik().isEmpty(), qPrintable(tenar.avvik().join('\n')));
     }
 
     // A week imported by another process (the command line) shows on the open pages.

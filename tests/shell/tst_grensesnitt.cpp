@@ -2,6 +2,7 @@
 // lifted, and fails on any QML warning. With DURMO_SKJERMBILETE set to a folder it also saves
 // screenshots of a compact and a regular window there.
 #include "TestMiljo.h"
+#include "UntisTestTenar.h"
 #include "Vindaugstest.h"
 #include "arkvend/SideController.h"
 #include "brakvel/ModalActionsheetKontroller.h"
@@ -321,6 +322,62 @@ private slots:
         QTRY_VERIFY(!menyI(vindauge));
         if (kopla)
             QVERIFY(Timeplanlager::fjernUntiskonto(m_tenester->standard()));
+        QCOMPARE(åtvaringar, QStringList());
+    }
+
+    // With a linked class whose server takes the request and never answers, the window opens
+    // on the stored week, with the progress mark over it while the fetch waits; once the fetch
+    // has failed (the server goes), the status line says so until the pupil closes it.
+    void hentestatusPaaSida_data() {
+        QTest::addColumn<QSize>("storleik");
+        QTest::addColumn<bool>("mork");
+        QTest::newRow("kompakt") << QSize(430, 900) << false;
+        QTest::newRow("regular-mork") << QSize(1280, 800) << true;
+    }
+    void hentestatusPaaSida() {
+        QFETCH(QSize, storleik);
+        QFETCH(bool, mork);
+        const QString tag = QString::fromUtf8(QTest::currentDataTag());
+        brukPalett(mork);
+        åtvaringar.clear();
+        auto tenar = std::make_unique<UntisTestTenar>();
+        QVERIFY2(tenar->erKlar(), qPrintable(tenar->feil()));
+        tenar->setSvarmåte(UntisTestTenar::Endepunkt::Timeplan, UntisTestTenar::Svarmåte::Heng);
+        m_tenester->untis().overstyrAdresse(tenar->basisadresse().toString());
+        QVERIFY(Timeplanlager::settUntiskonto(m_tenester->standard(),
+                                              WebUntisKonto{"s", 31, "skule", "2STA"}));
+        QQmlApplicationEngine motor;
+        QQuickWindow *vindauge = opne(motor, storleik);
+        QVERIFY(vindauge);
+        QVERIFY(finnKort(vindauge->contentItem(), QStringLiteral("Matematikk")));
+        QQuickItem *merke = finnNamn(vindauge->contentItem(), QStringLiteral("hentemerke"));
+        QVERIFY(merke);
+        QAccessibleInterface *lesar = QAccessible::queryAccessibleInterface(merke);
+        QVERIFY(lesar);
+        QCOMPARE(lesar->role(), QAccessible::ProgressBar);
+        QCOMPARE(lesar->text(QAccessible::Name), QStringLiteral("Hentar veka frå WebUntis"));
+        QTest::qWait(300);
+        bilete(vindauge, QStringLiteral("hentar-") + tag);
+
+        tenar.reset();
+        QQuickItem *feil = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((feil = finnNamn(vindauge->contentItem(), "hentefeil")), 20000);
+        QVERIFY(!finnNamn(vindauge->contentItem(), QStringLiteral("hentemerke")));
+        const QString melding =
+            finnNamn(feil, QStringLiteral("hentefeilTekst"))->property("text").toString();
+        QVERIFY2(melding.startsWith(QStringLiteral("Kunne ikkje hente veka frå WebUntis: ")) &&
+                     melding.endsWith(QStringLiteral(". Viser den lagra veka.")),
+                 qPrintable(melding));
+        QTest::qWait(300);
+        bilete(vindauge, QStringLiteral("hentefeil-") + tag);
+
+        QQuickItem *lukk = finnNamn(feil, QStringLiteral("hentefeilLukk"));
+        QVERIFY(lukk);
+        QTest::mouseClick(
+            vindauge, Qt::LeftButton, {},
+            lukk->mapToScene(QPointF(lukk->width() / 2, lukk->height() / 2)).toPoint());
+        QTRY_VERIFY(!finnNamn(vindauge->contentItem(), QStringLiteral("hentefeil")));
+        QVERIFY(Timeplanlager::fjernUntiskonto(m_tenester->standard()));
         QCOMPARE(åtvaringar, QStringList());
     }
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -173,18 +174,25 @@ private slots:
 
     // Once a class is linked, the week is fetched under the overlay over the page, and the
     // page closes only after the overlay has gone, whether the fetch worked or not (here a
-    // server that refuses); without a link the page closes at once.
+    // server that refuses) or the user cancelled the wait (a server that never answers);
+    // without a link the page closes at once.
     void kopladLastarVekaOgLukkar_data() {
         QTest::addColumn<bool>("medKopling");
-        QTest::newRow("kopla") << true;
-        QTest::newRow("ingen kopling lagra") << false;
+        QTest::addColumn<bool>("avbryt");
+        QTest::newRow("kopla") << true << false;
+        QTest::newRow("kopla, avbroten") << true << true;
+        QTest::newRow("ingen kopling lagra") << false << false;
     }
     void kopladLastarVekaOgLukkar() {
         QFETCH(bool, medKopling);
+        QFETCH(bool, avbryt);
+        QTcpServer heng;
+        QVERIFY(heng.listen(QHostAddress::LocalHost));
+        const QString tenar = avbryt ? QStringLiteral("http://127.0.0.1:%1").arg(heng.serverPort())
+                                     : QStringLiteral("http://127.0.0.1:1");
         if (medKopling)
-            QVERIFY(Timeplanlager::settUntiskonto(
-                m_tenester->standard(),
-                {"skule", 31, "testskulen", "2STA", QStringLiteral("http://127.0.0.1:1")}));
+            QVERIFY(Timeplanlager::settUntiskonto(m_tenester->standard(),
+                                                  {"skule", 31, "testskulen", "2STA", tenar}));
         const auto velkommen = lagVelkommen();
         QSignalSpy lukk(velkommen.get(), &Velkommen::lukk);
         QSignalSpy kopling(velkommen.get(), &Velkommen::visKopling);
@@ -199,10 +207,15 @@ private slots:
         }
         QCOMPARE(lasting.count(), 1);
         auto *overlegg = lasting.first().first().value<LoadingKontroller *>();
+        if (avbryt) {
+            QTRY_VERIFY(heng.hasPendingConnections());
+            overlegg->avbryt();
+        }
         QTRY_VERIFY_WITH_TIMEOUT(overlegg->lukkar(), 20000);
         QCOMPARE(lukk.count(), 0);
         overlegg->lukka();
         QCOMPARE(lukk.count(), 1);
+        QVERIFY(!m_tenester->oppdatering().hentarTimeplan());
     }
 };
 

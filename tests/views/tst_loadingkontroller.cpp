@@ -1,5 +1,6 @@
 // The loading overlay's controller: ferdig stops the spinner and asks the view to close, and
-// each completion runs once, only after the view reports the overlay gone.
+// each completion runs once, only after the view reports the overlay gone; avbryt tells the
+// owner once and closes the same way.
 #include "views/LoadingKontroller.h"
 
 #include <QSignalSpy>
@@ -53,6 +54,35 @@ private slots:
         lasting.ferdig([&] { køyrt << "seint"; });
         QCOMPARE(køyrt.size(), 2);
         QTRY_COMPARE(køyrt.size(), 3);
+    }
+
+    // The user cancels: the owner hears it once and closes the overlay with ferdig, whose
+    // completion runs when the view has dismissed it. Once the overlay is on its way out, a
+    // cancel does nothing.
+    void avbrytMedOgUtanFerdig_data() {
+        QTest::addColumn<bool>("ferdigFoerst");
+        QTest::newRow("avbryt") << false;
+        QTest::newRow("ferdig før avbryt") << true;
+    }
+    void avbrytMedOgUtanFerdig() {
+        QFETCH(bool, ferdigFoerst);
+        LoadingKontroller lasting;
+        QSignalSpy avbroten(&lasting, &LoadingKontroller::avbroten);
+        QStringList køyrt;
+        connect(&lasting, &LoadingKontroller::avbroten, this,
+                [&] { lasting.ferdig([&] { køyrt << "avbroten"; }); });
+        if (ferdigFoerst)
+            lasting.ferdig([&] { køyrt << "ferdig"; });
+        lasting.avbryt();
+        lasting.avbryt();
+        QCOMPARE(avbroten.count(), ferdigFoerst ? 0 : 1);
+        QVERIFY(lasting.lukkar());
+        QVERIFY(!lasting.spinnerAktiv());
+        QVERIFY(køyrt.isEmpty());
+        lasting.lukka();
+        QCOMPARE(køyrt, QStringList{ferdigFoerst ? "ferdig" : "avbroten"});
+        lasting.avbryt();
+        QCOMPARE(avbroten.count(), ferdigFoerst ? 0 : 1);
     }
 };
 

@@ -86,6 +86,7 @@ bool feilsvar(UntisTestTenar::Svarmåte måte, std::optional<Utsvar> *svar) {
     case Svarmåte::Normalt:
     case Svarmåte::UtanInformasjonskapsel:
     case Svarmåte::Seint:
+    case Svarmåte::Heng:
         break;
     }
     return false;
@@ -250,6 +251,9 @@ bool UntisTestTenar::Indre::handter(QTcpSocket *kopling, const MottekenFørespur
         kopling->abort();
         return false;
     }
+    // The connection stays open until the client gives up or the server goes.
+    if (måte == Svarmåte::Heng)
+        return true;
     const QByteArray bytes = svar->bytes();
     auto skriv = [this, kopling, bytes] {
         kopling->write(bytes);

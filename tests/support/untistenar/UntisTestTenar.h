@@ -33,6 +33,7 @@ public:
         Html,                   // 200 with an HTML page
         UtanInformasjonskapsel, // login answered without the "schoolname" cookie
         Seint,                  // the proper answer, after seinking()
+        Heng,                   // takes the request and never answers it
     };
 
     explicit UntisTestTenar(Protokoll protokoll = Protokoll::Http);
