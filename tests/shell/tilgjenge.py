@@ -16,13 +16,11 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-SKIPPA = 77
-BUSSTARTAR = "/usr/libexec/at-spi-bus-launcher"
+from atspi_hjelp import (SKIPPA, gjer, lag_miljo as lag_xdg, noder, programmet as app_for,
+                         skriv_tre, start_tilgjengebuss, start_x, tre, vent)
 
 # Roles a user operates; each needs a name of its own.
 KONTROLLAR = {
@@ -50,45 +48,9 @@ VENTA_KORT = sorted(["08:15 - 09:00, Matematikk, lærar KN, rom A101, no",
                      "09:15 - 10:00, Tysk, lærar LS, skjult"])
 
 
-def start_tilgjengebuss():
-    """Starts the AT-SPI bus on the session bus; False when it does not come up."""
-    if not os.access(BUSSTARTAR, os.X_OK):
-        return False
-    subprocess.Popen([BUSSTARTAR, "--launch-immediately"],
-                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for _ in range(50):
-        svar = subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.a11y.Bus.GetAddress"], capture_output=True, text=True)
-        if svar.returncode == 0 and "unix:" in svar.stdout:
-            return True
-        time.sleep(0.1)
-    return False
-
-
-def start_x():
-    """Starts Xvfb on a display number it picks itself; returns the process and ":N"."""
-    les, skriv = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(skriv), "-screen", "0", "1280x800x24",
-                             "-nolisten", "tcp"], pass_fds=[skriv],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(skriv)
-    with os.fdopen(les) as svar:
-        return xvfb, ":" + svar.readline().strip()
-
-
 def lag_miljo(mappe, durmo, skjerm):
     """Private XDG folders with a stored week, the welcome page passed, Nynorsk."""
-    env = dict(os.environ)
-    for namn in ("config", "cache", "data", "runtime"):
-        os.makedirs(os.path.join(mappe, namn), mode=0o700)
-        env[f"XDG_{namn.upper()}_HOME" if namn != "runtime" else "XDG_RUNTIME_DIR"] = \
-            os.path.join(mappe, namn)
-    env.update({"LANG": "C.UTF-8", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                "QT_QPA_PLATFORM": "xcb", "DISPLAY": skjerm,
-                "DURMO_KLOKKE": "2026-12-14T08:30:00"})
-    env.pop("LANGUAGE", None)
-    env.pop("LC_ALL", None)
+    env = lag_xdg(mappe, skjerm, "2026-12-14T08:30:00")
 
     veke = os.path.join(mappe, "veke.json")
     with open(veke, "w", encoding="utf-8") as f:
@@ -106,37 +68,6 @@ def lag_miljo(mappe, durmo, skjerm):
     return env
 
 
-def noder(node, djupn=0):
-    """Every node under `node` with its depth, in tree order."""
-    yield node, djupn
-    for i in range(node.childCount):
-        barn = node.getChildAtIndex(i)
-        if barn is not None:
-            yield from noder(barn, djupn + 1)
-
-
-def tre(rot):
-    """(role, name, depth, showing) of every node."""
-    return [(n.getRoleName(), n.name or "", d, n.getState().contains(pyatspi.STATE_SHOWING))
-            for n, d in noder(rot)]
-
-
-def vent(kva, sekund=20):
-    """The first true answer of `kva` within `sekund` seconds. A question the program did not
-    answer in time (a slow build, such as the sanitizer build) or about a node that went
-    away meanwhile counts as no answer yet."""
-    slutt = time.monotonic() + sekund
-    while time.monotonic() < slutt:
-        try:
-            svar = kva()
-        except GLib.GError:
-            svar = None
-        if svar:
-            return svar
-        time.sleep(0.2)
-    return None
-
-
 def feil_namn(noder_):
     """Controls without a name, and anything named after an image file."""
     feil = []
@@ -146,21 +77,6 @@ def feil_namn(noder_):
         if BILETNAMN.search(namn):
             feil.append(f"{rolle} named after an image: {namn!r}")
     return feil
-
-
-def skriv_tre(noder_):
-    for rolle, namn, d, synleg in noder_:
-        print(f"{'  ' * d}{rolle}: {namn!r}{'' if synleg else ' (not showing)'}")
-
-
-def gjer(node, handling):
-    """Runs the action named `handling` (such as "Press") of an accessible node."""
-    handlingar = node.queryAction()
-    for i in range(handlingar.nActions):
-        if handlingar.getName(i) == handling:
-            handlingar.doAction(i)
-            return True
-    return False
 
 
 def sjekk_dagval(programmet):
@@ -333,12 +249,7 @@ def main():
 
 def sjekk(prosess):
     def programmet():
-        skrivebord = pyatspi.Registry.getDesktop(0)
-        for i in range(skrivebord.childCount):
-            app = skrivebord.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == prosess.pid:
-                return app
-        return None
+        return app_for(prosess.pid)
 
     def med_overskrifter():
         if prosess.poll() is not None:
