@@ -63,6 +63,10 @@ def lag_miljo(mappe, skjerm, klokke):
 
 def programmet(pid):
     """The accessible application of the process `pid`, or None while it has none."""
+    # The desktop's list of applications follows the registry's signals, which arrive through
+    # the main loop: take in what has come before looking.
+    while GLib.MainContext.default().iteration(False):
+        pass
     skrivebord = pyatspi.Registry.getDesktop(0)
     for i in range(skrivebord.childCount):
         app = skrivebord.getChildAtIndex(i)

@@ -55,6 +55,8 @@ NORSK_MAN = fag(2, "09:15", "10:00", "Norsk", "OH", "B12")
 NORSK_TYS = fag(3, "08:15", "09:00", "Norsk", "OH", "B12")
 VEKA = {"man": [MATTE, NORSK_MAN], "tys": [NORSK_TYS], "ons": [], "tor": [], "fre": []}
 FYSIKK = fag(9, "12:30", "13:15", "Fysikk", "PB", "C3")
+# A stack's back link reads "‹ Tilbake" or the name of the screen under it.
+TILBAKE = re.compile(r"^(‹\s*)?(Tilbake|Måndag)")
 
 
 class Feil(Exception):
@@ -78,6 +80,7 @@ class Syn:
     """What the window shows at one moment: every shown node with its role and name."""
 
     def __init__(self, app):
+        self.finst = app is not None
         self.noder = [] if app is None else \
             [(n, n.getRoleName(), n.name or "") for n, _ in noder(app) if synleg(n)]
         self._titlar = None
@@ -122,6 +125,8 @@ class Syn:
         for _, rolle, namn in self.noder:
             if rolle in ("dialog", "heading", "list item", "push button", "label") and namn:
                 delar.setdefault(rolle, []).append(namn)
+        if not self.finst:
+            return "no window: durmo is not among the accessible applications"
         return "; ".join(f"{r}s {v}" for r, v in delar.items()) or "nothing"
 
 
@@ -132,6 +137,7 @@ class Reise:
     def __init__(self, durmo, mappe, storleik, standard=""):
         self.durmo = durmo
         self.mappe = mappe
+        self.breidde = storleik[0]
         self.xvfb, self.skjerm = start_x(*storleik)
         self.env = lag_miljo(mappe, self.skjerm, KLOKKE)
         self.lagermappe = os.path.join(mappe, "config", "durmo")
@@ -214,7 +220,16 @@ class Reise:
         subprocess.run(["xdotool", *argument], env=self.env, check=True)
 
     def klikk(self, node, gonger=1):
-        x, y = midt(node)
+        """Clicks the middle of `node` once it has come to rest (a page or a screen may be
+        sliding in)."""
+        forre = [None]
+
+        def i_ro():
+            no = midt(node)
+            stille, forre[0] = no == forre[0], no
+            return stille
+        vent(i_ro, STEG)
+        x, y = forre[0]
         self.xdotool("mousemove", str(x), str(y), "click", "--repeat", str(gonger),
                      "1")
 
@@ -253,7 +268,7 @@ class Reise:
         self.finn("push button", "Meny", "the menu button (the window ready)", OPPSTART)
         self.er_klar.set()
         syn = self.syn()
-        if not syn.alle("heading", "Måndag") or syn.alle("push button", "Tilbake"):
+        if not syn.alle("heading", "Måndag") or syn.alle("push button", TILBAKE):
             raise Feil(f"the window opened on a screen over Monday's page, with a back link; it "
                        f"showed {syn.oversyn()}")
 
@@ -274,8 +289,8 @@ class Reise:
         knappar = []
 
         def ein_knapp():
-            knappar[:] = [n for n in self.alle("push button") if midt(n)[1] < 110
-                          and n.name not in ("Meny", "Legg til fag", "Tilbake")]
+            knappar[:] = [n for n in self.alle("push button") if n.name != "Legg til fag"
+                          and midt(n)[0] > self.breidde / 2 and midt(n)[1] < 110]
             return len(knappar) == 1
         if vent(ein_knapp, STEG) is None:
             raise Feil(f"to choose «{val}», the editor shows {len(knappar)} ⋮ buttons, not one")
@@ -409,7 +424,7 @@ def same_fag_to_dagar(r):
 def forlat_editoren(r):
     r.klar()
     for korleis, gjer in (("a click on the back link",
-                           lambda: r.klikk_paa("push button", "Tilbake", "the back link")),
+                           lambda: r.klikk_paa("push button", TILBAKE, "the back link")),
                           ("Esc", lambda: r.tast("Escape")),
                           ("Alt+Left", lambda: r.tast("alt+Left"))):
         r.opne_kort("man", MATTE)
@@ -476,6 +491,7 @@ def fullt_lager(r):
     fil = os.path.join(r.lagermappe, "group.durmo.ini")
     os.remove(fil)
     os.mkdir(fil)
+    r.dag_fram("ons")
     r.legg_til("ons", FYSIKK)
     varsel = r.vent_til(lambda s: s.varsel() or ([] if s.alle("dialog") else ["-"]),
                         "neither an alert showed nor did the form close")
@@ -542,7 +558,7 @@ REISER = [
     ("fjern kopling og legg til", fjern_kopling, [VANLEG], lambda: kopla(lukka_port())),
     ("feilstava import", feilstava_import, [VANLEG], lambda: ""),
     ("tenar som aldri svarar", tenar_som_teier, [VANLEG], lambda: kopla(Stille().adresse())),
-    ("fullt lager", fullt_lager, [VANLEG], lambda: ""),
+    ("fullt lager", fullt_lager, [VANLEG, SMAL], lambda: ""),
 ]
 
 
