@@ -18,16 +18,26 @@ BUSSTARTAR = "/usr/libexec/at-spi-bus-launcher"
 
 
 def start_tilgjengebuss():
-    """Starts the AT-SPI bus on the session bus; False when it does not come up."""
+    """Starts the AT-SPI bus on the session bus; False when it does not come up.
+
+    The bus is asked for its address only once the launcher started here owns its name: a
+    question to the name before that would have the session bus start a second launcher, and
+    the two would race for the name."""
     if not os.access(BUSSTARTAR, os.X_OK):
         return False
     subprocess.Popen([BUSSTARTAR, "--launch-immediately"],
                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return svarar(["--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                   "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"], "boolean true") \
+        and svarar(["--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"], "unix:")
+
+
+def svarar(sporsmaal, venta):
+    """Whether a method call on the session bus answers with `venta` within five seconds."""
     for _ in range(50):
-        svar = subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.a11y.Bus.GetAddress"], capture_output=True, text=True)
-        if svar.returncode == 0 and "unix:" in svar.stdout:
+        svar = subprocess.run(["dbus-send", "--session", "--print-reply", *sporsmaal],
+                              capture_output=True, text=True)
+        if svar.returncode == 0 and venta in svar.stdout:
             return True
         time.sleep(0.1)
     return False

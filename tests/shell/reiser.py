@@ -10,8 +10,8 @@ next journey's program while one journey runs, so the programs' warm-up adds lit
 Each journey reports on a line of its own, "ok" or "FEIL: what was wrong and what the window
 showed"; the exit status is 1 when one failed. Run by ctest on a private session bus:
     dbus-run-session -- /usr/bin/python3 reiser.py DURMO [PART OF A JOURNEY'S NAME ...]
-With DURMO_REISER_BILETE set to a folder, a picture of the screen is saved there at the end
-of every journey (xwd, netpbm). Exits 77 (skipped) only when the AT-SPI bus cannot start.
+With DURMO_REISER_BILETE set to a folder, pictures of the screen are saved there at the end
+of every journey and at a few steps on the way (xwd, netpbm). Exits 77 (skipped) only when the AT-SPI bus cannot start.
 """
 
 import json
@@ -134,7 +134,8 @@ class Reise:
     """One program in fresh XDG folders under `mappe`, with its own X server, driven as a pupil
     drives it. `standard` is more lines of its standard store."""
 
-    def __init__(self, durmo, mappe, storleik, standard=""):
+    def __init__(self, namn, durmo, mappe, storleik, standard=""):
+        self.namn = namn
         self.durmo = durmo
         self.mappe = mappe
         self.breidde = storleik[0]
@@ -250,12 +251,14 @@ class Reise:
         self.tast("ctrl+a", "BackSpace")
         self.skriv(tekst)
 
-    def bilete(self, namn):
+    def bilete(self, steg):
+        """With DURMO_REISER_BILETE set, saves the screen there as «journey-step.png»."""
         mappe = os.environ.get("DURMO_REISER_BILETE")
         if not mappe or not shutil.which("xwd") or not shutil.which("xwdtopnm"):
             return
         os.makedirs(mappe, exist_ok=True)
-        fil = os.path.join(mappe, re.sub(r"[^a-z0-9]+", "-", namn.lower()).strip("-") + ".png")
+        namn = re.sub(r"[^a-z0-9]+", "-", f"{self.namn} {steg}".lower()).strip("-")
+        fil = os.path.join(mappe, namn + ".png")
         with open(fil, "wb") as ut:
             subprocess.run("xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng", shell=True,
                            env=self.env, stdout=ut, check=False)
@@ -331,7 +334,8 @@ class Reise:
         self.klikk(tittel)
         self.finn("dialog", "Vel dag", "the day chooser")
         self.klikk_paa("radio button", DAGAR[dag], f"the chooser's «{DAGAR[dag]}»")
-        self.finn("heading", DAGAR[dag], f"{DAGAR[dag]}'s page")
+        self.vent_til(lambda s: s.alle("heading", DAGAR[dag]) and not s.alle("dialog", "Vel dag"),
+                      f"the chooser did not close on {DAGAR[dag]}'s page")
 
 
 def ini_tekst(tekst):
@@ -394,6 +398,7 @@ def rediger_skjul_fjern_angre(r):
     if i_lager(r.lager(), "man", algebra):
         raise Feil("the deleted lesson is still in the store")
     r.finn(None, re.compile("«Algebra» er fjerna"), "a notice «Algebra» er fjerna")
+    r.bilete("angre")
     r.klikk_paa("push button", "Angre", "the notice's «Angre»")
     r.kort_syner("man", algebra, "«Angre» did not bring the card back")
     etter = r.lager()
@@ -457,6 +462,7 @@ def feilstava_import(r):
                         "neither an alert nor the week showed after the file was chosen")
     if varsel == ["-"]:
         raise Feil(f"the file was taken without a word; the stored week is now {r.lager()}")
+    r.bilete("varsel")
     tekst = " ".join(varsel)
     if not all(re.search(rf"\b{d}\b", tekst) for d in DAGAR):
         raise Feil(f"the alert does not name the keys man, tys, ons, tor and fre: {varsel}")
@@ -499,6 +505,7 @@ def fullt_lager(r):
         kort = "shows as a card" if r.syn().kort_av("ons", FYSIKK) else "is gone"
         raise Feil(f"the form closed without a word, though the store could not take the "
                    f"lesson; the lesson {kort}")
+    r.bilete("varsel")
     if r.syn().kort_av("ons", FYSIKK):
         raise Feil("the lesson shows as a card, though the store could not take it")
     r.klikk_paa("push button", "Ok", "the alert's «Ok»")
@@ -575,8 +582,8 @@ def arbeidar(durmo, del_, tal, utval):
     mine = koyringar(utval)[del_::tal]
     with tempfile.TemporaryDirectory() as rot:
         def start(i):
-            _, _, storleik, standard = mine[i]
-            return Reise(durmo, os.path.join(rot, str(i)), storleik, standard())
+            namn, _, storleik, standard = mine[i]
+            return Reise(namn, durmo, os.path.join(rot, str(i)), storleik, standard())
 
         neste = [start(0)] if mine else []
         for i, (namn, reise, _, _) in enumerate(mine):
@@ -596,7 +603,7 @@ def arbeidar(durmo, del_, tal, utval):
                 print(f"FEIL {namn}: {feil} [{time.monotonic() - byrja:.1f} s]", flush=True)
             finally:
                 r.er_klar.set()
-                r.bilete(namn)
+                r.bilete("slutt")
                 r.stopp()
                 if forstart:
                     forstart.join()
