@@ -17,15 +17,19 @@ SKIPPA = 77
 BUSSTARTAR = "/usr/libexec/at-spi-bus-launcher"
 
 
-def start_tilgjengebuss():
-    """Starts the AT-SPI bus on the session bus; False when it does not come up.
+def start_tilgjengebuss(mappe):
+    """Starts the AT-SPI bus on the session bus, with its socket in `mappe` (made here); False
+    when it does not come up.
 
-    The bus is asked for its address only once the launcher started here owns its name: a
-    question to the name before that would have the session bus start a second launcher, and
-    the two would race for the name."""
+    Without a runtime folder of its own the launcher puts the socket in the user's cache
+    folder, where the launcher of any other test run replaces it. The bus is asked for its
+    address only once the launcher started here owns its name: a question to the name before
+    that would have the session bus start a second launcher, and the two would race."""
     if not os.access(BUSSTARTAR, os.X_OK):
         return False
+    os.makedirs(mappe, mode=0o700)
     subprocess.Popen([BUSSTARTAR, "--launch-immediately"],
+                     env=dict(os.environ, XDG_RUNTIME_DIR=mappe),
                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return svarar(["--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
                    "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"], "boolean true") \

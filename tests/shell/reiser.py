@@ -6,12 +6,14 @@ gives and real key presses (xdotool), and afterwards checks both what the window
 tree) and what the store holds (`durmo eksporter`, run in the same folders).
 
 For speed, the journeys run in a few worker processes side by side, and each worker starts its
-next journey's program while one journey runs, so the programs' warm-up adds little time.
+next journey's program as soon as the current journey's window is ready, so the programs'
+warm-up adds little time.
 Each journey reports on a line of its own, "ok" or "FEIL: what was wrong and what the window
 showed"; the exit status is 1 when one failed. Run by ctest on a private session bus:
     dbus-run-session -- /usr/bin/python3 reiser.py DURMO [PART OF A JOURNEY'S NAME ...]
 With DURMO_REISER_BILETE set to a folder, pictures of the screen are saved there at the end
-of every journey and at a few steps on the way (xwd, netpbm). Exits 77 (skipped) only when the AT-SPI bus cannot start.
+of every journey and at a few steps on the way (xwd, netpbm). Exits 77 (skipped) only when
+the AT-SPI bus cannot start.
 """
 
 import json
@@ -156,8 +158,8 @@ class Reise:
             f.write("[General]\nHarsettoppsett=true\ncurrentLanguageKey=nn\nklokkePort=0\n"
                     f"Vindauge={ini_tekst(plass)}\n{standard}")
         self.logg = open(os.path.join(mappe, "durmo.log"), "w", encoding="utf-8")
-        # Set once the window is ready, or the journey over.
-        self.er_klar = threading.Event()
+        # Called once the window is ready.
+        self.ved_klar = lambda: None
         self.start = time.monotonic()
         self.prosess = subprocess.Popen([durmo], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=self.logg)
@@ -269,7 +271,7 @@ class Reise:
         """Waits until the launch cover has lifted (the menu button shows), and checks that the
         window then shows Monday's page, not a screen of the warm-up left on its stack."""
         self.finn("push button", "Meny", "the menu button (the window ready)", OPPSTART)
-        self.er_klar.set()
+        self.ved_klar()
         syn = self.syn()
         if not syn.alle("heading", "Måndag") or syn.alle("push button", TILBAKE):
             raise Feil(f"the window opened on a screen over Monday's page, with a back link; it "
@@ -529,6 +531,7 @@ class Stille:
         self.lyttar = socket.socket()
         self.lyttar.bind(("127.0.0.1", 0))
         self.lyttar.listen()
+        # Held, so that no connection is closed either.
         self.sambande = []
         threading.Thread(target=self.ta_imot, daemon=True).start()
 
@@ -578,7 +581,7 @@ def koyringar(utval):
 def arbeidar(durmo, del_, tal, utval):
     """Runs every `tal`-th journey from number `del_`. The next journey's program starts once
     this journey's window is ready, so that its warm-up runs during this journey while two
-    programs never start at the same time."""
+    programs of one worker never start at the same time."""
     mine = koyringar(utval)[del_::tal]
     with tempfile.TemporaryDirectory() as rot:
         def start(i):
@@ -588,13 +591,11 @@ def arbeidar(durmo, del_, tal, utval):
         neste = [start(0)] if mine else []
         for i, (namn, reise, _, _) in enumerate(mine):
             r = neste.pop()
-            forstart = None
-            if i + 1 < len(mine):
-                def start_neste(i=i, r=r):
-                    r.er_klar.wait()
+
+            def start_neste(i=i):
+                if i + 1 < len(mine) and not neste:
                     neste.append(start(i + 1))
-                forstart = threading.Thread(target=start_neste)
-                forstart.start()
+            r.ved_klar = start_neste
             byrja = time.monotonic()
             try:
                 reise(r)
@@ -602,11 +603,9 @@ def arbeidar(durmo, del_, tal, utval):
             except Exception as feil:  # pylint: disable=broad-except
                 print(f"FEIL {namn}: {feil} [{time.monotonic() - byrja:.1f} s]", flush=True)
             finally:
-                r.er_klar.set()
                 r.bilete("slutt")
                 r.stopp()
-                if forstart:
-                    forstart.join()
+                start_neste()
 
 
 def main():
@@ -619,9 +618,15 @@ def main():
     if not shutil.which("xdotool"):
         print("FEIL: xdotool is not installed (scripts/setup installs it)")
         return 1
-    if not start_tilgjengebuss():
-        print("SKIP: the AT-SPI bus (at-spi-bus-launcher of at-spi2-core) does not start")
-        return SKIPPA
+    with tempfile.TemporaryDirectory() as mappe:
+        if not start_tilgjengebuss(os.path.join(mappe, "atspi")):
+            print("SKIP: the AT-SPI bus (at-spi-bus-launcher of at-spi2-core) does not start")
+            return SKIPPA
+        return koyr(durmo, utval)
+
+
+def koyr(durmo, utval):
+    """Runs the chosen journeys in worker processes and reports their lines as they come."""
     tal = min(ARBEIDARAR, len(koyringar(utval))) or 1
     arbeidarar = [subprocess.Popen([sys.executable, os.path.abspath(__file__), durmo, "--del",
                                     f"{i}/{tal}", *utval], stdout=subprocess.PIPE, text=True)

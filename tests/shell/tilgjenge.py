@@ -228,13 +228,12 @@ def sjekk_paaminning(programmet):
 
 def main():
     durmo = os.path.abspath(sys.argv[1])
-    if not start_tilgjengebuss():
-        print("SKIP: the AT-SPI bus (at-spi-bus-launcher of at-spi2-core) does not start")
-        return SKIPPA
-
-    xvfb, skjerm = start_x()
-    try:
-        with tempfile.TemporaryDirectory() as mappe:
+    with tempfile.TemporaryDirectory() as mappe:
+        if not start_tilgjengebuss(os.path.join(mappe, "atspi")):
+            print("SKIP: the AT-SPI bus (at-spi-bus-launcher of at-spi2-core) does not start")
+            return SKIPPA
+        xvfb, skjerm = start_x()
+        try:
             env = lag_miljo(mappe, durmo, skjerm)
             prosess = subprocess.Popen([durmo], env=env)
             try:
@@ -242,9 +241,9 @@ def main():
             finally:
                 prosess.terminate()
                 prosess.wait(10)
-    finally:
-        xvfb.terminate()
-        xvfb.wait(10)
+        finally:
+            xvfb.terminate()
+            xvfb.wait(10)
 
 
 def sjekk(prosess):
