@@ -289,8 +289,9 @@ class Reise:
                       f"{korleis} did not lead back to {DAGAR[dag]}")
 
     def editormeny(self, val):
-        """Opens the editor's ⋮ menu and chooses the row named `val`. The ⋮ is found where it
-        stands, at the trailing end of the bar: it has no name of its own."""
+        """Opens the editor's ⋮ menu and chooses the row named `val`. The ⋮ is found as a
+        pupil sees it, by its place at the trailing end of the bar, whatever it is named, so
+        that a second ⋮ beside it counts too."""
         knappar = []
 
         def ein_knapp():
