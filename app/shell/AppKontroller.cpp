@@ -92,6 +92,7 @@ void AppKontroller::harVist() {
     emit mekkarDetEndra();
     emit lagAddKnappar();
     m_detQueue = int(m_timeplanar.size());
+    m_varmOppUte = true;
     emit pushVarmOpp();
     // The first step is not left to the stacks' notifications, so the warm-up always ends.
     ++m_ventandeTikk;
@@ -116,6 +117,8 @@ void AppKontroller::interaksjonSlutt(bool avbroten, bool dagEllerSider) {
 void AppKontroller::navigasjonHarVist(int stabel) {
     if (!m_mekkarDet)
         return;
+    if (stabel == 0)
+        m_varmOppUte = false;
     emit poppUtanAnimasjon(stabel);
     ++m_ventandeTikk;
     QTimer::singleShot(tikkMs, this, &AppKontroller::tikk);
@@ -141,6 +144,12 @@ void AppKontroller::sluttVarmOpp() {
     if (!m_mekkarDet || m_detQueue > 0 || m_ventandeTikk > 0)
         return;
     m_mekkarDet = false;
+    // On a busy machine the warm-up screen may not have finished coming in by now; it leaves
+    // anyway, so the pupil never finds an empty screen over Monday's page.
+    if (m_varmOppUte) {
+        m_varmOppUte = false;
+        emit poppUtanAnimasjon(0);
+    }
     emit mekkarDetEndra();
     proevLoftCover();
 }

@@ -108,4 +108,6 @@ private:
     qreal m_menyKnappAlpha = 1.0;
     int m_detQueue = 0;
     int m_ventandeTikk = 0;
+    // The warm-up screen is on the first stack and has not yet been taken off.
+    bool m_varmOppUte = false;
 };
