@@ -3,6 +3,7 @@
 #include "Lydar.h"
 #include "model/Dag.h"
 #include "model/Klokke.h"
+#include "model/Lagringsfeil.h"
 #include "model/Logg.h"
 #include "sync/Omsetjing.h"
 
@@ -220,8 +221,8 @@ void Fa_Pa_minningController::vilForsvinne() {
     const std::optional<Varslingsforespurnad> f = forespurnad();
     if (!f || !m_varslingssenter)
         return;
-    m_varslingssenter->add(*f, [](const std::optional<QString> &feil) {
-        if (feil)
-            Logg::linje(QStringLiteral("Ein feil oppstod: ") + *feil);
-    });
+    if (const std::optional<QString> feil = m_varslingssenter->add(*f)) {
+        Logg::linje(QStringLiteral("Ein feil oppstod: ") + *feil);
+        emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
+    }
 }

@@ -119,7 +119,8 @@ public:
     Q_INVOKABLE void velNyLyd();
     // The sound chooser's answer: the index into lydar.
     Q_INVOKABLE void lydValt(int indeks);
-    // The screen is leaving its stack: with the reminder on, the request goes to the service.
+    // The screen is leaving its stack: with the reminder on, the request goes to the service;
+    // one it cannot keep is reported (visFeil).
     Q_INVOKABLE void vilForsvinne();
 
 signals:
@@ -129,6 +130,8 @@ signals:
     void lydEndra();
     void varslingarTilgjengelegeEndra();
     void visLydval(const QStringList &namn, int valt);
+    // An alert with one "Ok" button.
+    void visFeil(const QString &tittel, const QString &melding);
 
 private:
     void setDato(int aar, int maanad, int dag);

@@ -17,6 +17,13 @@ FocusScope {
         kontroller.vilForsvinne()
     }
 
+    Connections {
+        target: side.kontroller
+        function onVisFeil(tittel, melding) {
+            Plattform.presentasjonar.varsel(tittel, melding, [{ "tekst": qsTr("Ok"), "stil": "vanleg" }])
+        }
+    }
+
     Component.onCompleted: {
         kontroller.lastaView()
         faPaaminningSwitch.forceActiveFocus()

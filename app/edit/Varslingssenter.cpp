@@ -17,13 +17,11 @@ Varslingssenter::Varslingssenter(QDBusConnection buss, Paaminningslager lager, Q
     , m_buss(std::move(buss))
     , m_lager(std::move(lager)) {}
 
-void Varslingssenter::add(const Varslingsforespurnad &forespurnad, Fullføring fullføring) {
+std::optional<QString> Varslingssenter::add(const Varslingsforespurnad &forespurnad) {
     const std::optional<QString> feil = m_lager.leggTil(forespurnad, Klokke::no());
     if (!feil)
         vekkTenesta();
-    if (fullføring)
-        QMetaObject::invokeMethod(
-            this, [fullføring, feil] { fullføring(feil); }, Qt::QueuedConnection);
+    return feil;
 }
 
 void Varslingssenter::spørOmLøyve(std::function<void(bool)> svar) {

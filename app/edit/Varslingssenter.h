@@ -21,11 +21,9 @@ class Varslingssenter : public QObject {
 public:
     Varslingssenter(QDBusConnection buss, Paaminningslager lager, QObject *parent = nullptr);
 
-    // Runs once, later, on this object's thread: with the error text when the request could not
-    // be kept, else with none. A service that cannot be woken is no error: the request waits for
-    // its next start.
-    using Fullføring = std::function<void(const std::optional<QString> &feil)>;
-    void add(const Varslingsforespurnad &forespurnad, Fullføring fullføring = {});
+    // The error text when the request could not be kept, else none. A service that cannot be
+    // woken is no error: the request waits for its next start.
+    std::optional<QString> add(const Varslingsforespurnad &forespurnad);
 
     // Answers once, later, whether a notification server answers on the session bus.
     void spørOmLøyve(std::function<void(bool)> svar);

@@ -172,6 +172,10 @@
 <context>
     <name>FaaPaaminningSide</name>
     <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>Påminnelse</source>
         <translation>Reminder</translation>
     </message>

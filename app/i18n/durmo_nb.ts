@@ -172,6 +172,10 @@
 <context>
     <name>FaaPaaminningSide</name>
     <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
         <source>Påminnelse</source>
         <translation>Påminnelse</translation>
     </message>

@@ -133,7 +133,7 @@ FocusScope {
         function onVisIkonval() {
             const ikon = meny.kontroller.appikon
             meny.visVal(qsTr("Vel nytt appikon"), ikon.etikettar, ikon.bilete, ikon.valdIndeks,
-                        (i) => ikon.valdeIkon(i))
+                        (i) => meny.kontroller.ikonValt(i))
         }
         function onVisKlasseval(namn, valt) {
             meny.visVal(qsTr("Endre klasse"), namn, [], valt, (i) => meny.kontroller.klasseValt(i))

@@ -174,7 +174,10 @@ void MenyController::velNyttSprak() {
 }
 
 void MenyController::spraakValt(int indeks) {
-    m_språk.saveLanguageByIndex(indeks);
+    if (!m_språk.saveLanguageByIndex(indeks)) {
+        visEndringaFeila();
+        return;
+    }
     emit lukk();
 }
 
@@ -182,9 +185,15 @@ void MenyController::velNyttAppikon() {
     emit visIkonval();
 }
 
+void MenyController::ikonValt(int indeks) {
+    if (!m_appikon->valdeIkon(indeks))
+        visEndringaFeila();
+}
+
 void MenyController::toggleSkjulteFag() {
-    m_standard.set(Timeplanlager::skalViseSkjulteFagNøkkel,
-                   !Timeplanlager::skalViseSkjulteFag(m_standard));
+    if (!m_standard.set(Timeplanlager::skalViseSkjulteFagNøkkel,
+                        !Timeplanlager::skalViseSkjulteFag(m_standard)))
+        visEndringaFeila();
     m_visSkjulteFagMeny->oppdaterCelle();
 }
 

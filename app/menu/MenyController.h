@@ -78,6 +78,7 @@ public:
 
     // The view's answers.
     Q_INVOKABLE void spraakValt(int indeks);
+    Q_INVOKABLE void ikonValt(int indeks);
     Q_INVOKABLE void klasseValt(int indeks);
     Q_INVOKABLE void eksporterTil(const QUrl &fil);
     Q_INVOKABLE void importerFra(const QUrl &fil);
@@ -91,7 +92,7 @@ signals:
     // A list chooser with these rows and images, the row `valt` marked; the choice goes to
     // spraakValt or klasseValt.
     void visSpraakval(const QStringList &namn, int valt);
-    // The icon chooser over appikon; its choice goes to Appikon::valdeIkon.
+    // The icon chooser over appikon; its choice goes to ikonValt.
     void visIkonval();
     void visKlasseval(const QStringList &namn, int valt);
     // The linking screen; the menu closes once a class is linked there.

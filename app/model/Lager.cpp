@@ -194,17 +194,7 @@ bool Lager::endre(const std::function<QStringList(QSettings &)> &endring) {
     }
     // Writing read the file again, so another process's writes since it was last read are in
     // the store now too; they are reported here, since lesPaaNytt() will no longer see them.
-    const QVariantMap etter = råVerdiar();
-    for (const QVariantMap &side : {før, etter}) {
-        for (auto it = side.cbegin(); it != side.cend(); ++it) {
-            if (!endraNøklar.contains(it.key()) && før.value(it.key()) != etter.value(it.key()))
-                endraNøklar.append(it.key());
-        }
-    }
-    m_sistLest = etter;
-    m_sistLestMerke = filmerke(m_filsti);
-    for (const QString &nøkkel : endraNøklar)
-        emit endra(nøkkel);
+    harLese(råVerdiar(), endraNøklar);
     return true;
 }
 
@@ -266,19 +256,19 @@ bool Lager::lesPaaNytt() {
     m_tapt = false;
     m_lesingFeila = false;
     m_nyttForsøk.stop();
-    const QVariantMap no = råVerdiar();
-    QStringList endraNøklar;
-    for (auto it = no.cbegin(); it != no.cend(); ++it) {
-        if (m_sistLest.value(it.key()) != it.value())
-            endraNøklar.append(it.key());
-    }
-    for (auto it = m_sistLest.cbegin(); it != m_sistLest.cend(); ++it) {
-        if (!no.contains(it.key()))
-            endraNøklar.append(it.key());
+    harLese(råVerdiar(), {});
+    return true;
+}
+
+void Lager::harLese(const QVariantMap &no, QStringList endraNøklar) {
+    for (const QVariantMap &side : {m_sistLest, no}) {
+        for (auto it = side.cbegin(); it != side.cend(); ++it) {
+            if (!endraNøklar.contains(it.key()) && m_sistLest.value(it.key()) != no.value(it.key()))
+                endraNøklar.append(it.key());
+        }
     }
     m_sistLest = no;
     m_sistLestMerke = filmerke(m_filsti);
     for (const QString &nøkkel : std::as_const(endraNøklar))
         emit endra(nøkkel);
-    return true;
 }

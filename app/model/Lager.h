@@ -68,6 +68,9 @@ private:
     bool endre(const std::function<QStringList(QSettings &)> &endring);
     void nullstillFeil();
     void lesingFeila();
+    // Takes `no` as what the file holds, and reports `endraNøklar` and every key that differs
+    // from what was last read.
+    void harLese(const QVariantMap &no, QStringList endraNøklar);
     QVariantMap råVerdiar() const;
     // The stored form of a key as this object knows it.
     QVariant råVerdi(const QString &nøkkel) const;

@@ -58,11 +58,12 @@ int LanguageManager::currentLanguageIndex() const {
     return kode ? std::max(0, int(koder.indexOf(*kode))) : 0;
 }
 
-void LanguageManager::saveLanguageByIndex(int indeks) {
-    if (indeks < 0 || indeks >= koder.size())
-        return;
-    m_standard.set(Omsetjing::språkNøkkel, koder.at(indeks));
+bool LanguageManager::saveLanguageByIndex(int indeks) {
+    if (indeks < 0 || indeks >= koder.size() ||
+        !m_standard.set(Omsetjing::språkNøkkel, koder.at(indeks)))
+        return false;
     setLanguage(koder.at(indeks));
+    return true;
 }
 
 bool LanguageManager::isCurrentLanguageRTL() const {

@@ -32,7 +32,9 @@ public:
     Q_INVOKABLE QString spraakIBruk() const;
     std::optional<QString> currentLanguageCode() const;
     Q_INVOKABLE int currentLanguageIndex() const;
-    Q_INVOKABLE void saveLanguageByIndex(int indeks);
+    // Keeps the language at this index and puts it to use; false, with the texts as they were,
+    // when the store could not keep it.
+    Q_INVOKABLE bool saveLanguageByIndex(int indeks);
     Q_INVOKABLE bool isCurrentLanguageRTL() const;
     void setLanguage(const std::optional<QString> &kode);
 

@@ -216,7 +216,7 @@ private slots:
     }
 
     // No notification server: the line on stdout and a note on the screen, and the request is
-    // still added. A request that cannot be kept is reported on stdout.
+    // still added. A request that cannot be kept is reported on stdout and to the screen.
     void utanTenarOgMedFeil() {
         StdoutFangar ut;
         Teneste t(nyFil());
@@ -238,9 +238,12 @@ private slots:
         fil.close();
         Teneste øydelagd(mappe + QStringLiteral("/paaminningar.json"));
         Fa_Pa_minningController feil(matte(), "man", &øydelagd.senter);
+        QSignalSpy varsel(&feil, &Fa_Pa_minningController::visFeil);
         feil.faaPaaminningSwitchEndra(true);
         feil.vilForsvinne();
-        QTRY_COMPARE(ut.linjer("Ein feil oppstod: ").size(), 1);
+        QCOMPARE(varsel.size(), 1);
+        QCOMPARE(varsel.first().first().toString(), QStringLiteral("Whoops,"));
+        QCOMPARE(ut.linjer("Ein feil oppstod: ").size(), 1);
         QVERIFY(ut.linjer("Ein feil oppstod: ").first().size() >
                 QString("Ein feil oppstod: ").size());
     }

@@ -14,6 +14,7 @@
 #include "model/Timeplanlager.h"
 #include "shell/Tenester.h"
 #include "sync/LanguageManager.h"
+#include "sync/Omsetjing.h"
 #include "views/LoadingKontroller.h"
 
 #include <QDir>
@@ -174,6 +175,39 @@ private slots:
         QCOMPARE(m_tenester->standard().tekst("currentLanguageKey"), std::optional<QString>("en"));
         QCOMPARE(lukk.count(), 1);
         m_språk->saveLanguageByIndex(2);
+    }
+
+    // A choice the store cannot keep (a folder where its file goes) says "Whoops," and leaves the
+    // menu open with the setting as it was.
+    void mislukkaValVertSagt_data() {
+        QTest::addColumn<QString>("val");
+        QTest::newRow("språk") << "språk";
+        QTest::newRow("appikon") << "appikon";
+        QTest::newRow("skjulte fag") << "skjulte";
+    }
+    void mislukkaValVertSagt() {
+        QFETCH(QString, val);
+        Lager sperra(m_miljø->nyMappe());
+        LanguageManager språk(sperra);
+        MenyController m(m_tenester->gruppe(), sperra, m_tenester->untis(),
+                         m_tenester->oppdatering(), språk, m_tenester->klokke());
+        QSignalSpy feil(&m, &MenyController::visFeil);
+        QSignalSpy lukk(&m, &MenyController::lukk);
+        const QString tekstFør = m.nyttIkonMeny()->undertittel();
+        const QString språkFør = Omsetjing::iBruk();
+        if (val == "språk")
+            m.spraakValt(0);
+        else if (val == "appikon")
+            m.ikonValt(8);
+        else
+            m.toggleSkjulteFag();
+        QCOMPARE(feil.count(), 1);
+        QCOMPARE(feil.at(0).at(0).toString(), QStringLiteral("Whoops,"));
+        QCOMPARE(lukk.count(), 0);
+        QCOMPARE(Omsetjing::iBruk(), språkFør);
+        QCOMPARE(m.nyttIkonMeny()->undertittel(), tekstFør);
+        QVERIFY(!Timeplanlager::skalViseSkjulteFag(sperra));
+        QCOMPARE(m.visSkjulteFagMeny()->knappTittel(), QStringLiteral("Vis"));
     }
 
     // Export, import and reset write through the same code as the command line, and an open

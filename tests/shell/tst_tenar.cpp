@@ -276,14 +276,9 @@ private slots:
         QTRY_VERIFY(tenestaKøyrer());
         Klokke::set(tid("2026-12-14T08:00:00"));
         Varslingssenter senter(m_kopling, Paaminningslager());
-        int fullførte = 0;
         for (const QString &fag : {QStringLiteral("Matte"), QStringLiteral("Norsk")})
-            senter.add(forespurnad(QStringLiteral("same"), fag, klokka(2026, 12, 14, 9, 0)),
-                       [&](const std::optional<QString> &feil) {
-                           QVERIFY(!feil);
-                           ++fullførte;
-                       });
-        QTRY_COMPARE(fullførte, 2);
+            QVERIFY(
+                !senter.add(forespurnad(QStringLiteral("same"), fag, klokka(2026, 12, 14, 9, 0))));
         QCOMPARE(Paaminningslager().les().size(), 1);
         stopp(tenar);
 
@@ -301,8 +296,8 @@ private slots:
         QVERIFY(!tenestaKøyrer());
         Klokke::set(tid("2026-12-14T08:59:57"));
         Varslingssenter senter(m_kopling, Paaminningslager());
-        senter.add(
-            forespurnad(QStringLiteral("a"), QStringLiteral("Matte"), klokka(2026, 12, 14, 9, 0)));
+        QVERIFY(!senter.add(
+            forespurnad(QStringLiteral("a"), QStringLiteral("Matte"), klokka(2026, 12, 14, 9, 0))));
         QTRY_VERIFY_WITH_TIMEOUT(tenestaKøyrer(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_varsling.mottekne.size(), 1, 15000);
 
