@@ -5,11 +5,11 @@
 #include "model/Logg.h"
 #include "model/Programfiler.h"
 #include "model/Timeplanlager.h"
-#include "shell/Bakgrunnsteneste.h"
 #include "shell/FyrsteBilete.h"
 #include "shell/Kommandolinje.h"
 #include "shell/Tenester.h"
-#include "shell/Vindaugsteneste.h"
+#include "shell/skrivebord/Bakgrunnsteneste.h"
+#include "shell/skrivebord/Vindaugsteneste.h"
 #include "sync/Omsetjing.h"
 
 #include <QCoreApplication>

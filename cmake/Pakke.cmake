@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME durmo)
 set(CPACK_PACKAGE_VENDOR Durmo)
-set(CPACK_PACKAGE_CONTACT "Durmo developers <utviklarar@durmo.no>")
+set(CPACK_PACKAGE_CONTACT "Durmo developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "personal school timetable with reminders and WebUntis import")
 # Lines of at most 79 characters: the control file indents each by one, and lintian wants at most
 # 80.

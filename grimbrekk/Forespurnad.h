@@ -8,7 +8,7 @@
 #include <utility>
 
 // One HTTP request as the client sends it.
-struct Førespurnad {
+struct Forespurnad {
     QUrl url;
     QByteArray metode;
     // Header lines beyond those the HTTP layer adds itself, in order.
@@ -27,5 +27,5 @@ struct Førespurnad {
         return {};
     }
 
-    friend bool operator==(const Førespurnad &, const Førespurnad &) = default;
+    friend bool operator==(const Forespurnad &, const Forespurnad &) = default;
 };

@@ -28,7 +28,7 @@ QByteArray datotekst(QDate dato) {
 
 } // namespace
 
-bool Førespurnader::erGyldigBasisadresse(const QUrl &basisadresse) {
+bool Forespurnader::erGyldigBasisadresse(const QUrl &basisadresse) {
     const QString skjema = basisadresse.scheme();
     return basisadresse.isValid() &&
            (skjema == QLatin1String("https") || skjema == QLatin1String("http")) &&
@@ -36,19 +36,19 @@ bool Førespurnader::erGyldigBasisadresse(const QUrl &basisadresse) {
            !basisadresse.hasFragment();
 }
 
-bool Førespurnader::erGyldigSøkeadresse(const QUrl &søkeadresse) {
+bool Forespurnader::erGyldigSøkeadresse(const QUrl &søkeadresse) {
     const QString skjema = søkeadresse.scheme();
     return søkeadresse.isValid() &&
            (skjema == QLatin1String("https") || skjema == QLatin1String("http")) &&
            !søkeadresse.host().isEmpty() && !søkeadresse.hasFragment();
 }
 
-Førespurnad Førespurnader::skulesøk(const QUrl &søkeadresse, const QString &tekst) {
+Forespurnad Forespurnader::skulesøk(const QUrl &søkeadresse, const QString &tekst) {
     const QJsonObject kall{{"id"_L1, "durmo"_L1},
                            {"jsonrpc"_L1, "2.0"_L1},
                            {"method"_L1, "searchSchool"_L1},
                            {"params"_L1, QJsonArray{QJsonObject{{"search"_L1, tekst}}}}};
-    Førespurnad f;
+    Forespurnad f;
     f.url = søkeadresse;
     f.metode = QByteArrayLiteral("POST");
     f.hovud = {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")}};
@@ -56,8 +56,8 @@ Førespurnad Førespurnader::skulesøk(const QUrl &søkeadresse, const QString &
     return f;
 }
 
-Førespurnad Førespurnader::innlogging(const QUrl &basisadresse, const QString &skule) {
-    Førespurnad f;
+Forespurnad Forespurnader::innlogging(const QUrl &basisadresse, const QString &skule) {
+    Forespurnad f;
     f.url = adresse(basisadresse, QByteArrayLiteral("/WebUntis/j_spring_security_check"));
     f.metode = QByteArrayLiteral("POST");
     f.hovud = {{QByteArrayLiteral("Content-Type"), skjemaType}};
@@ -66,9 +66,9 @@ Førespurnad Førespurnader::innlogging(const QUrl &basisadresse, const QString 
     return f;
 }
 
-Førespurnad Førespurnader::klasseliste(const QUrl &basisadresse, const QString &skuleId,
+Forespurnad Forespurnader::klasseliste(const QUrl &basisadresse, const QString &skuleId,
                                        qint64 stempel) {
-    Førespurnad f;
+    Forespurnad f;
     f.url = adresse(basisadresse, timetableSti(stempel));
     f.metode = QByteArrayLiteral("POST");
     f.hovud = {{QByteArrayLiteral("Content-Type"), skjemaType},
@@ -78,9 +78,9 @@ Førespurnad Førespurnader::klasseliste(const QUrl &basisadresse, const QString
     return f;
 }
 
-Førespurnad Førespurnader::vekeTimeplan(const QUrl &basisadresse, const QString &skuleId,
+Forespurnad Forespurnader::vekeTimeplan(const QUrl &basisadresse, const QString &skuleId,
                                         qint64 klasseId, QDate dato, qint64 stempel) {
-    Førespurnad f;
+    Forespurnad f;
     f.url = adresse(basisadresse, timetableSti(stempel));
     f.metode = QByteArrayLiteral("POST");
     f.hovud = {{QByteArrayLiteral("Content-Type"), skjemaType},
@@ -93,7 +93,7 @@ Førespurnad Førespurnader::vekeTimeplan(const QUrl &basisadresse, const QStrin
     return f;
 }
 
-QByteArray Førespurnader::skulenøkkel(const QString &skule) {
+QByteArray Forespurnader::skulenøkkel(const QString &skule) {
     const QByteArray utf8 = skule.toLower().toUtf8();
     QByteArray nøkkel;
     nøkkel.reserve(utf8.size());

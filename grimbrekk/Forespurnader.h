@@ -11,7 +11,7 @@
 // Builds the WebUntis requests. The base address is scheme and host (and an optional path
 // prefix) of the school's server; every request URL but the school search's is that address
 // followed by the request's path.
-class GRIMBREKK_EXPORT Førespurnader {
+class GRIMBREKK_EXPORT Forespurnader {
 public:
     // Whether the base address can carry requests: http or https, a host, no query or fragment.
     static bool erGyldigBasisadresse(const QUrl &basisadresse);
@@ -21,15 +21,15 @@ public:
 
     // The public school search (JSON-RPC "searchSchool") for `tekst` as the user typed it,
     // sent to `søkeadresse` as it stands.
-    static Førespurnad skulesøk(const QUrl &søkeadresse, const QString &tekst);
+    static Forespurnad skulesøk(const QUrl &søkeadresse, const QString &tekst);
 
     // The school's login: the answer sets the "schoolname" cookie.
-    static Førespurnad innlogging(const QUrl &basisadresse, const QString &skule);
+    static Forespurnad innlogging(const QUrl &basisadresse, const QString &skule);
     // The school's class list. `stempel` is the cache-busting stamp, milliseconds since 1970.
-    static Førespurnad klasseliste(const QUrl &basisadresse, const QString &skuleId,
+    static Forespurnad klasseliste(const QUrl &basisadresse, const QString &skuleId,
                                    qint64 stempel);
     // One class's timetable for the week around `dato`.
-    static Førespurnad vekeTimeplan(const QUrl &basisadresse, const QString &skuleId,
+    static Forespurnad vekeTimeplan(const QUrl &basisadresse, const QString &skuleId,
                                     qint64 klasseId, QDate dato, qint64 stempel);
 
     // The school name as the login form carries it: lower case, spaces as "+", letters as

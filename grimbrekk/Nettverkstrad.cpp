@@ -48,7 +48,7 @@ public:
         m_nett->setCookieJar(new QNetworkCookieJar(m_nett));
     }
 
-    void start(Førespurnad f, std::function<void(const Svar &)> ferdig) {
+    void start(Forespurnad f, std::function<void(const Svar &)> ferdig) {
         QNetworkCookieJar *krukke = m_nett->cookieJar();
         if (!f.fornyaInformasjonskapsel.isEmpty()) {
             for (const QNetworkCookie &c : krukke->cookiesForUrl(f.url)) {
@@ -150,7 +150,7 @@ private:
     bool m_tilkoplingarUgyldige = false;
 };
 
-void Nettverkstrad::send(Førespurnad førespurnad, std::function<void(const Svar &)> ferdig) {
+void Nettverkstrad::send(Forespurnad førespurnad, std::function<void(const Svar &)> ferdig) {
     const QUrl url = førespurnad.url;
     auto delt = std::make_shared<std::function<void(const Svar &)>>(std::move(ferdig));
     const bool sendt =

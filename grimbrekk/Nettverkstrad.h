@@ -22,7 +22,7 @@ public:
     // Sends the request; `ferdig` runs exactly once on the network thread with what came back.
     // Once the thread has stopped, or with no application object, it runs at once with an
     // "Operation canceled" transport error.
-    void send(Førespurnad førespurnad, std::function<void(const Svar &)> ferdig);
+    void send(Forespurnad førespurnad, std::function<void(const Svar &)> ferdig);
     // Runs `jobb` on the network thread, or at once when the thread has stopped.
     void køyr(std::function<void()> jobb);
     // Aborts what is pending, waits for the thread to end, and answers later requests at once.

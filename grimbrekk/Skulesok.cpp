@@ -68,11 +68,11 @@ Dekoda<QList<Skuletreff>> lesResultat(const QJsonValue &json) {
 QUrl Skuletreff::basisadresse() const {
     if (serverUrl) {
         const QUrl basis = fråServerUrl(*serverUrl);
-        if (Førespurnader::erGyldigBasisadresse(basis))
+        if (Forespurnader::erGyldigBasisadresse(basis))
             return basis;
     }
     const QUrl basis = fråServer(server);
-    if (Førespurnader::erGyldigBasisadresse(basis))
+    if (Forespurnader::erGyldigBasisadresse(basis))
         return basis;
     return {};
 }
@@ -98,21 +98,21 @@ QJsonObject Skuletreff::tilJson() const {
             {"serverUrl"_L1, serverUrl ? QJsonValue(*serverUrl) : QJsonValue(QJsonValue::Null)}};
 }
 
-Dekoda<Skulesøk> Skulesøk::dekod(const QByteArray &json) {
-    return dekodJson<Skulesøk>(json);
+Dekoda<Skulesok> Skulesok::dekod(const QByteArray &json) {
+    return dekodJson<Skulesok>(json);
 }
 
-Dekoda<Skulesøk> Skulesøk::fraJson(const QJsonValue &json) {
+Dekoda<Skulesok> Skulesok::fraJson(const QJsonValue &json) {
     JsonObjektLesar les(json);
     const std::optional<TenesteFeil> feil = les.les(
         "error"_L1, [](const QJsonValue &verdi) { return lesValfri(verdi, lesTenesteFeil); });
     if (feil)
-        return les.resultat(Skulesøk{*feil});
+        return les.resultat(Skulesok{*feil});
     QList<Skuletreff> skular = les.les("result"_L1, lesResultat);
-    return les.resultat(Skulesøk{std::move(skular)});
+    return les.resultat(Skulesok{std::move(skular)});
 }
 
-QJsonObject Skulesøk::tilJson() const {
+QJsonObject Skulesok::tilJson() const {
     if (const auto *feil = std::get_if<TenesteFeil>(&svar))
         return {{"error"_L1, QJsonObject{{"code"_L1, feil->kode}, {"message"_L1, feil->melding}}}};
     QJsonArray skular;

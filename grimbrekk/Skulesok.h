@@ -31,7 +31,7 @@ struct GRIMBREKK_EXPORT Skuletreff {
     // an http or https address with a host, else https and `server` when that is a plain host
     // name with an optional port, else an invalid address. A path, query, fragment or user
     // name in the answer never reaches it, so a valid one passes
-    // Førespurnader::erGyldigBasisadresse.
+    // Forespurnader::erGyldigBasisadresse.
     QUrl basisadresse() const;
 
     static Dekoda<Skuletreff> fraJson(const QJsonValue &json);
@@ -41,13 +41,13 @@ struct GRIMBREKK_EXPORT Skuletreff {
 
 // The answer to the school search: the schools found, in the service's order (possibly none),
 // or the error the service answered with instead, such as -6003 "too many results".
-struct GRIMBREKK_EXPORT Skulesøk {
+struct GRIMBREKK_EXPORT Skulesok {
     std::variant<QList<Skuletreff>, TenesteFeil> svar;
 
     // Decodes the body of a school-search answer (JSON-RPC 2.0). An answer with an "error"
     // that is not null is that error; any other needs a "result" with its "schools".
-    static Dekoda<Skulesøk> dekod(const QByteArray &json);
-    static Dekoda<Skulesøk> fraJson(const QJsonValue &json);
+    static Dekoda<Skulesok> dekod(const QByteArray &json);
+    static Dekoda<Skulesok> fraJson(const QJsonValue &json);
     QJsonObject tilJson() const;
-    friend bool operator==(const Skulesøk &, const Skulesøk &) = default;
+    friend bool operator==(const Skulesok &, const Skulesok &) = default;
 };

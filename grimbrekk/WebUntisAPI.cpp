@@ -47,8 +47,8 @@ qint64 WebUntisAPI::stempel() const {
 void WebUntisAPI::hentTimeplan(const QString &skuleId, qint64 klasseId, const QDateTime &dato,
                                Fullføring<Timetable> fullføring) {
     send<Timetable>(
-        Førespurnader::erGyldigBasisadresse(m_basisadresse),
-        Førespurnader::vekeTimeplan(m_basisadresse, skuleId, klasseId, dato.toLocalTime().date(),
+        Forespurnader::erGyldigBasisadresse(m_basisadresse),
+        Forespurnader::vekeTimeplan(m_basisadresse, skuleId, klasseId, dato.toLocalTime().date(),
                                     stempel()),
         std::move(fullføring),
         [](WebUntisAPI &api, const Svar &, const QByteArray &kropp) -> std::optional<Timetable> {
@@ -63,8 +63,8 @@ void WebUntisAPI::hentTimeplan(const QString &skuleId, qint64 klasseId, const QD
 
 void WebUntisAPI::hentSkuleId(const QString &skule, Fullføring<QString> fullføring) {
     send<QString>(
-        Førespurnader::erGyldigBasisadresse(m_basisadresse),
-        Førespurnader::innlogging(m_basisadresse, skule), std::move(fullføring),
+        Forespurnader::erGyldigBasisadresse(m_basisadresse),
+        Forespurnader::innlogging(m_basisadresse, skule), std::move(fullføring),
         [](WebUntisAPI &, const Svar &svar, const QByteArray &) -> std::optional<QString> {
             for (const QNetworkCookie &c : svar.informasjonskapslar) {
                 if (c.name() == "schoolname")
@@ -77,8 +77,8 @@ void WebUntisAPI::hentSkuleId(const QString &skule, Fullføring<QString> fullfø
 void WebUntisAPI::hentKlassar(const QString &forSkule,
                               Fullføring<QList<Elements::Klasse>> fullføring) {
     send<QList<Elements::Klasse>>(
-        Førespurnader::erGyldigBasisadresse(m_basisadresse),
-        Førespurnader::klasseliste(m_basisadresse, forSkule, stempel()), std::move(fullføring),
+        Forespurnader::erGyldigBasisadresse(m_basisadresse),
+        Forespurnader::klasseliste(m_basisadresse, forSkule, stempel()), std::move(fullføring),
         [](WebUntisAPI &api, const Svar &,
            const QByteArray &kropp) -> std::optional<QList<Elements::Klasse>> {
             Dekoda<Klassekart> kart = Klassekart::dekod(kropp);
@@ -92,11 +92,11 @@ void WebUntisAPI::hentKlassar(const QString &forSkule,
 
 void WebUntisAPI::søkSkule(const QUrl &søkeadresse, const QString &tekst,
                            Fullføring<QList<Skuletreff>> fullføring) {
-    send<QList<Skuletreff>>(Førespurnader::erGyldigSøkeadresse(søkeadresse),
-                            Førespurnader::skulesøk(søkeadresse, tekst), std::move(fullføring),
+    send<QList<Skuletreff>>(Forespurnader::erGyldigSøkeadresse(søkeadresse),
+                            Forespurnader::skulesøk(søkeadresse, tekst), std::move(fullføring),
                             [](WebUntisAPI &api, const Svar &,
                                const QByteArray &kropp) -> std::optional<QList<Skuletreff>> {
-                                Dekoda<Skulesøk> søk = Skulesøk::dekod(kropp);
+                                Dekoda<Skulesok> søk = Skulesok::dekod(kropp);
                                 if (!søk) {
                                     api.setFeilmelding(dataFeil::DekodingsFeil);
                                     return std::nullopt;
@@ -112,7 +112,7 @@ void WebUntisAPI::søkSkule(const QUrl &søkeadresse, const QString &tekst,
 
 template <typename T>
 void WebUntisAPI::send(
-    bool adresseGyldig, Førespurnad førespurnad, Fullføring<T> fullføring,
+    bool adresseGyldig, Forespurnad førespurnad, Fullføring<T> fullføring,
     std::function<std::optional<T>(WebUntisAPI &, const Svar &, const QByteArray &)> tolk) {
     if (!adresseGyldig) {
         m_nett->køyr([api = shared_from_this(), fullføring = std::move(fullføring)] {
@@ -135,7 +135,7 @@ void WebUntisAPI::send(
     });
 }
 
-void WebUntisAPI::sendFørespurnad(Førespurnad førespurnad,
+void WebUntisAPI::sendFørespurnad(Forespurnad førespurnad,
                                   std::function<void(const Svar &)> fullføring) {
     // The request holds the instance until its completion has run.
     m_nett->send(std::move(førespurnad),

@@ -73,7 +73,7 @@ public:
 
     // The round trip of one request: it runs on the network thread, and `fullføring` gets what
     // came back there, exactly once.
-    void sendFørespurnad(Førespurnad førespurnad, std::function<void(const Svar &)> fullføring);
+    void sendFørespurnad(Forespurnad førespurnad, std::function<void(const Svar &)> fullføring);
     // Judges what came back: the body of a 2xx answer with a body, or the failure. Every
     // failure writes its line to standard output: the failure, the HTTP status and the URL,
     // never headers or cookies.
@@ -88,7 +88,7 @@ private:
     // `tolk` turns the body of a good answer into the result.
     template <typename T>
     void
-    send(bool adresseGyldig, Førespurnad førespurnad, Fullføring<T> fullføring,
+    send(bool adresseGyldig, Forespurnad førespurnad, Fullføring<T> fullføring,
          std::function<std::optional<T>(WebUntisAPI &, const Svar &, const QByteArray &)> tolk);
     void setFeilmelding(std::optional<WebUntisFeil> feil);
     qint64 stempel() const;

@@ -1,18 +1,18 @@
 #include "TimeplanController.h"
 
-#include "Klokkemeldingar.h"
-#include "Klokkeokt.h"
+#include "day/klokke/Klokkemeldingar.h"
+#include "day/klokke/Klokkeokt.h"
 
 #include "console/PPAvsendar.h"
 #include "intents/Donasjon.h"
 #include "model/Dag.h"
 #include "model/Innstillingar.h"
-#include "model/Klokke.h"
 #include "model/Klokkeslett.h"
 #include "model/Lager.h"
 #include "model/Lagringsfeil.h"
 #include "model/Logg.h"
 #include "model/SkjulteFagMirror.h"
+#include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
 
 #include <QCoreApplication>
@@ -25,7 +25,7 @@
 namespace {
 
 int minuttNo() {
-    const QTime no = Klokke::no().time();
+    const QTime no = Tidskjelde::no().time();
     return no.hour() * 60 + no.minute();
 }
 
@@ -151,7 +151,7 @@ void TimeplanController::oppdaterTittel() {
 
 void TimeplanController::vilVise() {
     if (m_dag.isEmpty())
-        setDag(dagNøkkel(Klokke::no()));
+        setDag(dagNøkkel(Tidskjelde::no()));
     lastInn();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FagradModell.h"
-#include "Klokkemerke.h"
+#include "day/Nomerke.h"
 #include "model/FagCelleData.h"
 
 #include <QList>
@@ -38,7 +38,7 @@ class TimeplanController : public QObject {
     Q_PROPERTY(bool skalTeikneStrek READ skalTeikneStrek CONSTANT)
     Q_PROPERTY(bool addKnappSkjult READ addKnappSkjult NOTIFY addKnappSkjultEndra)
     Q_PROPERTY(bool harUntiskonto READ harUntiskonto NOTIFY untiskontoEndra)
-    Q_PROPERTY(Klokkemerke *merke READ merke CONSTANT)
+    Q_PROPERTY(Nomerke *merke READ merke CONSTANT)
     // The last deleted lesson's name while its deletion can be undone, else empty.
     Q_PROPERTY(QString fjernaFag READ fjernaFag NOTIFY fjernaFagEndra)
 public:
@@ -57,7 +57,7 @@ public:
     // The weekday's name in the interface language.
     QString tittel() const;
     FagradModell *rader() { return &m_rader; }
-    Klokkemerke *merke() { return &m_merke; }
+    Nomerke *merke() { return &m_merke; }
     bool erTom() const { return m_celler.isEmpty(); }
     bool skalTeikneStrek() const { return m_skalTeikneStrek; }
     void setSkalTeikneStrek(bool teikn) { m_skalTeikneStrek = teikn; }
@@ -164,7 +164,7 @@ private:
     SkjulteFagMirror &m_skjulte;
     QString m_dag;
     FagradModell m_rader;
-    Klokkemerke m_merke;
+    Nomerke m_merke;
     bool m_skalTeikneStrek = false;
     bool m_addKnappSkjult = false;
     // The day's list as last loaded or stored, and as it is now (both in stored order, hidden

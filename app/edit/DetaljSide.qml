@@ -48,7 +48,7 @@ FocusScope {
 
     Component {
         id: paaminningVising
-        FaaPaaminningSide {
+        Fa_Pa_minningSide {
             kontroller: Fa_Pa_minningController {
                 fagCelle: side.kontroller.celledata
                 dag: side.kontroller.dag

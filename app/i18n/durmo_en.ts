@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>AppVindauge</name>
+    <name>App</name>
     <message>
         <source>Vekedagar</source>
         <translation>Weekdays</translation>
@@ -78,7 +78,7 @@
     </message>
 </context>
 <context>
-    <name>DagSide</name>
+    <name>TimeplanSide</name>
     <message>
         <source>Ingen timar denne dagen.</source>
         <translation>No lessons this day.</translation>
@@ -170,7 +170,7 @@
     </message>
 </context>
 <context>
-    <name>FaaPaaminningSide</name>
+    <name>Fa_Pa_minningSide</name>
     <message>
         <source>Ok</source>
         <translation>OK</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
-    <name>AppVindauge</name>
+    <name>App</name>
     <message>
         <source>Vekedagar</source>
         <translation>Ukedager</translation>
@@ -78,7 +78,7 @@
     </message>
 </context>
 <context>
-    <name>DagSide</name>
+    <name>TimeplanSide</name>
     <message>
         <source>Ingen timar denne dagen.</source>
         <translation>Ingen timer denne dagen.</translation>
@@ -170,7 +170,7 @@
     </message>
 </context>
 <context>
-    <name>FaaPaaminningSide</name>
+    <name>Fa_Pa_minningSide</name>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>

@@ -1,16 +1,16 @@
 #include "DagensFag.h"
 
 #include "model/Dag.h"
-#include "model/Klokke.h"
 #include "model/Klokkeslett.h"
 #include "model/Lager.h"
+#include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
 
 #include <algorithm>
 
 QList<FagCelleData> DagensFag::les(const std::function<void()> &førDekoding) {
     const Lager gruppe(Lager::gruppeSti());
-    const QString dag = dagNøkkel(Klokke::no());
+    const QString dag = dagNøkkel(Tidskjelde::no());
     QList<FagCelleData> fag;
     const QVariantList lagra =
         gruppe.liste(Timeplanlager::fagcelleNøkkel(dag)).value_or(QVariantList());
@@ -42,7 +42,7 @@ QList<FagCelleData> DagensFag::haldneITidsorden(const QList<FagCelleData> &fag) 
 }
 
 bool DagensFag::harStarta(const FagCelleData &fag) {
-    const QTime no = Klokke::no().time();
+    const QTime no = Tidskjelde::no().time();
     const auto start = minuttFraKlokkeslett(fag.timestart);
     return start && *start < no.hour() * 60 + no.minute();
 }

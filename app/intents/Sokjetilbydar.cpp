@@ -24,7 +24,7 @@ QStringList Sokjetilbydar::GetSubsearchResultSet(const QStringList &, const QStr
 QList<QVariantMap> Sokjetilbydar::GetResultMetas(const QStringList &identifiers) {
     QList<QVariantMap> metas;
     for (const QString &id : identifiers) {
-        const std::optional<Spørsmål> spørsmål = spørsmålFråId(id);
+        const std::optional<Sporsmaal> spørsmål = spørsmålFråId(id);
         if (!spørsmål)
             continue;
         metas.append({{QStringLiteral("id"), id},

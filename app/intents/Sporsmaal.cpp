@@ -6,38 +6,38 @@ namespace {
 
 struct Frase {
     const char16_t *tekst;
-    Spørsmål spørsmål;
+    Sporsmaal spørsmål;
 };
 
 // In the form tolkSpørsmål() brings a query to: lower case, single spaces, no question mark.
 const Frase fraser[] = {
-    {u"neste fag", Spørsmål::nesteFag},
-    {u"neste time", Spørsmål::nesteFag},
-    {u"kva er neste fag", Spørsmål::nesteFag},
-    {u"kva er det neste faget", Spørsmål::nesteFag},
-    {u"kva er neste time", Spørsmål::nesteFag},
-    {u"hva er neste fag", Spørsmål::nesteFag},
-    {u"hva er det neste faget", Spørsmål::nesteFag},
-    {u"hva er neste time", Spørsmål::nesteFag},
-    {u"next subject", Spørsmål::nesteFag},
-    {u"next class", Spørsmål::nesteFag},
-    {u"what is the next subject", Spørsmål::nesteFag},
-    {u"what's the next subject", Spørsmål::nesteFag},
-    {u"what is the next class", Spørsmål::nesteFag},
-    {u"what's the next class", Spørsmål::nesteFag},
-    {u"what is my next class", Spørsmål::nesteFag},
-    {u"når er timen ferdig", Spørsmål::timenFerdig},
-    {u"når er timen slutt", Spørsmål::timenFerdig},
-    {u"når er timen over", Spørsmål::timenFerdig},
-    {u"når er denne timen ferdig", Spørsmål::timenFerdig},
-    {u"når sluttar timen", Spørsmål::timenFerdig},
-    {u"når slutter timen", Spørsmål::timenFerdig},
-    {u"when is this class finished", Spørsmål::timenFerdig},
-    {u"when is the class finished", Spørsmål::timenFerdig},
-    {u"when does this class end", Spørsmål::timenFerdig},
-    {u"when does the class end", Spørsmål::timenFerdig},
-    {u"when does this class finish", Spørsmål::timenFerdig},
-    {u"when is class over", Spørsmål::timenFerdig},
+    {u"neste fag", Sporsmaal::nesteFag},
+    {u"neste time", Sporsmaal::nesteFag},
+    {u"kva er neste fag", Sporsmaal::nesteFag},
+    {u"kva er det neste faget", Sporsmaal::nesteFag},
+    {u"kva er neste time", Sporsmaal::nesteFag},
+    {u"hva er neste fag", Sporsmaal::nesteFag},
+    {u"hva er det neste faget", Sporsmaal::nesteFag},
+    {u"hva er neste time", Sporsmaal::nesteFag},
+    {u"next subject", Sporsmaal::nesteFag},
+    {u"next class", Sporsmaal::nesteFag},
+    {u"what is the next subject", Sporsmaal::nesteFag},
+    {u"what's the next subject", Sporsmaal::nesteFag},
+    {u"what is the next class", Sporsmaal::nesteFag},
+    {u"what's the next class", Sporsmaal::nesteFag},
+    {u"what is my next class", Sporsmaal::nesteFag},
+    {u"når er timen ferdig", Sporsmaal::timenFerdig},
+    {u"når er timen slutt", Sporsmaal::timenFerdig},
+    {u"når er timen over", Sporsmaal::timenFerdig},
+    {u"når er denne timen ferdig", Sporsmaal::timenFerdig},
+    {u"når sluttar timen", Sporsmaal::timenFerdig},
+    {u"når slutter timen", Sporsmaal::timenFerdig},
+    {u"when is this class finished", Sporsmaal::timenFerdig},
+    {u"when is the class finished", Sporsmaal::timenFerdig},
+    {u"when does this class end", Sporsmaal::timenFerdig},
+    {u"when does the class end", Sporsmaal::timenFerdig},
+    {u"when does this class finish", Sporsmaal::timenFerdig},
+    {u"when is class over", Sporsmaal::timenFerdig},
 };
 
 constexpr qsizetype minsteTalBokstavar = 4;
@@ -65,12 +65,12 @@ std::optional<Spørsmålstreff> tolkSpørsmål(const QString &søk) {
     return byrjing;
 }
 
-QString spørsmålsId(Spørsmål spørsmål) {
-    return spørsmål == Spørsmål::nesteFag ? QStringLiteral("neste") : QStringLiteral("slutt");
+QString spørsmålsId(Sporsmaal spørsmål) {
+    return spørsmål == Sporsmaal::nesteFag ? QStringLiteral("neste") : QStringLiteral("slutt");
 }
 
-std::optional<Spørsmål> spørsmålFråId(const QString &id) {
-    for (Spørsmål s : {Spørsmål::nesteFag, Spørsmål::timenFerdig}) {
+std::optional<Sporsmaal> spørsmålFråId(const QString &id) {
+    for (Sporsmaal s : {Sporsmaal::nesteFag, Sporsmaal::timenFerdig}) {
         if (spørsmålsId(s) == id)
             return s;
     }

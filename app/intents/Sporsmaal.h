@@ -5,10 +5,10 @@
 #include <optional>
 
 // The two questions the voice answers take.
-enum class Spørsmål { nesteFag, timenFerdig };
+enum class Sporsmaal { nesteFag, timenFerdig };
 
 struct Spørsmålstreff {
-    Spørsmål spørsmål;
+    Sporsmaal spørsmål;
     // The query is a whole phrase, not only the beginning of one.
     bool heilt;
 };
@@ -19,5 +19,5 @@ struct Spørsmålstreff {
 std::optional<Spørsmålstreff> tolkSpørsmål(const QString &søk);
 
 // The question's id in launcher results ("neste", "slutt"), and back.
-QString spørsmålsId(Spørsmål spørsmål);
-std::optional<Spørsmål> spørsmålFråId(const QString &id);
+QString spørsmålsId(Sporsmaal spørsmål);
+std::optional<Sporsmaal> spørsmålFråId(const QString &id);

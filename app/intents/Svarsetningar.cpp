@@ -23,9 +23,9 @@ QString Svarsetningar::sluttSpørsmål() {
     return tr("Når er timen ferdig?");
 }
 
-QString Svarsetningar::svarPå(Spørsmål spørsmål) {
+QString Svarsetningar::svarPå(Sporsmaal spørsmål) {
     QString setning;
-    if (spørsmål == Spørsmål::nesteFag)
+    if (spørsmål == Sporsmaal::nesteFag)
         NextClassHandler().handleNextSubject(
             {}, [&](const NextSubjectIntentResponse &svar) { setning = neste(svar); });
     else
@@ -34,6 +34,6 @@ QString Svarsetningar::svarPå(Spørsmål spørsmål) {
     return setning;
 }
 
-QString Svarsetningar::tekst(Spørsmål spørsmål) {
-    return spørsmål == Spørsmål::nesteFag ? nesteSpørsmål() : sluttSpørsmål();
+QString Svarsetningar::tekst(Sporsmaal spørsmål) {
+    return spørsmål == Sporsmaal::nesteFag ? nesteSpørsmål() : sluttSpørsmål();
 }

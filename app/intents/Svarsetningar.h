@@ -20,6 +20,6 @@ public:
 
     // The answer to the question as of now, from today's stored lessons, and the question in
     // the interface language.
-    static QString svarPå(Spørsmål spørsmål);
-    static QString tekst(Spørsmål spørsmål);
+    static QString svarPå(Sporsmaal spørsmål);
+    static QString tekst(Sporsmaal spørsmål);
 };

@@ -1,7 +1,7 @@
 #include "KlokkeKontroller.h"
 
-#include "day/Klokkeokt.h"
-#include "day/Klokkeparing.h"
+#include "day/klokke/Klokkeokt.h"
+#include "day/klokke/Klokkeparing.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Lagringsfeil.h"

@@ -2,13 +2,13 @@
 
 #include "KlokkeKontroller.h"
 #include "Timeplanfil.h"
-#include "UntisKlient.h"
-#include "UntisKoplingKontroller.h"
-#include "UntisOppslag.h"
+#include "menu/untis/UntisKlient.h"
+#include "menu/untis/UntisKoplingKontroller.h"
+#include "menu/untis/UntisOppslag.h"
 
 #include "brakvel/ModalActionsheetKontroller.h"
-#include "day/Klokkeokt.h"
-#include "day/Klokkeparing.h"
+#include "day/klokke/Klokkeokt.h"
+#include "day/klokke/Klokkeparing.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Lagringsfeil.h"

@@ -2,7 +2,7 @@
 
 #include "Appikon.h"
 #include "MenyCelleData.h"
-#include "WebUntisOppdatering.h"
+#include "menu/untis/WebUntisOppdatering.h"
 
 #include "grimbrekk/Elements.h"
 
@@ -15,7 +15,7 @@
 
 Q_MOC_INCLUDE("brakvel/ModalActionsheetKontroller.h")
 Q_MOC_INCLUDE("menu/KlokkeKontroller.h")
-Q_MOC_INCLUDE("menu/UntisKoplingKontroller.h")
+Q_MOC_INCLUDE("menu/untis/UntisKoplingKontroller.h")
 Q_MOC_INCLUDE("views/LoadingKontroller.h")
 
 class KlokkeKontroller;

@@ -1,7 +1,7 @@
 #include "Skylager.h"
 
-#include "Klokke.h"
 #include "Oppdatertfil.h"
+#include "model/Tidskjelde.h"
 
 #include <QDir>
 #include <QFile>
@@ -240,7 +240,7 @@ QVariant Skylager::nyast(const QString &nøkkel) const {
 void Skylager::set(const QString &nøkkel, const QVariant &verdi) {
     if (!tilJson(verdi) || nyast(nøkkel) == verdi)
         return;
-    m_filer[m_eining].insert(nøkkel, {verdi, Klokke::no().toMSecsSinceEpoch()});
+    m_filer[m_eining].insert(nøkkel, {verdi, Tidskjelde::no().toMSecsSinceEpoch()});
     m_endra = true;
 }
 

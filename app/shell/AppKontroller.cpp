@@ -6,7 +6,7 @@
 #include "day/TimeplanController.h"
 #include "menu/MenyController.h"
 #include "model/Dag.h"
-#include "model/Klokke.h"
+#include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
 #include "sync/LanguageManager.h"
 
@@ -52,7 +52,7 @@ QList<QObject *> AppKontroller::timeplanarForQml() const {
 int AppKontroller::startside() const {
     if (const std::optional<int> side = m_tenester->startside())
         return *side;
-    const int vekedag = Klokke::no().date().dayOfWeek(); // Monday 1 .. Sunday 7
+    const int vekedag = Tidskjelde::no().date().dayOfWeek(); // Monday 1 .. Sunday 7
     return vekedag >= 6 ? 4 : vekedag - 1;
 }
 

@@ -21,7 +21,7 @@ Q_MOC_INCLUDE("shell/Velkommen.h")
 // The root screen: the five weekday pages in the pager, the menu button, and the launch
 // cover that hides the pages until the warm-up of the navigation stacks has finished. The
 // launch refresh of a linked class runs behind the stored week, whatever the network does;
-// `hentestatus` is what the pages show of it. The view (AppVindauge.qml) reports what happens
+// `hentestatus` is what the pages show of it. The view (App.qml) reports what happens
 // on screen and carries out what this decides. It works on the process's services, which the
 // view passes in (`tenester: Tenester`).
 class AppKontroller : public QObject {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/WebUntisOppdatering.h"
+#include "menu/untis/WebUntisOppdatering.h"
 
 #include <QObject>
 #include <QString>

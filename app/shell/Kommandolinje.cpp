@@ -1,6 +1,6 @@
 #include "Kommandolinje.h"
 
-#include "Bakgrunnsteneste.h"
+#include "shell/skrivebord/Bakgrunnsteneste.h"
 
 #include "Tenester.h"
 #include "grimbrekk/Forespurnader.h"
@@ -8,8 +8,8 @@
 #include "intents/Svarsetningar.h"
 #include "intents/ThisClassFinishedHandler.h"
 #include "menu/Timeplanfil.h"
-#include "menu/UntisOppslag.h"
-#include "menu/Untisadresse.h"
+#include "menu/untis/UntisOppslag.h"
+#include "menu/untis/Untisadresse.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
@@ -127,11 +127,11 @@ QList<Kommandolinje::Kommando> Kommandolinje::kommandoar() const {
 
 int Kommandolinje::brukAdresse() {
     const int status =
-        brukAdresse(m_adresseVal, &Førespurnader::erGyldigBasisadresse,
+        brukAdresse(m_adresseVal, &Forespurnader::erGyldigBasisadresse,
                     &UntisKlient::overstyrAdresse, Innstillingar::standardUntisAdresse);
     if (status != ok)
         return status;
-    return brukAdresse(m_søkeadresseVal, &Førespurnader::erGyldigSøkeadresse,
+    return brukAdresse(m_søkeadresseVal, &Forespurnader::erGyldigSøkeadresse,
                        &UntisKlient::overstyrSøkeadresse, Innstillingar::standardUntisSokAdresse);
 }
 

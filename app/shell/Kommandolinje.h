@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menu/UntisKlient.h"
-#include "menu/WebUntisOppdatering.h"
+#include "menu/untis/UntisKlient.h"
+#include "menu/untis/WebUntisOppdatering.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

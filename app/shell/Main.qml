@@ -26,7 +26,7 @@ Window {
     }
     onClosing: plass.lagre(Qt.rect(x, y, width, height), visibility === Window.Maximized)
 
-    AppVindauge {
+    App {
         anchors.fill: parent
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "day/Klokkeokt.h"
-#include "edit/Varslingssenter.h"
+#include "day/klokke/Klokkeokt.h"
+#include "edit/paaminning/Varslingssenter.h"
 #include "grimbrekk/Nettverk.h"
-#include "menu/UntisKlient.h"
-#include "menu/WebUntisOppdatering.h"
+#include "menu/untis/UntisKlient.h"
+#include "menu/untis/WebUntisOppdatering.h"
 #include "model/Lager.h"
 #include "model/Lagervaktar.h"
 #include "model/SkjulteFagMirror.h"

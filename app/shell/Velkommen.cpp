@@ -1,7 +1,7 @@
 #include "Velkommen.h"
 
-#include "menu/UntisKoplingKontroller.h"
-#include "menu/WebUntisOppdatering.h"
+#include "menu/untis/UntisKoplingKontroller.h"
+#include "menu/untis/WebUntisOppdatering.h"
 #include "model/Lager.h"
 #include "model/Logg.h"
 #include "model/Programfiler.h"

@@ -17,7 +17,7 @@ class UntisKlient;
 class UntisKoplingKontroller;
 class WebUntisOppdatering;
 
-Q_MOC_INCLUDE("menu/UntisKoplingKontroller.h")
+Q_MOC_INCLUDE("menu/untis/UntisKoplingKontroller.h")
 Q_MOC_INCLUDE("views/LoadingKontroller.h")
 
 class Velkommen : public QObject {

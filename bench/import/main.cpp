@@ -4,7 +4,7 @@
 #include "Uke160.h"
 
 #include "menu/Fagcellelagring.h"
-#include "menu/Timeplanimport.h"
+#include "menu/untis/Timeplanimport.h"
 #include "model/Lager.h"
 
 #include <QCoreApplication>

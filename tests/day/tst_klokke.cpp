@@ -1,12 +1,12 @@
 #include "StdoutFangar.h"
 #include "TestMiljo.h"
-#include "day/Klokkemeldingar.h"
-#include "day/Klokkeokt.h"
 #include "day/TimeplanController.h"
+#include "day/klokke/Klokkemeldingar.h"
+#include "day/klokke/Klokkeokt.h"
 #include "model/Innstillingar.h"
-#include "model/Klokke.h"
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
+#include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
 
 #include <QFile>
@@ -98,7 +98,7 @@ class TstKlokke : public QObject {
     TestMiljo m_miljø;
 
 private slots:
-    void initTestCase() { Klokke::set(QDateTime(QDate(2026, 12, 14), QTime(7, 30))); }
+    void initTestCase() { Tidskjelde::set(QDateTime(QDate(2026, 12, 14), QTime(7, 30))); }
 
     // Monday with A at 08:00 and B at 09:00, B hidden: the day message holds only A, with B's id
     // under "Skjulte"; the week summary, read from the store, holds both. A device that pairs
@@ -215,9 +215,9 @@ private slots:
             QVERIFY(!linje.contains(kode) && !linje.contains(feilKode));
 
         const QString ny = o.økt->paring()->lagKode();
-        Klokke::set(Klokke::no().addSecs(Klokkeparing::kodeMinutt * 60));
+        Tidskjelde::set(Tidskjelde::no().addSecs(Klokkeparing::kodeMinutt * 60));
         QCOMPARE(prøv(ny), feil("ingen-kode"));
-        Klokke::set(QDateTime(QDate(2026, 12, 14), QTime(7, 30)));
+        Tidskjelde::set(QDateTime(QDate(2026, 12, 14), QTime(7, 30)));
 
         const QString brukt = o.økt->paring()->lagKode();
         QVERIFY(prøv(brukt).contains("token"));

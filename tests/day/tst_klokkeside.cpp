@@ -4,9 +4,9 @@
 // comes back, and a forgotten device sent back to the pairing form. The page's clock is fixed to
 // a Wednesday at 10:30 so the next lesson is known.
 #include "TestMiljo.h"
-#include "day/Klokkemeldingar.h"
-#include "day/Klokkeokt.h"
-#include "day/Klokkeparing.h"
+#include "day/klokke/Klokkemeldingar.h"
+#include "day/klokke/Klokkeokt.h"
+#include "day/klokke/Klokkeparing.h"
 #include "model/FagCelleData.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"

@@ -1,8 +1,8 @@
 #include "TestMiljo.h"
 #include "day/TimeplanController.h"
-#include "model/Klokke.h"
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
+#include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
 
 #include <QDir>
@@ -54,7 +54,7 @@ class TstTimeplanController : public QObject {
     std::unique_ptr<Dagoppsett> nyDag() { return std::make_unique<Dagoppsett>(m_miljø.nyMappe()); }
 
 private slots:
-    void initTestCase() { Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30))); }
+    void initTestCase() { Tidskjelde::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30))); }
 
     void ordningOgGruppering_data() {
         QTest::addColumn<QStringList>("startar"); // stored order, lessons named by position
@@ -296,12 +296,12 @@ private slots:
     }
 
     void tomDagVisarDagensNokkel() {
-        Klokke::set(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+        Tidskjelde::set(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
         auto d = nyDag();
         d->dag.setDag(QString());
         d->dag.vilVise();
         QCOMPARE(d->dag.dag(), QStringLiteral("fre"));
-        Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+        Tidskjelde::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
     }
 
     // What a day page marks at 09:30: the lessons going on, else those next to start.
@@ -341,7 +341,7 @@ private slots:
             }
             celler.append(f);
         }
-        const Klokkemerke::Merke merke = Klokkemerke::noEllerNeste(celler, 9 * 60 + 30);
+        const Nomerke::Merke merke = Nomerke::noEllerNeste(celler, 9 * 60 + 30);
         QCOMPARE(merke.indeksar, markerte);
         QCOMPARE(merke.erNo, erNo);
     }
@@ -355,15 +355,15 @@ private slots:
         QTRY_VERIFY(d->dag.merke()->erIdag());
         QCOMPARE(d->dag.merke()->markerte(), QList<int>{0});
         QVERIFY(d->dag.merke()->markerteErNo());
-        QSignalSpy endra(d->dag.merke(), &Klokkemerke::endra);
-        Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 50)));
+        QSignalSpy endra(d->dag.merke(), &Nomerke::endra);
+        Tidskjelde::set(QDateTime(QDate(2026, 12, 15), QTime(9, 50)));
         d->dag.merke()->oppdater();
         QCOMPARE(d->dag.merke()->markerte(), QList<int>());
         QCOMPARE(endra.count(), 1);
-        Klokke::set(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
+        Tidskjelde::set(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
         d->dag.merke()->oppdater();
         QVERIFY(!d->dag.merke()->erIdag());
-        Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+        Tidskjelde::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
     }
 
     // A change the store cannot take (a folder where its file must go) is said, and the page

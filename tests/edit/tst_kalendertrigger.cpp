@@ -1,6 +1,6 @@
 #include "TestMiljo.h"
-#include "edit/Kalendertrigger.h"
-#include "edit/Paaminningslager.h"
+#include "edit/paaminning/Kalendertrigger.h"
+#include "edit/paaminning/Paaminningslager.h"
 
 #include <QFile>
 #include <QJsonDocument>

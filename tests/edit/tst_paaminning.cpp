@@ -1,10 +1,10 @@
 #include "StdoutFangar.h"
 #include "TestMiljo.h"
-#include "edit/Fa_Pa_minningController.h"
-#include "edit/Lydar.h"
-#include "edit/Paaminningslager.h"
-#include "edit/Varslingssenter.h"
-#include "model/Klokke.h"
+#include "edit/paaminning/Fa_Pa_minningController.h"
+#include "edit/paaminning/Lydar.h"
+#include "edit/paaminning/Paaminningslager.h"
+#include "edit/paaminning/Varslingssenter.h"
+#include "model/Tidskjelde.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -45,8 +45,8 @@ class TstPaaminning : public QObject {
     QString nyFil() { return m_miljø.nyMappe() + QStringLiteral("/paaminningar.json"); }
 
 private slots:
-    void init() { Klokke::set(no); }
-    void cleanup() { Klokke::nullstill(); }
+    void init() { Tidskjelde::set(no); }
+    void cleanup() { Tidskjelde::nullstill(); }
 
     // A fresh screen: the reminder off, the time on, the lesson's start time when it reads as
     // HH:mm and the next full hour otherwise, on the next date the lesson takes place, "Casino".
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QDateTime, klokke);
         QFETCH(QTime, tid);
         QFETCH(QDate, dato);
-        Klokke::set(klokke);
+        Tidskjelde::set(klokke);
         Fa_Pa_minningController k(matte(start), "man", nullptr);
         QVERIFY(!k.faPaaminningSwitch());
         QVERIFY(k.definerTidspunktSwitch());

@@ -17,10 +17,10 @@ void sjekkAdresse(const Skuletreff &skule) {
     const QUrl adresse = skule.basisadresse();
     if (!adresse.isValid())
         return;
-    if (!Førespurnader::erGyldigBasisadresse(adresse) || !adresse.path().isEmpty() ||
+    if (!Forespurnader::erGyldigBasisadresse(adresse) || !adresse.path().isEmpty() ||
         adresse.hasQuery() || adresse.hasFragment() || !adresse.userInfo().isEmpty())
         abort();
-    const QUrl innlogging = Førespurnader::innlogging(adresse, QStringLiteral("x")).url;
+    const QUrl innlogging = Forespurnader::innlogging(adresse, QStringLiteral("x")).url;
     if (innlogging.scheme() != adresse.scheme() || innlogging.host() != adresse.host() ||
         innlogging.port() != adresse.port() || !innlogging.userInfo().isEmpty() ||
         innlogging.path() != QLatin1String("/WebUntis/j_spring_security_check") ||
@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     rå.serverUrl.reset();
     sjekkAdresse(rå);
 
-    const Dekoda<Skulesøk> svar = dekodJson<Skulesøk>(bytes);
+    const Dekoda<Skulesok> svar = dekodJson<Skulesok>(bytes);
     if (!svar)
         return 0;
-    const Dekoda<Skulesøk> igjen = Skulesøk::fraJson(svar.verdi().tilJson());
+    const Dekoda<Skulesok> igjen = Skulesok::fraJson(svar.verdi().tilJson());
     if (!igjen || !(igjen.verdi() == svar.verdi()))
         abort();
     if (const auto *skular = std::get_if<QList<Skuletreff>>(&svar.verdi().svar)) {

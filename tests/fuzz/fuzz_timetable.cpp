@@ -3,7 +3,7 @@
 #include "Fuzzoppsett.h"
 #include "grimbrekk/JsonDekoding.h"
 #include "grimbrekk/Timetable.h"
-#include "menu/Timeplanimport.h"
+#include "menu/untis/Timeplanimport.h"
 
 #include <QRegularExpression>
 

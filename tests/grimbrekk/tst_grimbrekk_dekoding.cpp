@@ -74,7 +74,7 @@ Dekodar dekodarFor(const QString &type) {
         };
     if (type == QLatin1String("skulesok"))
         return [](const QByteArray &json) -> Dekoda<QJsonObject> {
-            const Dekoda<Skulesøk> søk = Skulesøk::dekod(json);
+            const Dekoda<Skulesok> søk = Skulesok::dekod(json);
             if (!søk)
                 return søk.feil();
             return søk.verdi().tilJson();
@@ -280,7 +280,7 @@ void TstGrimbrekkDekoding::basisadresseTilSkulen() {
         return;
     }
     QCOMPARE(adresse.toString(), forventa);
-    QVERIFY(Førespurnader::erGyldigBasisadresse(adresse));
+    QVERIFY(Forespurnader::erGyldigBasisadresse(adresse));
 }
 
 QTEST_GUILESS_MAIN(TstGrimbrekkDekoding)

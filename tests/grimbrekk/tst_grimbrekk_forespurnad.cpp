@@ -62,7 +62,7 @@ void TstGrimbrekkForespurnad::innlogging() {
     QFETCH(QString, skule);
     QFETCH(QByteArray, nokkel);
 
-    const Førespurnad f = Førespurnader::innlogging(tenar, skule);
+    const Forespurnad f = Forespurnader::innlogging(tenar, skule);
     QCOMPARE(f.url.toString(),
              QStringLiteral("https://ajax.webuntis.com/WebUntis/j_spring_security_check"));
     QCOMPARE(f.metode, QByteArrayLiteral("POST"));
@@ -73,8 +73,8 @@ void TstGrimbrekkForespurnad::innlogging() {
 }
 
 void TstGrimbrekkForespurnad::klasseliste() {
-    const Førespurnad f =
-        Førespurnader::klasseliste(tenar, QStringLiteral("\"_a2x1dGU=\""), 1580112000123);
+    const Forespurnad f =
+        Forespurnader::klasseliste(tenar, QStringLiteral("\"_a2x1dGU=\""), 1580112000123);
     QCOMPARE(
         f.url.toString(QUrl::FullyEncoded),
         QStringLiteral(
@@ -87,7 +87,7 @@ void TstGrimbrekkForespurnad::klasseliste() {
 }
 
 void TstGrimbrekkForespurnad::vekeTimeplan() {
-    const Førespurnad f = Førespurnader::vekeTimeplan(tenar, QStringLiteral("_a2x1dGU="), 1234,
+    const Forespurnad f = Forespurnader::vekeTimeplan(tenar, QStringLiteral("_a2x1dGU="), 1234,
                                                       QDate(2020, 1, 27), 1580112000999);
     QCOMPARE(
         f.url.toString(QUrl::FullyEncoded),
@@ -116,7 +116,7 @@ void TstGrimbrekkForespurnad::skulesok() {
     QFETCH(QString, tekst);
     const QUrl søk(QStringLiteral("https://schoolsearch.webuntis.com/schoolquery2?v=2"));
 
-    const Førespurnad f = Førespurnader::skulesøk(søk, tekst);
+    const Forespurnad f = Forespurnader::skulesøk(søk, tekst);
     QCOMPARE(f.url, søk);
     QCOMPARE(f.metode, QByteArrayLiteral("POST"));
     QCOMPARE(f.hovud, (Hovud{{"Content-Type", "application/json"}}));
@@ -152,7 +152,7 @@ void TstGrimbrekkForespurnad::gyldigSokeadresse_data() {
 void TstGrimbrekkForespurnad::gyldigSokeadresse() {
     QFETCH(QString, adresse);
     QFETCH(bool, gyldig);
-    QCOMPARE(Førespurnader::erGyldigSøkeadresse(QUrl(adresse)), gyldig);
+    QCOMPARE(Forespurnader::erGyldigSøkeadresse(QUrl(adresse)), gyldig);
 }
 
 void TstGrimbrekkForespurnad::basisadresseMedStiOgSkraastrek_data() {
@@ -169,7 +169,7 @@ void TstGrimbrekkForespurnad::basisadresseMedStiOgSkraastrek_data() {
 void TstGrimbrekkForespurnad::basisadresseMedStiOgSkraastrek() {
     QFETCH(QString, basis);
     QFETCH(QString, url);
-    QCOMPARE(Førespurnader::innlogging(QUrl(basis), QStringLiteral("x")).url.toString(), url);
+    QCOMPARE(Forespurnader::innlogging(QUrl(basis), QStringLiteral("x")).url.toString(), url);
 }
 
 void TstGrimbrekkForespurnad::gyldigBasisadresse_data() {
@@ -189,7 +189,7 @@ void TstGrimbrekkForespurnad::gyldigBasisadresse_data() {
 void TstGrimbrekkForespurnad::gyldigBasisadresse() {
     QFETCH(QString, basis);
     QFETCH(bool, gyldig);
-    QCOMPARE(Førespurnader::erGyldigBasisadresse(QUrl(basis)), gyldig);
+    QCOMPARE(Forespurnader::erGyldigBasisadresse(QUrl(basis)), gyldig);
 }
 
 void TstGrimbrekkForespurnad::handterSvar_data() {

@@ -358,14 +358,14 @@ void TstGrimbrekkWebUntisAPI::feiltabell_data() {
     QTest::newRow("timeplan HTML") << Endepunkt::Timeplan << Svarmaate::Html
                                    << std::optional<dataFeil>(dataFeil::DekodingsFeil) << ingenLogg;
     QTest::newRow("skulesøk lukka utan svar")
-        << Endepunkt::Skulesøk << Svarmaate::LukkUtanSvar << transport << "Handter svar, Feil: ";
-    QTest::newRow("skulesøk 404") << Endepunkt::Skulesøk << Svarmaate::IkkjeFunne
+        << Endepunkt::Skulesok << Svarmaate::LukkUtanSvar << transport << "Handter svar, Feil: ";
+    QTest::newRow("skulesøk 404") << Endepunkt::Skulesok << Svarmaate::IkkjeFunne
                                   << std::optional<dataFeil>(dataFeil::TjenarFeil)
                                   << "Handter svar, TjenarFeil: 404 ";
     QTest::newRow("skulesøk 200 utan kropp")
-        << Endepunkt::Skulesøk << Svarmaate::TomtSvar
+        << Endepunkt::Skulesok << Svarmaate::TomtSvar
         << std::optional<dataFeil>(dataFeil::UgyldigData) << "Handter svar, UgyldigData: 200 ";
-    QTest::newRow("skulesøk HTML") << Endepunkt::Skulesøk << Svarmaate::Html
+    QTest::newRow("skulesøk HTML") << Endepunkt::Skulesok << Svarmaate::Html
                                    << std::optional<dataFeil>(dataFeil::DekodingsFeil) << ingenLogg;
 }
 
@@ -402,7 +402,7 @@ void TstGrimbrekkWebUntisAPI::feiltabell() {
         hent(mottak<Timetable>(),
              [&](auto f) { api->hentTimeplan(id, 1234, QDateTime::currentDateTime(), f); });
         break;
-    case Endepunkt::Skulesøk:
+    case Endepunkt::Skulesok:
         hent(mottak<QList<Skuletreff>>(),
              [&](auto f) { api->søkSkule(tenar->søkeadresse(), QStringLiteral("Ål"), f); });
         break;

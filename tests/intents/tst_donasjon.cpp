@@ -2,9 +2,9 @@
 #include "TestMiljo.h"
 #include "day/TimeplanController.h"
 #include "intents/Donasjon.h"
-#include "model/Klokke.h"
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
+#include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
 #include "sync/Omsetjing.h"
 
@@ -59,7 +59,7 @@ class TstDonasjon : public QObject {
     }
 
 private slots:
-    void initTestCase() { Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30))); }
+    void initTestCase() { Tidskjelde::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30))); }
     void init() { nyDatamappe(); }
     void cleanup() { Omsetjing::bruk(std::nullopt); }
 

@@ -1,9 +1,9 @@
 #include "TestMiljo.h"
 #include "intents/NextClassHandler.h"
 #include "intents/ThisClassFinishedHandler.h"
-#include "model/Klokke.h"
 #include "model/Lager.h"
 #include "model/Logg.h"
+#include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
 
 #include <QTest>
@@ -37,7 +37,7 @@ class TstIntents : public QObject {
     }
 
 private slots:
-    void cleanup() { Klokke::nullstill(); }
+    void cleanup() { Tidskjelde::nullstill(); }
 
     void svar_data() {
         QTest::addColumn<QDateTime>("no");
@@ -92,7 +92,7 @@ private slots:
         QFETCH(QString, neste);
         QFETCH(QString, gjeldande);
         lagreDag("tys", fag);
-        Klokke::set(no);
+        Tidskjelde::set(no);
 
         int kall = 0;
         NextClassHandler().handleNextSubject({}, [&](const NextSubjectIntentResponse &svar) {
@@ -114,7 +114,7 @@ private slots:
 
     void helgBrukarFredag() {
         lagreDag("fre", tysdag);
-        Klokke::set(QDateTime(QDate(2026, 12, 20), QTime(8, 30)));
+        Tidskjelde::set(QDateTime(QDate(2026, 12, 20), QTime(8, 30)));
         std::optional<QString> neste;
         NextClassHandler().handleNextSubject(
             {}, [&](const NextSubjectIntentResponse &svar) { neste = svar.nextSubject; });
@@ -123,7 +123,7 @@ private slots:
 
     void systemloggLinjer() {
         lagreDag("tys", tysdag);
-        Klokke::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+        Tidskjelde::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
         QStringList linjer;
         Logg::settSystemMottakar([&](const QString &l) { linjer.append(l); });
         NextClassHandler().handleNextSubject({}, [](const NextSubjectIntentResponse &) {});

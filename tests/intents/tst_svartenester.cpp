@@ -2,8 +2,8 @@
 #include "intents/KRunnerSvar.h"
 #include "intents/Svartenester.h"
 #include "model/Appid.h"
-#include "model/Klokke.h"
 #include "model/Lager.h"
+#include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
 #include "sync/Omsetjing.h"
 
@@ -67,7 +67,7 @@ private slots:
         lagreTysdag(tysdag);
     }
     void cleanup() {
-        Klokke::nullstill();
+        Tidskjelde::nullstill();
         Omsetjing::bruk(std::nullopt);
     }
 
@@ -131,7 +131,7 @@ private slots:
         QFETCH(QDateTime, no);
         QFETCH(QString, metode);
         QFETCH(QVariantMap, venta);
-        Klokke::set(no);
+        Tidskjelde::set(no);
         const QDBusMessage svar = kall(Appid::svarstig(), Appid::svargrensesnitt(), metode);
         QCOMPARE(svar.type(), QDBusMessage::ReplyMessage);
         QCOMPARE(svar.signature(), "a{sv}");
@@ -174,7 +174,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, tekst);
         QFETCH(int, type);
-        Klokke::set(no);
+        Tidskjelde::set(no);
         const QDBusMessage svar = kall(Appid::krunnerstig(), krunner, "Match", {sok});
         QCOMPARE(svar.signature(), "a(sssida{sv})");
         const auto treff = qdbus_cast<QList<KRunnerTreff>>(svar.arguments().value(0));
@@ -192,7 +192,7 @@ private slots:
     // The answer follows the interface language, the question does not have to.
     void krunnerPaaEngelsk() {
         Omsetjing::bruk(QStringLiteral("en"));
-        Klokke::set(tysdagKl(8, 30));
+        Tidskjelde::set(tysdagKl(8, 30));
         const QDBusMessage svar =
             kall(Appid::krunnerstig(), krunner, "Match", {QStringLiteral("hva er neste fag")});
         const auto treff = qdbus_cast<QList<KRunnerTreff>>(svar.arguments().value(0));
@@ -241,7 +241,7 @@ private slots:
     }
 
     void gnomeMetadata() {
-        Klokke::set(tysdagKl(9, 30));
+        Tidskjelde::set(tysdagKl(9, 30));
         const QDBusMessage svar = kall(Appid::søkjestig(), gnome, "GetResultMetas",
                                        {QStringList{"slutt", "ukjend", "neste"}});
         QCOMPARE(svar.signature(), "aa{sv}");

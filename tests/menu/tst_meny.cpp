@@ -2,15 +2,15 @@
 #include "UntisTestTenar.h"
 #include "Vekesvar.h"
 #include "brakvel/ModalActionsheetKontroller.h"
-#include "day/Klokkeokt.h"
-#include "day/Klokkeparing.h"
 #include "day/TimeplanController.h"
+#include "day/klokke/Klokkeokt.h"
+#include "day/klokke/Klokkeparing.h"
 #include "menu/KlokkeKontroller.h"
 #include "menu/MenyController.h"
 #include "menu/Timeplanfil.h"
 #include "model/Innstillingar.h"
-#include "model/Klokke.h"
 #include "model/Lager.h"
+#include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
 #include "shell/Tenester.h"
 #include "sync/LanguageManager.h"
@@ -478,7 +478,7 @@ private slots:
         tenar.leggTilSkule("skule", "\"c2t1bGU=\"");
         tenar.setKlasseliste(Vekesvar::klassar());
         tenar.setTimeplan(32, Vekesvar::veke32());
-        Klokke::set(QDateTime(QDate(2020, 1, 29), QTime(10, 0)));
+        Tidskjelde::set(QDateTime(QDate(2020, 1, 29), QTime(10, 0)));
         kople();
         m_tenester->untis().overstyrAdresse(QStringLiteral("http://127.0.0.1:1"));
         auto m = meny();
@@ -510,7 +510,7 @@ private slots:
         QCOMPARE(m->webUntisEndreKlasseMeny()->undertittel(),
                  QStringLiteral("Noverande klasse: 2STB"));
         QVERIFY2(tenar.avvik().isEmpty(), qPrintable(tenar.avvik().join('\n')));
-        Klokke::nullstill();
+        Tidskjelde::nullstill();
     }
 
     // A class change whose week does not come says why and keeps the old class; one the user

@@ -1,4 +1,4 @@
-#include "menu/Timeplanimport.h"
+#include "menu/untis/Timeplanimport.h"
 
 #include "Uke160.h"
 

@@ -1,4 +1,4 @@
-#include "menu/Untisadresse.h"
+#include "menu/untis/Untisadresse.h"
 
 #include <QTest>
 

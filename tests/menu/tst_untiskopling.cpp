@@ -5,10 +5,10 @@
 #include "TestMiljo.h"
 #include "UntisTestTenar.h"
 #include "Vekesvar.h"
-#include "menu/UntisKoplingKontroller.h"
+#include "menu/untis/UntisKoplingKontroller.h"
 #include "model/Innstillingar.h"
-#include "model/Klokke.h"
 #include "model/Lager.h"
+#include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
 #include "shell/Tenester.h"
 #include "views/LoadingKontroller.h"
@@ -107,7 +107,7 @@ private slots:
         m_tenar->leggTilSøkeskule("Ole Vig vidaregåande skule", "7500 Stjørdal", "ole-vig");
         m_tenar->leggTilSøkeskule("Olav Duun vidaregåande skule", "7800 Namsos", "olav-duun");
         m_tenar->setTimeplan(31, Vekesvar::veke31());
-        Klokke::set(QDateTime(QDate(2020, 1, 29), QTime(10, 0)));
+        Tidskjelde::set(QDateTime(QDate(2020, 1, 29), QTime(10, 0)));
     }
 
     void init() {
@@ -118,7 +118,7 @@ private slots:
         m_tenar->setKlasseliste(Vekesvar::klassar());
         m_tenar->setSøkegrense(10);
         for (Endepunkt e : {Endepunkt::Innlogging, Endepunkt::Klasseliste, Endepunkt::Timeplan,
-                            Endepunkt::Skulesøk})
+                            Endepunkt::Skulesok})
             m_tenar->setSvarmåte(e, Svarmaate::Normalt);
         m_kopling = std::make_unique<UntisKoplingKontroller>(m_tenester->untis(),
                                                              m_tenester->oppdatering());
@@ -180,16 +180,16 @@ private slots:
             << "Testskulen" << true << Endepunkt::Klasseliste << Svarmaate::IkkjeFunne << klassar
             << "Kunne ikkje laste inn klassar; TjenarFeil";
         QTest::newRow("skulesøket finn ingen")
-            << "Ingen slik skule" << false << Endepunkt::Skulesøk << normalt << klassar
+            << "Ingen slik skule" << false << Endepunkt::Skulesok << normalt << klassar
             << "Fann ingen skule med det navnet.";
         QTest::newRow("skulesøket nede")
-            << "vidaregåande" << false << Endepunkt::Skulesøk << Svarmaate::IkkjeFunne << klassar
+            << "vidaregåande" << false << Endepunkt::Skulesok << Svarmaate::IkkjeFunne << klassar
             << "Skulesøket svarar ikkje. Sjå at du er på nett, og prøv att.; TjenarFeil";
         QTest::newRow("for mange skular")
-            << "skule" << false << Endepunkt::Skulesøk << normalt << klassar
+            << "skule" << false << Endepunkt::Skulesok << normalt << klassar
             << "For mange skular passar til søket. Skriv meir av namnet.";
         QTest::newRow("inga skuleadresse")
-            << "https://127.0.0.1/WebUntis/" << true << Endepunkt::Skulesøk << normalt << klassar
+            << "https://127.0.0.1/WebUntis/" << true << Endepunkt::Skulesok << normalt << klassar
             << "Dette er inga WebUntis-adresse til ein skule. Kopier adressa frå nettlesaren "
                "når timeplanen til skulen er open.";
     }
@@ -283,7 +283,7 @@ private slots:
     void gamleSvarVertIgnorerte() {
         m_tenar->setSeinking(std::chrono::milliseconds(1000));
         m_tenar->setSvarmåte(Endepunkt::Klasseliste, Svarmaate::Seint);
-        m_tenar->setSvarmåte(Endepunkt::Skulesøk, Svarmaate::Seint);
+        m_tenar->setSvarmåte(Endepunkt::Skulesok, Svarmaate::Seint);
         const int svarFør = m_tenar->talSvar();
         kopling().setSokeTekst(QStringLiteral("Testskulen"));
         kopling().sok();

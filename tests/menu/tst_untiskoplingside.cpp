@@ -6,10 +6,10 @@
 #include "UntisTestTenar.h"
 #include "Vekesvar.h"
 #include "Vindaugstest.h"
-#include "menu/UntisKoplingKontroller.h"
+#include "menu/untis/UntisKoplingKontroller.h"
 #include "model/Innstillingar.h"
-#include "model/Klokke.h"
 #include "model/Lager.h"
+#include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
 #include "shell/Tenester.h"
 #include "views/LoadingKontroller.h"
@@ -145,7 +145,7 @@ private slots:
         m_tenar->setKlasseliste(Vekesvar::klassar());
         m_tenar->setTimeplan(31, Vekesvar::veke31());
         m_tenar->setTimeplan(32, Vekesvar::veke32());
-        Klokke::set(QDateTime(QDate(2020, 1, 29), QTime(10, 0)));
+        Tidskjelde::set(QDateTime(QDate(2020, 1, 29), QTime(10, 0)));
         m_tenester = std::make_unique<Tenester>();
         m_tenester->untis().overstyrSøkeadresse(m_tenar->søkeadresse().toString());
         QVERIFY(m_tenester->standard().set(Innstillingar::untisAdresseNøkkel,

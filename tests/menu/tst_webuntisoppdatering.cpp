@@ -3,10 +3,10 @@
 #include "Vekesvar.h"
 #include "day/TimeplanController.h"
 #include "menu/Fagcellelagring.h"
-#include "menu/WebUntisOppdatering.h"
+#include "menu/untis/WebUntisOppdatering.h"
 #include "model/Innstillingar.h"
-#include "model/Klokke.h"
 #include "model/Lager.h"
+#include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
 #include "shell/Tenester.h"
 
@@ -88,7 +88,7 @@ private slots:
         m_tenar->leggTilSkule(QStringLiteral("Testskulen"), skuleId);
         m_tenar->setTimeplan(31, Vekesvar::veke31());
         m_tenar->setTimeplan(32, Vekesvar::veke32());
-        Klokke::set(QDateTime(QDate(2020, 1, 29), QTime(10, 0)));
+        Tidskjelde::set(QDateTime(QDate(2020, 1, 29), QTime(10, 0)));
     }
 
     void init() {

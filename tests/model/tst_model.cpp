@@ -1,8 +1,8 @@
 #include "model/Dag.h"
 #include "model/ElementType.h"
 #include "model/FagCelleData.h"
-#include "model/Klokke.h"
 #include "model/Klokkeslett.h"
+#include "model/Tidskjelde.h"
 #include "model/WebUntisKonto.h"
 
 #include <QJsonDocument>
@@ -259,7 +259,7 @@ private slots:
     void klokkaLesMiljoetILokalTid() {
         QFETCH(QString, tekst);
         QFETCH(QDateTime, lokal);
-        const std::optional<QDateTime> tid = Klokke::tolk(tekst);
+        const std::optional<QDateTime> tid = Tidskjelde::tolk(tekst);
         QCOMPARE(tid.has_value(), lokal.isValid());
         if (tid) {
             QCOMPARE(tid->timeSpec(), Qt::LocalTime);
@@ -271,16 +271,16 @@ private slots:
     // A set clock stands still unless it is told to go; a going one runs on from the set time.
     void klokkaStaarEllerGaar() {
         const QDateTime sett(QDate(2026, 12, 14), QTime(8, 59, 58));
-        Klokke::set(sett);
+        Tidskjelde::set(sett);
         QTest::qWait(30);
-        QCOMPARE(Klokke::no(), sett);
-        Klokke::set(sett, true);
+        QCOMPARE(Tidskjelde::no(), sett);
+        Tidskjelde::set(sett, true);
         QTest::qWait(30);
-        const QDateTime no = Klokke::no();
+        const QDateTime no = Tidskjelde::no();
         QVERIFY(no > sett);
         QVERIFY(no < sett.addSecs(60));
-        Klokke::nullstill();
-        QVERIFY(qAbs(Klokke::no().secsTo(QDateTime::currentDateTime())) < 60);
+        Tidskjelde::nullstill();
+        QVERIFY(qAbs(Tidskjelde::no().secsTo(QDateTime::currentDateTime())) < 60);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "TestMiljo.h"
-#include "model/Klokke.h"
 #include "model/Skylager.h"
+#include "model/Tidskjelde.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -19,7 +19,7 @@ class TstSkylager : public QObject {
     }
 
 private slots:
-    void cleanup() { Klokke::nullstill(); }
+    void cleanup() { Tidskjelde::nullstill(); }
 
     // What one device sets, the other reads back with its type.
     void typarHaldast_data() {
@@ -52,16 +52,16 @@ private slots:
         const QString mappe = m_miljo.nyMappe();
         Skylager a(mappe, QStringLiteral("a"));
         Skylager b(mappe, QStringLiteral("b"));
-        Klokke::set(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+        Tidskjelde::set(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
         a.set(QStringLiteral("man-Fagceller"), QVariantList{QByteArray("A")});
         a.set(QStringLiteral("SkjulteFag"), QVariantList{});
         QVERIFY(a.synkroniser());
-        Klokke::set(QDateTime(QDate(2026, 12, 14), QTime(8, 1)));
+        Tidskjelde::set(QDateTime(QDate(2026, 12, 14), QTime(8, 1)));
         b.set(QStringLiteral("tys-Fagceller"), QVariantList{QByteArray("B")});
         a.set(QStringLiteral("ons-Fagceller"), QVariantList{QByteArray("C")});
         QVERIFY(b.synkroniser());
         QVERIFY(a.synkroniser());
-        Klokke::set(QDateTime(QDate(2026, 12, 14), QTime(8, 2)));
+        Tidskjelde::set(QDateTime(QDate(2026, 12, 14), QTime(8, 2)));
         b.set(QStringLiteral("man-Fagceller"), QVariantList{QByteArray("A2")});
         QVERIFY(b.synkroniser());
 
@@ -77,7 +77,7 @@ private slots:
         const QByteArray før = eiga.readAll();
         eiga.close();
         Skylager a2(mappe, QStringLiteral("a"));
-        Klokke::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+        Tidskjelde::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
         a2.set(QStringLiteral("man-Fagceller"), QVariantList{QByteArray("A2")});
         QVERIFY(a2.synkroniser());
         QVERIFY(eiga.open(QIODevice::ReadOnly));

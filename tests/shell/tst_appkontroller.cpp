@@ -2,8 +2,8 @@
 #include "TestMiljo.h"
 #include "UntisTestTenar.h"
 #include "day/TimeplanController.h"
-#include "model/Klokke.h"
 #include "model/Lager.h"
+#include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
 #include "shell/AppKontroller.h"
 #include "shell/Hentestatus.h"
@@ -35,7 +35,7 @@ private slots:
     }
     void cleanup() {
         m_tenester.reset();
-        Klokke::nullstill();
+        Tidskjelde::nullstill();
     }
 
     void startside_data() {
@@ -49,7 +49,7 @@ private slots:
     void startside() {
         QFETCH(QDate, dato);
         QFETCH(int, side);
-        Klokke::set(QDateTime(dato, QTime(12, 0)));
+        Tidskjelde::set(QDateTime(dato, QTime(12, 0)));
         QCOMPARE(AppKontroller(*m_tenester).startside(), side);
     }
 

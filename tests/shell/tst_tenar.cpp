@@ -1,13 +1,13 @@
 #include "TestMiljo.h"
 #include "Testbuss.h"
-#include "edit/Paaminningslager.h"
-#include "edit/Varslingssenter.h"
+#include "edit/paaminning/Paaminningslager.h"
+#include "edit/paaminning/Varslingssenter.h"
 #include "model/Appid.h"
 #include "model/FagCelleData.h"
-#include "model/Klokke.h"
 #include "model/Lager.h"
+#include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
-#include "shell/Tenestefiler.h"
+#include "shell/skrivebord/Tenestefiler.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -274,7 +274,7 @@ private slots:
         opp(QStringLiteral("2026-12-14T08:00:00"), false);
         QProcess *tenar = startTenar(QStringLiteral("2026-12-14T08:00:00"), false);
         QTRY_VERIFY(tenestaKøyrer());
-        Klokke::set(tid("2026-12-14T08:00:00"));
+        Tidskjelde::set(tid("2026-12-14T08:00:00"));
         Varslingssenter senter(m_kopling, Paaminningslager());
         for (const QString &fag : {QStringLiteral("Matte"), QStringLiteral("Norsk")})
             QVERIFY(
@@ -294,7 +294,7 @@ private slots:
         QVERIFY(Tenestefiler::skriv(QStringLiteral(DURMO)).isEmpty());
         opp(QStringLiteral("2026-12-14T08:59:57"), true);
         QVERIFY(!tenestaKøyrer());
-        Klokke::set(tid("2026-12-14T08:59:57"));
+        Tidskjelde::set(tid("2026-12-14T08:59:57"));
         Varslingssenter senter(m_kopling, Paaminningslager());
         QVERIFY(!senter.add(
             forespurnad(QStringLiteral("a"), QStringLiteral("Matte"), klokka(2026, 12, 14, 9, 0))));

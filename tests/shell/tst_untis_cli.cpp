@@ -177,7 +177,7 @@ private slots:
         QFETCH(QByteArray, melding);
         leggTilSøkeskular();
         m_tenar->setSøkegrense(2);
-        m_tenar->setSvarmåte(Endepunkt::Skulesøk, maate);
+        m_tenar->setSvarmåte(Endepunkt::Skulesok, maate);
         const Koyringsresultat r = utanAdresse(søk() + QStringList{"sok", tekst});
         QCOMPARE(r.status, 1);
         QVERIFY2(r.feil.startsWith(melding), r.feil.constData());

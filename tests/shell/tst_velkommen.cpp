@@ -1,7 +1,7 @@
 // The welcome page's controller: the page address with its four image paths, and what the
 // markers the page navigates to do.
 #include "TestMiljo.h"
-#include "menu/UntisKoplingKontroller.h"
+#include "menu/untis/UntisKoplingKontroller.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "shell/Tenester.h"

@@ -11,7 +11,7 @@
 #include "menu/Appikon.h"
 #include "menu/Temaikon.h"
 #include "model/Appid.h"
-#include "shell/Tenestefiler.h"
+#include "shell/skrivebord/Tenestefiler.h"
 
 #include <QDir>
 #include <QFile>

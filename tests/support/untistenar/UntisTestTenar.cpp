@@ -275,7 +275,7 @@ std::optional<Utsvar> UntisTestTenar::Indre::svarPå(const MottekenFørespurnad 
     if (f.sti == "/WebUntis/Timetable.do")
         return timetable(f, måte);
     if (f.sti == "/schoolquery2") {
-        *måte = måtar.value(Endepunkt::Skulesøk, Svarmåte::Normalt);
+        *måte = måtar.value(Endepunkt::Skulesok, Svarmåte::Normalt);
         return skulesøk(f, *måte);
     }
     if (f.sti == "/WebUntis/index.do") {

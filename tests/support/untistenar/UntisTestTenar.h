@@ -24,7 +24,7 @@
 class UntisTestTenar {
 public:
     enum class Protokoll { Http, Https };
-    enum class Endepunkt { Innlogging, Klasseliste, Timeplan, Skulesøk };
+    enum class Endepunkt { Innlogging, Klasseliste, Timeplan, Skulesok };
     enum class Svarmåte {
         Normalt,                // the proper answer
         LukkUtanSvar,           // closes the connection without answering

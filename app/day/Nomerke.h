@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/FagCelleData.h"
+
+#include <QList>
+#include <QObject>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+// What a pupil looks for first on a day page: whether it is today's, and on today's page the
+// lessons going on now, or when none is, the next ones to start (all that start then). It
+// follows the clock minute by minute. Indices are those of the page's shown lessons.
+class Nomerke : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by a day page's controller")
+    Q_PROPERTY(bool erIdag READ erIdag NOTIFY endra)
+    Q_PROPERTY(QList<int> markerte READ markerte NOTIFY endra)
+    // Whether the marked lessons are going on now (else they are the next ones).
+    Q_PROPERTY(bool markerteErNo READ markerteErNo NOTIFY endra)
+public:
+    explicit Nomerke(QObject *parent = nullptr);
+
+    bool erIdag() const { return m_erIdag; }
+    QList<int> markerte() const { return m_markerte; }
+    bool markerteErNo() const { return m_markerteErNo; }
+
+    // The page's weekday key and shown lessons, after each refresh.
+    void sett(const QString &dag, const QList<FagCelleData> &celler);
+    // Looks at the clock again.
+    void oppdater();
+
+    struct Merke {
+        QList<int> indeksar;
+        bool erNo = false;
+    };
+    // The lessons of `celler` going on at `minutt` (minutes after midnight: started, not yet
+    // ended), else those with the earliest start after it. Lessons whose times do not read,
+    // and cancelled and free ones, are never marked.
+    static Merke noEllerNeste(const QList<FagCelleData> &celler, int minutt);
+
+signals:
+    void endra();
+
+private:
+    void vent();
+
+    QString m_dag;
+    QList<FagCelleData> m_celler;
+    bool m_erIdag = false;
+    QList<int> m_markerte;
+    bool m_markerteErNo = false;
+    QTimer m_tikk;
+};

@@ -1,0 +1,331 @@
+#include "day/klokke/Klokkeokt.h"
+
+#include "day/klokke/Klokkemeldingar.h"
+
+#include "model/Innstillingar.h"
+#include "model/Lager.h"
+#include "model/Logg.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkInterface>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+namespace {
+
+// What a client may take to send its request line and headers, or its first message.
+constexpr int ventetidMs = 10000;
+constexpr qsizetype hovudGrense = 8192;
+constexpr qint64 meldingGrense = 4096;
+
+QString tekst(const QJsonObject &obj) {
+    return QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact));
+}
+
+// Closes and frees `objekt` when it has not got further within the waiting time.
+void avbrytEtterVentetid(QObject *objekt, const std::function<void()> &avbryt) {
+    auto *tidtakar = new QTimer(objekt);
+    tidtakar->setObjectName(QStringLiteral("ventetid"));
+    tidtakar->setSingleShot(true);
+    QObject::connect(tidtakar, &QTimer::timeout, objekt, avbryt);
+    tidtakar->start(ventetidMs);
+}
+
+void stoppVentetid(QObject *objekt) {
+    delete objekt->findChild<QTimer *>(QStringLiteral("ventetid"), Qt::FindDirectChildrenOnly);
+}
+
+struct Forespurnad {
+    QByteArray metode;
+    QByteArray sti;
+    QHash<QByteArray, QByteArray> hovud;
+};
+
+std::optional<Forespurnad> tolk(const QByteArray &tekst) {
+    const QList<QByteArray> linjer = tekst.split('\n');
+    const QList<QByteArray> fyrste = linjer.value(0).trimmed().split(' ');
+    if (fyrste.size() != 3 || !fyrste[2].startsWith("HTTP/1."))
+        return std::nullopt;
+    Forespurnad f{fyrste[0], fyrste[1], {}};
+    for (qsizetype i = 1; i < linjer.size(); ++i) {
+        const qsizetype kolon = linjer[i].indexOf(':');
+        if (kolon > 0)
+            f.hovud.insert(linjer[i].left(kolon).trimmed().toLower(),
+                           linjer[i].mid(kolon + 1).trimmed());
+    }
+    return f;
+}
+
+} // namespace
+
+Klokkeokt::Klokkeokt(Lager &standard, QObject *parent)
+    : QObject(parent)
+    , m_standard(standard)
+    , m_paring(standard) {
+    connect(&m_standard, &Lager::endra, this, &Klokkeokt::standardEndra);
+    // Forgotten devices lose their channels at once.
+    connect(&m_paring, &Klokkeparing::einingarEndra, this, [this] {
+        QList<QWebSocket *> gløymde;
+        for (auto i = m_para.cbegin(); i != m_para.cend(); ++i) {
+            if (!m_paring.kjennerAtt(i.value()))
+                gløymde.append(i.key());
+        }
+        for (QWebSocket *kanal : std::as_const(gløymde))
+            kanal->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                         QStringLiteral("ukjend-eining"));
+    });
+}
+
+Klokkeokt::~Klokkeokt() {
+    const bool varAktiv = lyttar();
+    stopp();
+    if (varAktiv)
+        Logg::linje(QStringLiteral("Klokkeøkt blei deaktivert."));
+}
+
+bool Klokkeokt::lyttar() const {
+    return m_tenar && m_tenar->isListening();
+}
+
+QString Klokkeokt::adresse() const {
+    if (!lyttar())
+        return {};
+    QString vert = QStringLiteral("127.0.0.1");
+    if (m_vert != QHostAddress(QHostAddress::LocalHost)) {
+        const QList<QHostAddress> adresser = QNetworkInterface::allAddresses();
+        for (const QHostAddress &a : adresser) {
+            if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback() &&
+                !a.isLinkLocal()) {
+                vert = a.toString();
+                break;
+            }
+        }
+    }
+    return QStringLiteral("http://%1:%2/").arg(vert).arg(m_tenar->serverPort());
+}
+
+int Klokkeokt::talKopla() const {
+    return int(m_para.size());
+}
+
+void Klokkeokt::aktiver(QObject *delegat) {
+    m_delegat = delegat;
+    if (m_aktivert)
+        return;
+    m_aktivert = true;
+    lytt();
+}
+
+bool Klokkeokt::lytt() {
+    m_vert = Innstillingar::klokkeLokaltNett(m_standard) ? QHostAddress(QHostAddress::Any)
+                                                         : QHostAddress(QHostAddress::LocalHost);
+    m_port = Innstillingar::klokkePort(m_standard);
+    m_tenar = std::make_unique<QTcpServer>();
+    connect(m_tenar.get(), &QTcpServer::newConnection, this, &Klokkeokt::nySokkel);
+    m_kanalar = std::make_unique<QWebSocketServer>(QStringLiteral("Durmo"),
+                                                   QWebSocketServer::NonSecureMode);
+    m_kanalar->setHandshakeTimeout(std::chrono::milliseconds(ventetidMs));
+    connect(m_kanalar.get(), &QWebSocketServer::newConnection, this, &Klokkeokt::nyKanal);
+    const bool lyttar = m_tenar->listen(m_vert, m_port);
+    if (!lyttar) {
+        Logg::linje(QStringLiteral("Klokkeøkta kan ikkje lytte på port %1: %2. Vel ein annan "
+                                   "port med «durmo klokke PORT».")
+                        .arg(m_port)
+                        .arg(m_tenar->errorString()));
+        m_tenar.reset();
+    }
+    emit adresseEndra();
+    return lyttar;
+}
+
+void Klokkeokt::stopp() {
+    const bool hadde = !m_para.isEmpty();
+    // The channels are children of this object; closing them here ends them before their
+    // server goes.
+    const QList<QWebSocket *> kanalar = findChildren<QWebSocket *>(Qt::FindDirectChildrenOnly);
+    for (QWebSocket *kanal : kanalar) {
+        kanal->disconnect(this);
+        kanal->abort();
+        delete kanal;
+    }
+    m_para.clear();
+    m_kanalar.reset();
+    m_tenar.reset();
+    if (hadde)
+        emit talKoplaEndra();
+}
+
+void Klokkeokt::standardEndra(const QString &nøkkel) {
+    if (!m_aktivert || (nøkkel != Innstillingar::klokkePortNøkkel &&
+                        nøkkel != Innstillingar::klokkeLokaltNettNøkkel))
+        return;
+    const QHostAddress vert = Innstillingar::klokkeLokaltNett(m_standard)
+                                  ? QHostAddress(QHostAddress::Any)
+                                  : QHostAddress(QHostAddress::LocalHost);
+    if (lyttar() && vert == m_vert && Innstillingar::klokkePort(m_standard) == m_port)
+        return;
+    if (lyttar())
+        Logg::linje(QStringLiteral("Klokkeøkt blei inaktiv."));
+    stopp();
+    lytt();
+}
+
+void Klokkeokt::nySokkel() {
+    while (QTcpSocket *sokkel = m_tenar->nextPendingConnection()) {
+        sokkel->setParent(this);
+        connect(sokkel, &QTcpSocket::disconnected, sokkel, &QObject::deleteLater);
+        connect(sokkel, &QTcpSocket::readyRead, this, [this, sokkel] { lesForespurnad(sokkel); });
+        avbrytEtterVentetid(sokkel, [sokkel] { sokkel->abort(); });
+    }
+}
+
+// The request is only peeked at: a WebSocket upgrade goes to the channel server unread.
+void Klokkeokt::lesForespurnad(QTcpSocket *sokkel) {
+    const QByteArray sett = sokkel->peek(hovudGrense);
+    const qsizetype slutt = sett.indexOf("\r\n\r\n");
+    if (slutt < 0) {
+        if (sett.size() >= hovudGrense)
+            svarHttp(sokkel, "431 Request Header Fields Too Large", "text/plain", {});
+        return;
+    }
+    const std::optional<Forespurnad> f = tolk(sett.left(slutt));
+    if (!f) {
+        svarHttp(sokkel, "400 Bad Request", "text/plain", {});
+        return;
+    }
+    const QByteArray opphav = f->hovud.value("origin");
+    const bool oppgradering = f->hovud.value("upgrade").toLower() == "websocket";
+    if (oppgradering) {
+        // A page from elsewhere may not reach the channel through the user's browser.
+        if (!opphav.isEmpty() && opphav != "http://" + f->hovud.value("host")) {
+            Logg::linje(QStringLiteral("Klokkeøkta avviste ei tilkopling frå %1: framand side.")
+                            .arg(sokkel->peerAddress().toString()));
+            svarHttp(sokkel, "403 Forbidden", "text/plain", {});
+            return;
+        }
+        // From here the channel the server makes of it owns the socket.
+        sokkel->disconnect(this);
+        disconnect(sokkel, &QTcpSocket::disconnected, sokkel, &QObject::deleteLater);
+        stoppVentetid(sokkel);
+        sokkel->setParent(nullptr);
+        m_kanalar->handleConnection(sokkel);
+        return;
+    }
+    if (f->metode != "GET") {
+        svarHttp(sokkel, "405 Method Not Allowed", "text/plain", {});
+        return;
+    }
+    const QByteArray sti =
+        f->sti.left(f->sti.indexOf('?') < 0 ? f->sti.size() : f->sti.indexOf('?'));
+    if (sti != "/" && sti != "/index.html") {
+        svarHttp(sokkel, "404 Not Found", "text/plain", {});
+        return;
+    }
+    QFile side(QStringLiteral(":/klokke/klokke.html"));
+    side.open(QIODevice::ReadOnly);
+    svarHttp(sokkel, "200 OK", "text/html; charset=utf-8", side.readAll());
+}
+
+void Klokkeokt::svarHttp(QTcpSocket *sokkel, const QByteArray &status, const QByteArray &type,
+                         const QByteArray &innhald) {
+    sokkel->disconnect(this);
+    stoppVentetid(sokkel);
+    sokkel->readAll();
+    QByteArray svar =
+        "HTTP/1.1 " + status + "\r\nContent-Type: " + type +
+        "\r\nContent-Length: " + QByteArray::number(innhald.size()) +
+        "\r\nCache-Control: no-cache"
+        "\r\nX-Content-Type-Options: nosniff"
+        "\r\nContent-Security-Policy: default-src 'none'; script-src 'unsafe-inline'; "
+        "style-src 'unsafe-inline'; img-src data:; connect-src 'self'"
+        "\r\nConnection: close\r\n\r\n" +
+        innhald;
+    sokkel->write(svar);
+    sokkel->disconnectFromHost();
+}
+
+void Klokkeokt::nyKanal() {
+    while (QWebSocket *kanal = m_kanalar->nextPendingConnection()) {
+        kanal->setParent(this);
+        kanal->setMaxAllowedIncomingMessageSize(meldingGrense);
+        kanal->setMaxAllowedIncomingFrameSize(meldingGrense);
+        connect(kanal, &QWebSocket::textMessageReceived, this,
+                [this, kanal](const QString &t) { kanalMelding(kanal, t); });
+        connect(kanal, &QWebSocket::binaryMessageReceived, this,
+                [this, kanal] { avvis(kanal, QStringLiteral("ukjend-melding")); });
+        connect(kanal, &QWebSocket::disconnected, this, [this, kanal] {
+            kanal->deleteLater();
+            if (m_para.remove(kanal))
+                emit talKoplaEndra();
+        });
+        avbrytEtterVentetid(kanal, [kanal] { kanal->abort(); });
+    }
+}
+
+void Klokkeokt::kanalMelding(QWebSocket *kanal, const QString &tekst) {
+    if (m_para.contains(kanal))
+        return;
+    stoppVentetid(kanal);
+    const QJsonObject melding = QJsonDocument::fromJson(tekst.toUtf8()).object();
+    const QString token = melding.value(QStringLiteral("token")).toString();
+    const QJsonValue kode = melding.value(QStringLiteral("par"));
+    QString nyttToken;
+    if (!token.isEmpty()) {
+        if (!m_paring.kjennerAtt(token)) {
+            avvis(kanal, QStringLiteral("ukjend-eining"));
+            return;
+        }
+        kanal->sendTextMessage(::tekst({{QStringLiteral("velkommen"), QStringLiteral("Durmo")}}));
+        nyttToken = token;
+    } else if (kode.isString()) {
+        const Klokkeparing::Svar svar =
+            m_paring.par(kode.toString(), melding.value(QStringLiteral("namn")).toString());
+        if (svar.utfall != Klokkeparing::Utfall::Para) {
+            avvis(kanal, svar.utfall == Klokkeparing::Utfall::FeilKode
+                             ? QStringLiteral("feil-kode")
+                             : QStringLiteral("ingen-kode"));
+            return;
+        }
+        Logg::linje(QStringLiteral("Klokkeøkta para ei ny eining frå %1.")
+                        .arg(kanal->peerAddress().toString()));
+        kanal->sendTextMessage(::tekst({{QStringLiteral("token"), svar.token}}));
+        nyttToken = svar.token;
+    } else {
+        avvis(kanal, QStringLiteral("ukjend-melding"));
+        return;
+    }
+    m_para.insert(kanal, nyttToken);
+    emit talKoplaEndra();
+    emit einingKopla();
+}
+
+void Klokkeokt::avvis(QWebSocket *kanal, const QString &grunn) {
+    Logg::linje(QStringLiteral("Klokkeøkta avviste ei tilkopling frå %1: %2.")
+                    .arg(kanal->peerAddress().toString(), grunn));
+    kanal->sendTextMessage(tekst({{QStringLiteral("feil"), grunn}}));
+    kanal->close(QWebSocketProtocol::CloseCodePolicyViolated, grunn);
+}
+
+void Klokkeokt::sendMessage(const QMap<QString, QString> &melding, const Feilhandsamar &feil) {
+    if (m_para.isEmpty()) {
+        if (feil)
+            feil(QStringLiteral("Ingen para eining er kopla til."));
+        return;
+    }
+    const QString json = Klokkemeldingar::somLinje(melding);
+    const qint64 lengd = json.toUtf8().size();
+    int feila = 0;
+    for (auto i = m_para.cbegin(); i != m_para.cend(); ++i) {
+        if (i.key()->sendTextMessage(json) != lengd)
+            ++feila;
+    }
+    if (feila > 0 && feil)
+        feil(QStringLiteral("%1 av %2 einingar tok ikkje imot meldinga.")
+                 .arg(feila)
+                 .arg(m_para.size()));
+}

@@ -1,0 +1,110 @@
+#include "day/klokke/Klokkeparing.h"
+
+#include "model/Lager.h"
+#include "model/Tidskjelde.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+
+namespace {
+
+QString hash(const QString &token) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+// Compares in time that does not depend on where two hashes first differ.
+bool like(const QByteArray &a, const QByteArray &b) {
+    if (a.size() != b.size())
+        return false;
+    char skil = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        skil |= char(a[i] ^ b[i]);
+    return skil == 0;
+}
+
+} // namespace
+
+Klokkeparing::Klokkeparing(Lager &standard, QObject *parent)
+    : QObject(parent)
+    , m_standard(standard) {
+    m_utløp.setSingleShot(true);
+    connect(&m_utløp, &QTimer::timeout, this, &Klokkeparing::gløymKoden);
+    connect(&m_standard, &Lager::endra, this, [this](const QString &nøkkel) {
+        if (nøkkel == einingarNøkkel)
+            emit einingarEndra();
+    });
+}
+
+QString Klokkeparing::kode() const {
+    return m_kode.isEmpty() || Tidskjelde::no() >= m_gjeldTil ? QString() : m_kode;
+}
+
+int Klokkeparing::talEiningar() const {
+    return int(m_standard.liste(einingarNøkkel).value_or(QVariantList()).size());
+}
+
+QString Klokkeparing::lagKode() {
+    QString kode;
+    for (int i = 0; i < kodeSiffer; ++i)
+        kode += QChar(u'0' + int(QRandomGenerator::system()->bounded(10)));
+    m_kode = kode;
+    m_gjeldTil = Tidskjelde::no().addSecs(kodeMinutt * 60);
+    m_feil = 0;
+    m_utløp.start(kodeMinutt * 60 * 1000);
+    emit kodeEndra();
+    return m_kode;
+}
+
+void Klokkeparing::gløymKoden() {
+    m_utløp.stop();
+    m_kode.clear();
+    m_gjeldTil = {};
+    m_feil = 0;
+    emit kodeEndra();
+}
+
+Klokkeparing::Svar Klokkeparing::par(const QString &kode, const QString &namn) {
+    const QString gjeldande = this->kode();
+    if (gjeldande.isEmpty())
+        return {Utfall::IngenKode, {}};
+    if (!like(kode.toUtf8(), gjeldande.toUtf8())) {
+        if (++m_feil >= forsøk)
+            gløymKoden();
+        return {Utfall::FeilKode, {}};
+    }
+    QByteArray tilfeldig(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(tilfeldig.data()),
+                                          tilfeldig.size() / int(sizeof(quint32)));
+    const QString token = QString::fromLatin1(
+        tilfeldig.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    const QJsonObject eining{{QStringLiteral("namn"), namn.left(64)},
+                             {QStringLiteral("hash"), hash(token)},
+                             {QStringLiteral("para"), Tidskjelde::no().toString(Qt::ISODate)}};
+    QVariantList einingar = m_standard.liste(einingarNøkkel).value_or(QVariantList());
+    einingar.append(QString::fromUtf8(QJsonDocument(eining).toJson(QJsonDocument::Compact)));
+    // Used even when it could not be stored, so a code never pairs twice.
+    gløymKoden();
+    if (!m_standard.set(einingarNøkkel, einingar))
+        return {Utfall::IngenKode, {}};
+    return {Utfall::Para, token};
+}
+
+bool Klokkeparing::kjennerAtt(const QString &token) const {
+    if (token.isEmpty())
+        return false;
+    const QByteArray søkt = hash(token).toLatin1();
+    bool funnen = false;
+    const QVariantList einingar = m_standard.liste(einingarNøkkel).value_or(QVariantList());
+    for (const QVariant &eining : einingar) {
+        const QJsonObject obj = QJsonDocument::fromJson(eining.toString().toUtf8()).object();
+        funnen |= like(obj.value(QStringLiteral("hash")).toString().toLatin1(), søkt);
+    }
+    return funnen;
+}
+
+bool Klokkeparing::gloymEiningar() {
+    return m_standard.fjern(einingarNøkkel) || !m_standard.har(einingarNøkkel);
+}

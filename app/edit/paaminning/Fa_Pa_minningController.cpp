@@ -1,0 +1,228 @@
+#include "edit/paaminning/Fa_Pa_minningController.h"
+
+#include "edit/paaminning/Lydar.h"
+#include "model/Dag.h"
+#include "model/Lagringsfeil.h"
+#include "model/Logg.h"
+#include "model/Tidskjelde.h"
+#include "sync/Omsetjing.h"
+
+#include <QLocale>
+
+namespace {
+
+// The interface language's locale, for the names of weekdays and months.
+QLocale språk() {
+    const QString kode = Omsetjing::iBruk();
+    return QLocale(kode.isEmpty() ? QStringLiteral("nn") : kode);
+}
+
+// The next full hour after `no`.
+QTime nesteHeileTime(const QDateTime &no) {
+    return QTime((no.time().hour() + 1) % 24, 0);
+}
+
+} // namespace
+
+Fa_Pa_minningController::Fa_Pa_minningController(QObject *parent)
+    : QObject(parent) {
+    const QDateTime no = Tidskjelde::no();
+    m_dato = no.date();
+    m_tid = nesteHeileTime(no);
+    m_fyrsteAar = m_dato.year();
+}
+
+Fa_Pa_minningController::Fa_Pa_minningController(const FagCelleData &fagCelle, const QString &dag,
+                                                 Varslingssenter *varslingssenter, QObject *parent)
+    : Fa_Pa_minningController(parent) {
+    setFagCelle(fagCelle);
+    setDag(dag);
+    setVarslingssenter(varslingssenter);
+}
+
+void Fa_Pa_minningController::setFagCelle(const FagCelleData &fag) {
+    m_fagCelle = fag;
+    const QTime start = QTime::fromString(fag.timestart, QStringLiteral("HH:mm"));
+    m_tid = start.isValid() ? start : nesteHeileTime(Tidskjelde::no());
+    settStartdato();
+    emit fagCelleEndra();
+    emit tilstandEndra();
+}
+
+void Fa_Pa_minningController::setDag(const QString &dag) {
+    if (dag == m_dag)
+        return;
+    m_dag = dag;
+    settStartdato();
+    emit fagCelleEndra();
+    emit tilstandEndra();
+}
+
+void Fa_Pa_minningController::settStartdato() {
+    const std::optional<Dag> dag = dagFraTekst(m_dag);
+    if (!dag)
+        return;
+    const QDateTime no = Tidskjelde::no();
+    for (QDate dato = no.date(); dato <= no.date().addDays(7); dato = dato.addDays(1)) {
+        if (dato.dayOfWeek() == int(*dag) + 1 && QDateTime(dato, m_tid) > no) {
+            m_dato = dato;
+            return;
+        }
+    }
+}
+
+void Fa_Pa_minningController::setVarslingssenter(Varslingssenter *senter) {
+    if (senter == m_varslingssenter)
+        return;
+    m_varslingssenter = senter;
+    emit varslingssenterEndra();
+}
+
+void Fa_Pa_minningController::faaPaaminningSwitchEndra(bool på) {
+    if (på == m_paaminning)
+        return;
+    m_paaminning = på;
+    emit tilstandEndra();
+}
+
+void Fa_Pa_minningController::definerTidspunktSwitchEndra(bool på) {
+    if (på == m_definerTidspunkt)
+        return;
+    m_definerTidspunkt = på;
+    emit tilstandEndra();
+}
+
+void Fa_Pa_minningController::gjentaSwitchEndra(bool på) {
+    if (på == m_gjenta)
+        return;
+    m_gjenta = på;
+    emit tilstandEndra();
+}
+
+void Fa_Pa_minningController::setDato(int aar, int maanad, int dag) {
+    aar = std::clamp(aar, fyrsteAar(), sisteAar());
+    maanad = std::clamp(maanad, 1, 12);
+    dag = std::clamp(dag, 1, QDate(aar, maanad, 1).daysInMonth());
+    const QDate ny(aar, maanad, dag);
+    if (ny == m_dato)
+        return;
+    m_dato = ny;
+    emit tilstandEndra();
+}
+
+void Fa_Pa_minningController::setAar(int aar) {
+    setDato(aar, maanad(), dagIMaanaden());
+}
+void Fa_Pa_minningController::setMaanad(int maanad) {
+    setDato(aar(), maanad, dagIMaanaden());
+}
+void Fa_Pa_minningController::setDagIMaanaden(int dag) {
+    setDato(aar(), maanad(), dag);
+}
+
+void Fa_Pa_minningController::setTime(int time) {
+    const QTime ny(std::clamp(time, 0, 23), m_tid.minute());
+    if (ny == m_tid)
+        return;
+    m_tid = ny;
+    emit tilstandEndra();
+}
+
+void Fa_Pa_minningController::setMinutt(int minutt) {
+    const QTime ny(m_tid.hour(), std::clamp(minutt, 0, 59));
+    if (ny == m_tid)
+        return;
+    m_tid = ny;
+    emit tilstandEndra();
+}
+
+QString Fa_Pa_minningController::vekedag() const {
+    return språk().dayName(m_dato.dayOfWeek());
+}
+
+QString Fa_Pa_minningController::maanadsnamn(int maanad) const {
+    return språk().standaloneMonthName(std::clamp(maanad, 1, 12));
+}
+
+bool Fa_Pa_minningController::erPassert() const {
+    return !trigger().nesteEtter(Tidskjelde::no()).isValid();
+}
+
+QStringList Fa_Pa_minningController::lydar() const {
+    return Lydar::namn();
+}
+
+Kalendertrigger Fa_Pa_minningController::trigger() const {
+    Kalendertrigger t =
+        Kalendertrigger::påDato(m_dato, m_definerTidspunkt ? std::optional(m_tid) : std::nullopt);
+    // A repeating trigger that kept the date could match only once: it keeps the weekday.
+    if (m_gjenta) {
+        t.year.reset();
+        t.month.reset();
+        t.day.reset();
+        t.repeats = true;
+    }
+    return t;
+}
+
+QString Fa_Pa_minningController::tekstform(const FagCelleData &fag) {
+    return QString::fromUtf8(fag.koda());
+}
+
+std::optional<Varslingsforespurnad> Fa_Pa_minningController::forespurnad() const {
+    if (!m_paaminning)
+        return std::nullopt;
+    Varslingsforespurnad f;
+    const QString fag = tekstform(m_fagCelle);
+    f.identifier = m_dag + u'-' + fag;
+    f.title = m_fagCelle.fagnavn;
+    // The body is a fixed Nynorsk sentence, the same whatever the interface language.
+    f.body = QStringLiteral("Du har snart ") + m_fagCelle.fagnavn + u'.';
+    f.sound = m_lyd;
+    f.userInfo = {{QStringLiteral("fagCelle"), fag}, {QStringLiteral("dag"), m_dag}};
+    f.trigger = trigger();
+    return f;
+}
+
+void Fa_Pa_minningController::lastaView() {
+    if (!m_varslingssenter)
+        return;
+    QPointer<Fa_Pa_minningController> meg(this);
+    m_varslingssenter->spørOmLøyve([meg](bool løyve) {
+        if (løyve)
+            return;
+        Logg::linje(QStringLiteral("Da ska faktisk gjerast."));
+        if (meg && meg->m_varslingarTilgjengelege) {
+            meg->m_varslingarTilgjengelege = false;
+            emit meg->varslingarTilgjengelegeEndra();
+        }
+    });
+}
+
+void Fa_Pa_minningController::velNyLyd() {
+    emit visLydval(lydar(), lydIndeks());
+}
+
+void Fa_Pa_minningController::lydValt(int indeks) {
+    const QStringList namn = lydar();
+    if (indeks < 0 || indeks >= namn.size() || namn[indeks] == m_lyd)
+        return;
+    m_lyd = namn[indeks];
+    emit lydEndra();
+}
+
+Fa_Pa_minningController::~Fa_Pa_minningController() {
+    if (!m_forsvunnen)
+        vilForsvinne();
+}
+
+void Fa_Pa_minningController::vilForsvinne() {
+    m_forsvunnen = true;
+    const std::optional<Varslingsforespurnad> f = forespurnad();
+    if (!f || !m_varslingssenter)
+        return;
+    if (const std::optional<QString> feil = m_varslingssenter->add(*f)) {
+        Logg::linje(QStringLiteral("Ein feil oppstod: ") + *feil);
+        emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
+    }
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "edit/paaminning/Varslingsforespurnad.h"
+#include "edit/paaminning/Varslingssenter.h"
+#include "model/FagCelleData.h"
+
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QTime>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+// The reminder screen for one lesson: switch a reminder on, pick a date (and a time of day if
+// wished), whether it comes back every week, and its sound. Nothing happens until the user
+// leaves the screen: then, with the reminder on, one request goes to the notification service.
+// The screen keeps nothing: a new one starts with the reminder and repeat switches off, the time
+// switch on, the lesson's start time (or the next full hour) on the next date the lesson takes
+// place (its weekday, today while the start is still ahead), and the sound "Casino".
+//
+// The identifier is the weekday key and the lesson's JSON text, so the same unchanged lesson on
+// the same day replaces its pending reminder, and a changed lesson gets a reminder of its own.
+//
+// A repeating reminder fires every week on the chosen date's weekday: it keeps the weekday (and
+// the time) but not the year, month and day, which could only ever match once.
+class Fa_Pa_minningController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(FagCelleData fagCelle READ fagCelle WRITE setFagCelle NOTIFY fagCelleEndra)
+    Q_PROPERTY(QString fagnavn READ fagnavn NOTIFY fagCelleEndra)
+    Q_PROPERTY(QString dag READ dag WRITE setDag NOTIFY fagCelleEndra)
+    Q_PROPERTY(Varslingssenter *varslingssenter READ varslingssenter WRITE setVarslingssenter NOTIFY
+                   varslingssenterEndra)
+    Q_PROPERTY(bool faPaaminningSwitch READ faPaaminningSwitch WRITE faaPaaminningSwitchEndra NOTIFY
+                   tilstandEndra)
+    Q_PROPERTY(bool definerTidspunktSwitch READ definerTidspunktSwitch WRITE
+                   definerTidspunktSwitchEndra NOTIFY tilstandEndra)
+    Q_PROPERTY(bool gjentaSwitch READ gjentaSwitch WRITE gjentaSwitchEndra NOTIFY tilstandEndra)
+    // The chosen date and time, and their parts for the pickers.
+    Q_PROPERTY(QDateTime datePicker READ datePicker NOTIFY tilstandEndra)
+    Q_PROPERTY(int aar READ aar WRITE setAar NOTIFY tilstandEndra)
+    Q_PROPERTY(int maanad READ maanad WRITE setMaanad NOTIFY tilstandEndra)
+    Q_PROPERTY(int dagIMaanaden READ dagIMaanaden WRITE setDagIMaanaden NOTIFY tilstandEndra)
+    Q_PROPERTY(int time READ time WRITE setTime NOTIFY tilstandEndra)
+    Q_PROPERTY(int minutt READ minutt WRITE setMinutt NOTIFY tilstandEndra)
+    Q_PROPERTY(int dagarIMaanaden READ dagarIMaanaden NOTIFY tilstandEndra)
+    // The years the date picker offers: this year and the next few.
+    Q_PROPERTY(int fyrsteAar READ fyrsteAar CONSTANT)
+    Q_PROPERTY(int sisteAar READ sisteAar CONSTANT)
+    // The chosen date's weekday in the interface language ("måndag").
+    Q_PROPERTY(QString vekedag READ vekedag NOTIFY tilstandEndra)
+    // The chosen moment has passed and the reminder would never come.
+    Q_PROPERTY(bool erPassert READ erPassert NOTIFY tilstandEndra)
+    Q_PROPERTY(QString lyd READ lyd NOTIFY lydEndra)
+    Q_PROPERTY(QStringList lydar READ lydar CONSTANT)
+    Q_PROPERTY(int lydIndeks READ lydIndeks NOTIFY lydEndra)
+    // False once the desktop has been found to show no notifications.
+    Q_PROPERTY(bool varslingarTilgjengelege READ varslingarTilgjengelege NOTIFY
+                   varslingarTilgjengelegeEndra)
+public:
+    // For QML: the lesson, its day and the service are set right after.
+    explicit Fa_Pa_minningController(QObject *parent = nullptr);
+    Fa_Pa_minningController(const FagCelleData &fagCelle, const QString &dag,
+                            Varslingssenter *varslingssenter, QObject *parent = nullptr);
+    // A screen that goes without being left (the window closed over it) still hands over the
+    // reminder that is switched on.
+    ~Fa_Pa_minningController() override;
+
+    FagCelleData fagCelle() const { return m_fagCelle; }
+    // Takes the lesson; the time picker starts at its start time when that reads as HH:mm.
+    void setFagCelle(const FagCelleData &fag);
+    QString fagnavn() const { return m_fagCelle.fagnavn; }
+    QString dag() const { return m_dag; }
+    void setDag(const QString &dag);
+    Varslingssenter *varslingssenter() const { return m_varslingssenter; }
+    void setVarslingssenter(Varslingssenter *senter);
+
+    bool faPaaminningSwitch() const { return m_paaminning; }
+    bool definerTidspunktSwitch() const { return m_definerTidspunkt; }
+    bool gjentaSwitch() const { return m_gjenta; }
+    Q_INVOKABLE void faaPaaminningSwitchEndra(bool på);
+    Q_INVOKABLE void definerTidspunktSwitchEndra(bool på);
+    Q_INVOKABLE void gjentaSwitchEndra(bool på);
+
+    QDateTime datePicker() const { return QDateTime(m_dato, m_tid); }
+    int aar() const { return m_dato.year(); }
+    int maanad() const { return m_dato.month(); }
+    int dagIMaanaden() const { return m_dato.day(); }
+    int time() const { return m_tid.hour(); }
+    int minutt() const { return m_tid.minute(); }
+    // A day past the end of the month becomes its last day.
+    void setAar(int aar);
+    void setMaanad(int maanad);
+    void setDagIMaanaden(int dag);
+    void setTime(int time);
+    void setMinutt(int minutt);
+    int dagarIMaanaden() const { return m_dato.daysInMonth(); }
+    int fyrsteAar() const { return m_fyrsteAar; }
+    int sisteAar() const { return m_fyrsteAar + 5; }
+    QString vekedag() const;
+    // The month's name in the interface language ("desember").
+    Q_INVOKABLE QString maanadsnamn(int maanad) const;
+    bool erPassert() const;
+
+    QString lyd() const { return m_lyd; }
+    QStringList lydar() const;
+    int lydIndeks() const { return lydar().indexOf(m_lyd); }
+    bool varslingarTilgjengelege() const { return m_varslingarTilgjengelege; }
+
+    // The request the screen would hand over if it were left now; none with the reminder off.
+    std::optional<Varslingsforespurnad> forespurnad() const;
+    // The lesson as text: its compact JSON, keys in order, so equal lessons give equal text.
+    static QString tekstform(const FagCelleData &fag);
+
+    // The view has loaded: asks whether the desktop shows notifications.
+    Q_INVOKABLE void lastaView();
+    // The sound button: the view opens the sound chooser (visLydval).
+    Q_INVOKABLE void velNyLyd();
+    // The sound chooser's answer: the index into lydar.
+    Q_INVOKABLE void lydValt(int indeks);
+    // The screen is leaving its stack: with the reminder on, the request goes to the service;
+    // one it cannot keep is reported (visFeil).
+    Q_INVOKABLE void vilForsvinne();
+
+signals:
+    void fagCelleEndra();
+    void varslingssenterEndra();
+    void tilstandEndra();
+    void lydEndra();
+    void varslingarTilgjengelegeEndra();
+    void visLydval(const QStringList &namn, int valt);
+    // An alert with one "Ok" button.
+    void visFeil(const QString &tittel, const QString &melding);
+
+private:
+    void setDato(int aar, int maanad, int dag);
+    void settStartdato();
+    Kalendertrigger trigger() const;
+
+    FagCelleData m_fagCelle;
+    QString m_dag;
+    QPointer<Varslingssenter> m_varslingssenter;
+    bool m_forsvunnen = false;
+    bool m_paaminning = false;
+    bool m_definerTidspunkt = true;
+    bool m_gjenta = false;
+    QDate m_dato;
+    QTime m_tid;
+    int m_fyrsteAar;
+    QString m_lyd = QStringLiteral("Casino");
+    bool m_varslingarTilgjengelege = true;
+};

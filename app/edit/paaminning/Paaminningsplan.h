@@ -1,0 +1,41 @@
+#pragma once
+
+#include "edit/paaminning/Paaminningslager.h"
+#include "edit/paaminning/Skrivebordsvarsel.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimer>
+
+// The background service's scheduler: delivers each pending reminder when the clock matches
+// its trigger. One that fell due while nothing ran (the machine off or asleep, the service
+// stopped) is delivered once at the next check, however many matches it missed. A delivered
+// reminder that does not repeat leaves the pending file; a repeating one stays, dealt with up
+// to now. While no notification server answers, nothing is delivered and nothing is dropped.
+//
+// It checks when the next reminder is due and at least once a minute, so a clock that jumped
+// (after sleep, or a changed time zone) and requests added by another process are seen soon.
+// On the bus it offers LastInn, which the window calls after adding a request.
+class Paaminningsplan : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "no.durmo.Durmo.Paaminningar")
+public:
+    Paaminningsplan(Paaminningslager lager, Skrivebordsvarsel &varsel, QObject *parent = nullptr);
+
+public slots:
+    // Reads the pending file again and delivers what is due.
+    void LastInn();
+
+private:
+    void sjekk();
+    void lever(const QStringList &eigenskapar);
+    void planlegg(const QList<Paaminningslager::Ventande> &ventande);
+    // After a failure the next check comes in a minute (or when a server comes).
+    void ventEitMinutt();
+
+    Paaminningslager m_lager;
+    Skrivebordsvarsel &m_varsel;
+    QTimer m_tidtakar;
+    bool m_spør = false;
+    bool m_sagtUtanTenar = false;
+};

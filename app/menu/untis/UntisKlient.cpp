@@ -1,0 +1,45 @@
+#include "menu/untis/UntisKlient.h"
+
+#include "model/Innstillingar.h"
+#include "model/Tidskjelde.h"
+
+#include <QCoreApplication>
+
+UntisKlient::UntisKlient(const Nettverk &nettverk, const Lager &standard)
+    : m_nettverk(nettverk)
+    , m_standard(standard) {}
+
+QString UntisKlient::adresse(const std::optional<QString> &tenar) const {
+    if (!m_overstyrtAdresse.isEmpty())
+        return m_overstyrtAdresse;
+    if (tenar && !tenar->isEmpty())
+        return *tenar;
+    return Innstillingar::untisAdresse(m_standard);
+}
+
+void UntisKlient::overstyrAdresse(const QString &adresse) {
+    m_overstyrtAdresse = adresse;
+}
+
+QString UntisKlient::søkeadresse() const {
+    return m_overstyrtSøkeadresse.isEmpty() ? Innstillingar::untisSokAdresse(m_standard)
+                                            : m_overstyrtSøkeadresse;
+}
+
+void UntisKlient::overstyrSøkeadresse(const QString &adresse) {
+    m_overstyrtSøkeadresse = adresse;
+}
+
+void UntisKlient::setTidsgrense(std::chrono::milliseconds tidsgrense) {
+    m_tidsgrense = tidsgrense;
+}
+
+std::shared_ptr<WebUntisAPI> UntisKlient::lag(const std::optional<QString> &tenar) const {
+    return WebUntisAPI::lag(m_nettverk, QUrl(adresse(tenar), QUrl::StrictMode), &Tidskjelde::no,
+                            m_tidsgrense);
+}
+
+void UntisKlient::påUiTråden(std::function<void()> jobb) {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(jobb), Qt::QueuedConnection);
+}

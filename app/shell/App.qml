@@ -1,0 +1,204 @@
+import QtQuick
+import Arkvend
+import Durmo
+
+// The root screen: five weekday stacks in the pager, the menu button, and the launch cover.
+Item {
+    id: app
+
+    readonly property AppKontroller kontroller: AppKontroller {
+        tenester: Tenester
+    }
+
+    // One weekday's navigation stack with its day page at the root.
+    component Dagstabel: NavigasjonsStabel {
+        id: stabel
+        required property int indeks
+        readonly property TimeplanController timeplan: app.kontroller.timeplanar[indeks]
+        rot: TimeplanSide {
+            kontroller: stabel.timeplan
+            onVisDetalj: (skjerm) => app.opneDetalj(skjerm, stabel.indeks)
+            onVisSide: (side) => app.pager.kontroller.setSide(side)
+        }
+        onVilVise: (skjerm, interaktiv) => {
+            if (skjerm === stabel.rot)
+                stabel.timeplan.vilVise()
+            app.kontroller.navigasjonVilVise(skjerm.erDagsside === true, interaktiv)
+        }
+        onHarVist: (skjerm) => {
+            if (skjerm === stabel.rot)
+                stabel.timeplan.harVist()
+            else
+                stabel.timeplan.forsvann()
+            app.kontroller.navigasjonHarVist(stabel.indeks)
+        }
+        onInteraksjonSlutt: (avbroten, skjerm) => app.kontroller.interaksjonSlutt(avbroten, skjerm.erDagsside === true)
+        Connections {
+            target: stabel.timeplan
+            function onTillatSveiping(tillat) {
+                app.pager.kontroller.tillatSveiping(tillat)
+            }
+        }
+    }
+
+    Component {
+        id: varmOppSkjerm
+        Item {}
+    }
+
+    // The root's slide transition, kept for the window's life. No screen uses it yet: one
+    // presented with the style "slide" would come in through it.
+    readonly property SlideTransition slideTransition: SlideTransition {}
+
+    readonly property SideView pager: pagerLaster.item
+    readonly property var stablar: pager ? pager.sider : []
+
+    // Shows a detail screen for page `side`: over the whole pager in the regular width
+    // class, else inside the page's own stack. An editor leaves the stack when it is done.
+    function opneDetalj(skjerm, side) {
+        const indeks = kontroller.opneDetalj(side, Plattform.regular)
+        const stabel = indeks < 0 ? sideNav : stablar[indeks]
+        stabel.push(skjerm, true)
+        skjerm.forceActiveFocus()
+        if (skjerm.kontroller instanceof DetaljController) {
+            skjerm.kontroller.lukk.connect(() => {
+                if (stabel.topp === skjerm)
+                    stabel.pop(true)
+            })
+        }
+    }
+
+    // The outer stack: the pager is its root; detail screens of a regular window go on top.
+    NavigasjonsStabel {
+        id: sideNav
+        anchors.fill: parent
+        // The pager brings its own bars; a detail screen over it shows this stack's bar.
+        barSynleg: djupn > 1
+        tint: Stil.aksent
+        rot: Loader {
+            id: pagerLaster
+            readonly property bool erDagsside: true
+            active: false
+            focus: true
+            sourceComponent: SideView {
+                sider: [Dagstabel { indeks: 0 }, Dagstabel { indeks: 1 }, Dagstabel { indeks: 2 },
+                        Dagstabel { indeks: 3 }, Dagstabel { indeks: 4 }]
+                namn: qsTr("Vekedagar")
+                focus: true
+            }
+            onLoaded: {
+                item.kontroller.bakgrunnsFarge = Qt.binding(() => Stil.grupperaBakgrunn)
+                item.kontroller.tillatSveiping(true)
+                item.kontroller.setSide(app.kontroller.startside)
+                item.forceActiveFocus()
+            }
+        }
+        onVilVise: (skjerm, interaktiv) => app.kontroller.navigasjonVilVise(skjerm.erDagsside === true, interaktiv)
+        onInteraksjonSlutt: (avbroten, skjerm) => app.kontroller.interaksjonSlutt(avbroten, skjerm.erDagsside === true)
+    }
+
+    Component.onCompleted: {
+        kontroller.lastaView()
+        pagerLaster.active = true
+        Qt.callLater(kontroller.harVist)
+    }
+
+    // A reminder clicked or `durmo vis DAG` while the window is open.
+    Connections {
+        target: Tenester
+        function onVisSide(side) {
+            if (side >= 0 && app.pager)
+                app.pager.kontroller.setSide(side)
+            app.Window.window.raise()
+            app.Window.window.requestActivate()
+        }
+    }
+
+    Connections {
+        target: app.kontroller
+        function onVisVelkommen(velkommen) {
+            const side = Qt.createComponent("VelkommenSide.qml")
+                .createObject(null, { "presentasjonar": presentasjonar, "kontroller": velkommen })
+            presentasjonar.presenter(side, "fullskjerm", false, false)
+        }
+        function onLagAddKnappar() {
+            for (let i = 0; i < app.stablar.length; ++i) {
+                const stabel = app.stablar[i]
+                const timeplan = app.kontroller.timeplanar[i]
+                NavBar.stilNavBar(stabel)
+                const knapp = NavBar.lagNavigationKnapp(stabel, "round_add_black_48pt",
+                                                        { "target": timeplan, "selector": "trykktePaAdd" },
+                                                        [stabel.rot])
+                knapp.skalSkjule = Qt.binding(() => timeplan.addKnappSkjult)
+            }
+        }
+        function onPushVarmOpp() {
+            app.stablar[0].push(varmOppSkjerm.createObject(null), true)
+        }
+        function onPoppUtanAnimasjon(stabel) {
+            const ut = app.stablar[stabel].pop(false)
+            if (ut)
+                ut.destroy()
+        }
+        function onLoftCover() {
+            coverUt.start()
+        }
+    }
+
+    IconKnapp {
+        id: menyKnapp
+        visible: app.kontroller.menyKnappSynleg
+        opacity: app.kontroller.menyKnappAlpha
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+        x: 8
+        y: 4
+        icon: "round_menu_black_48pt"
+        farge: "transparent"
+        tint: Stil.tekst
+        onTrykt: app.opneMeny()
+    }
+
+    // The menu, as a form sheet; it goes when it is done.
+    function opneMeny() {
+        const meny = menyKomponent.createObject(null, { "kontroller": kontroller.lagMeny() })
+        meny.kontroller.lukk.connect(() => Plattform.presentasjonar.lukk(meny, true, () => meny.destroy()))
+        Plattform.presentasjonar.presenter(meny, "skjemaark", false, true)
+        meny.forceActiveFocus()
+    }
+
+    Component {
+        id: menyKomponent
+        Meny {}
+    }
+
+    // The launch refresh behind the pages: its progress mark, and its status line when the
+    // week did not come.
+    Hentestatuslinje {
+        status: app.kontroller.hentestatus
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+        width: Math.min(560, parent.width - 32)
+    }
+
+    Rectangle {
+        id: cover
+        anchors.fill: parent
+        visible: app.kontroller.coverSynleg
+        color: Stil.grupperaBakgrunn
+        MouseArea { anchors.fill: parent }
+        NumberAnimation {
+            id: coverUt
+            target: cover
+            property: "opacity"
+            to: 0
+            duration: 300
+            onFinished: app.kontroller.coverLofta()
+        }
+    }
+
+    Presentasjonar {
+        id: presentasjonar
+        objectName: "presentasjonar"
+        transisjonering: Transisjonering { transition: app.slideTransition }
+        Component.onCompleted: Plattform.presentasjonar = presentasjonar
+    }
+}

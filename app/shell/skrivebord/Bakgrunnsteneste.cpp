@@ -1,0 +1,109 @@
+#include "shell/skrivebord/Bakgrunnsteneste.h"
+
+#include "model/Appid.h"
+#include "model/Dag.h"
+#include "model/Logg.h"
+#include "shell/Tenester.h"
+#include "shell/skrivebord/Tenestefiler.h"
+#include "shell/skrivebord/Vindaugsteneste.h"
+#include "sync/Omsetjing.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusPendingCallWatcher>
+#include <QProcess>
+
+#include <csignal>
+#include <cstdio>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+// The signal handler's end of a socket pair; the service reads the other end.
+int signalrøyr[2] = {-1, -1};
+
+void signalKom(int) {
+    const char c = 1;
+    [[maybe_unused]] const ssize_t skrive = ::write(signalrøyr[0], &c, 1);
+}
+} // namespace
+
+Bakgrunnsteneste::Bakgrunnsteneste(Tenester &tenester, QObject *parent)
+    : QObject(parent)
+    , m_tenester(tenester)
+    , m_buss(QDBusConnection::sessionBus())
+    , m_varsel(m_buss)
+    , m_plan(Paaminningslager(), m_varsel) {}
+
+int Bakgrunnsteneste::køyr() {
+    if (!m_buss.isConnected()) {
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(tr("Fann ingen D-Bus-økt. Durmo-tenesta treng ei "
+                                       "skrivebordsøkt.")));
+        return 1;
+    }
+    m_buss.registerObject(Appid::påminningsstig(), &m_plan, QDBusConnection::ExportAllSlots);
+    m_svar.registrer(m_buss);
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> namn =
+        m_buss.interface()->registerService(Appid::tenestenamn(),
+                                            QDBusConnectionInterface::DontQueueService,
+                                            QDBusConnectionInterface::DontAllowReplacement);
+    if (!namn.isValid() || namn.value() != QDBusConnectionInterface::ServiceRegistered) {
+        Logg::linje(QStringLiteral("Durmo-tenesta køyrer alt."));
+        return 0;
+    }
+    for (const QString &feil : Tenestefiler::skriv(QCoreApplication::applicationFilePath()))
+        Logg::linje(QStringLiteral("Ein feil oppstod: ") + feil);
+
+    // The store files are followed, so the window's and the command line's writes reach the
+    // settings mirror, and the answers speak the language the window was last set to.
+    m_tenester.følgLagerfilene();
+    m_tenester.startSpegelen();
+    connect(&m_tenester.standard(), &Lager::endra, this, [this](const QString &nøkkel) {
+        if (nøkkel == Omsetjing::språkNøkkel)
+            Omsetjing::bruk(m_tenester.standard().tekst(Omsetjing::språkNøkkel));
+    });
+    connect(&m_varsel, &Skrivebordsvarsel::opna, this, &Bakgrunnsteneste::opneVindauge);
+    connect(&m_svar, &Svartenester::opneVindauge, this, [this] { opneVindauge({}); });
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalrøyr) == 0) {
+        m_signalvakt = std::make_unique<QSocketNotifier>(signalrøyr[1], QSocketNotifier::Read);
+        connect(m_signalvakt.get(), &QSocketNotifier::activated, this,
+                [] { QCoreApplication::exit(0); });
+        std::signal(SIGTERM, signalKom);
+        std::signal(SIGINT, signalKom);
+    }
+
+    // When the session ends, so does the service.
+    connect(&m_bussvakt, &QTimer::timeout, this, [this] {
+        if (!m_buss.isConnected())
+            QCoreApplication::exit(0);
+    });
+    m_bussvakt.start(10 * 1000);
+    return QCoreApplication::exec();
+}
+
+void Bakgrunnsteneste::startFråVindauget(QDBusConnection buss) {
+    const QString program = QCoreApplication::applicationFilePath();
+    for (const QString &feil : Tenestefiler::skriv(program))
+        Logg::linje(QStringLiteral("Ein feil oppstod: ") + feil);
+    if (buss.isConnected() && !buss.interface()->isServiceRegistered(Appid::tenestenamn()))
+        QProcess::startDetached(program, {QStringLiteral("tenar")});
+}
+
+void Bakgrunnsteneste::opneVindauge(const QString &dag) {
+    const QString kjentDag = dagFraTekst(dag) ? dag : QString();
+    auto *vaktar =
+        new QDBusPendingCallWatcher(m_buss.asyncCall(Vindaugsteneste::visKall(kjentDag)), this);
+    connect(vaktar, &QDBusPendingCallWatcher::finished, this,
+            [kjentDag](QDBusPendingCallWatcher *v) {
+                v->deleteLater();
+                if (!v->isError())
+                    return;
+                QStringList argument{QStringLiteral("vis")};
+                if (!kjentDag.isEmpty())
+                    argument.append(kjentDag);
+                QProcess::startDetached(QCoreApplication::applicationFilePath(), argument);
+            });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "edit/paaminning/Paaminningsplan.h"
+#include "edit/paaminning/Skrivebordsvarsel.h"
+#include "intents/Svartenester.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <memory>
+
+class Tenester;
+
+// `durmo tenar`: the background service on the session bus. It delivers the reminders on time
+// with the window closed, answers the voice questions, runs the settings mirror through the
+// sync folder, and opens the window on a lesson's day when a reminder is clicked. One runs per
+// session: the bus gives its name to one process only.
+class Bakgrunnsteneste : public QObject {
+    Q_OBJECT
+public:
+    explicit Bakgrunnsteneste(Tenester &tenester, QObject *parent = nullptr);
+
+    // Runs until the bus goes away: 0 then, and at once when another copy runs already; 1
+    // without a session bus.
+    int køyr();
+
+    // What the window does when it starts: makes the service's start files current and starts
+    // the service when it does not run yet.
+    static void startFråVindauget(QDBusConnection buss);
+
+private:
+    // Shows the window on weekday `dag` (any day for an empty one): the open window is asked
+    // first, and the program is started when none answers.
+    void opneVindauge(const QString &dag);
+
+    Tenester &m_tenester;
+    QDBusConnection m_buss;
+    Skrivebordsvarsel m_varsel;
+    Paaminningsplan m_plan;
+    Svartenester m_svar;
+    QTimer m_bussvakt;
+    // SIGTERM and SIGINT end the service between two events, never inside a change of the
+    // pending file (a process killed there would leave its lock file behind).
+    std::unique_ptr<QSocketNotifier> m_signalvakt;
+};
