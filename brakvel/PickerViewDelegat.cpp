@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 #include "PickerViewDelegat.h"
 
 PickerViewDelegat::~PickerViewDelegat() = default;

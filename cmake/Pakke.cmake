@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Durmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package of the program (scripts/package runs cpack in the build folder). It holds
 # what `cmake --install` installs with the prefix /usr; the tests and benchmarks install nothing.
 set(CPACK_GENERATOR DEB)

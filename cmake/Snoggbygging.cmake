@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Durmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A faster build. Most of the build's time goes to parsing the same Qt headers in every file, so
 # each library gets a precompiled header of the Qt headers that many of the project's files
 # include (listed by Qt module, so a target only gets the headers of the modules it links), and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 
 // A navigation stack: screens pushed on top of each other under a bar with a large title,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Durmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Build times from a clean build folder: first what `scripts/run` builds (the program and what it
 # loads), then the rest of the full build (tests and benchmarks) on top, and the full build on
 # its own in a second clean folder. Run it on a quiet machine; it prints seconds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times one day screen's load + refresh + store for days of 10, 100 and 1,000 lessons, so
 // the growth can be read off. Stores live in a temporary folder.
 #include "day/TimeplanController.h"

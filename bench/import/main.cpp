@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the import of a recorded 160-period week (decode the answer, convert it into lessons,
 // store them) next to a bare JSON parse of the same bytes. The store is an INI file in a
 // temporary folder, written to disk on every store as the program's own is.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Durmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of durmo against a minimal Qt Quick window (one Text), offscreen, in the same run.
 # durmo starts over a full week (40 lessons, imported with `durmo importer`) with the welcome
 # page already passed. For both it prints the time from start to the first frame and the peak

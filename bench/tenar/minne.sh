@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Durmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The background service's memory while it idles: `durmo tenar` on a session bus of its own with
 # a full week stored and a few reminders pending, then its RSS (VmRSS) and peak (VmHWM) after it
 # has settled, and again after it has answered the next-subject question a hundred times over

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The watch's companion page in a real web engine, served by a real watch channel on
 // 127.0.0.1: the page's language, a refused code, pairing, a day message and the week summary
 // on the screen, the data kept when the program goes and the page reloads, reconnecting when it

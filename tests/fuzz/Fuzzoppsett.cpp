@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Set-up shared by every fuzz target. Qt's warnings about rejected input would flood the
 // output and slow the fuzzer down, so they are dropped; crashes and sanitizer reports are not
 // Qt messages and still show.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target once over every file in the folders and files given as arguments,
 // without libFuzzer, so the normal build can replay each corpus as a test.
 #include <QDirIterator>

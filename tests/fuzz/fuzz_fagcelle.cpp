@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lesson decoder: a stored or imported lesson. What decodes must encode and decode again
 // to the same lesson, and its colour must be usable by the day page.
 #include "Fuzzoppsett.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The class-list answer of a WebUntis server. A decoded list must survive its own encoding.
 #include "Fuzzoppsett.h"
 #include "grimbrekk/JsonDekoding.h"

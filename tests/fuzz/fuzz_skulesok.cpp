@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The school-search answer of the WebUntis service. A decoded answer must survive its own
 // encoding, and the base address of every school in it must be a plain scheme, host and port
 // that the requests to the school's server keep as they are. The input is also tried as a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The filter of the time fields. The input is the field's previous value, a newline and the
 // text typed or pasted. Whatever the filter keeps must be the start of a 24-hour "HH:mm" time,
 // and a text that begins with a digit is never emptied.

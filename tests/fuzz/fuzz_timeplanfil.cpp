@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The timetable file import. An accepted file gives at least one weekday, only weekdays, and
 // names each of its other keys as left out, in a note that stays on one line; a refused file
 // says why.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The weekly-timetable answer of a WebUntis server and its import into lessons. A decoded
 // answer must survive its own encoding, and every imported lesson must carry "HH:mm" times.
 #include "Fuzzoppsett.h"

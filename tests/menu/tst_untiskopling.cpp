@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The WebUntis linking screen's controller against the WebUntis test server: search by login
 // name, pasted address and school search, the failure lines, stale answers, and linking a
 // class under the loading overlay, each case on the services of a process over a fresh XDG

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The linking screen as a user meets it: presented as a form sheet over a window, driven by
 // the keyboard alone against the WebUntis test server, read as a screen reader reads it, with
 // the loading overlay over it while a class is linked. Any QML warning fails. With

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens a store file in a process of its own and prints every key with the type and value
 // it reads back, as one JSON object, so a test can compare them with what it wrote.
 #include "model/Lager.h"

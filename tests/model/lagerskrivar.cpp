@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes one store file over and over, so a test can kill it in the middle of a write.
 //
 // It first reads the file and prints what it finds: "lese tom" when the store has no keys,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Durmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package into a fresh, minimal Debian 12 root and runs the program there
 # (i-rota.sh): only the package's Depends bring in what it needs. Needs root (debootstrap,
 # chroot, mount) and the Debian mirror. The downloaded packages are kept in build/pakke/, so a

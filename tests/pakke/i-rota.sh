@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Durmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside the root that debootstrap.sh made, after the package is installed: the program's
 # version, an import and export round trip, the window's first frame (offscreen, on a session
 # bus of its own), the desktop entry's command and its icon. Each run has XDG folders of its own.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Durmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the tests that drive the real window share: an AT-SPI bus on the test's session bus, an
 X server of their own (Xvfb), private XDG folders, and reading the accessibility tree.
 

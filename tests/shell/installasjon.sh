@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Durmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and runs the installed program there: its version,
 # an import and export round trip, and the window's first frame (offscreen), each with settings
 # of its own. The installed program must not name the build or source folders anywhere it reads

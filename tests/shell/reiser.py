@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Durmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Journeys through the real window, made as a pupil makes them.
 
 Each journey runs the real program in fresh XDG folders on an X server of its own, finds what it

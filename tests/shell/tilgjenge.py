@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Durmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the running window's accessibility tree through AT-SPI, as a screen reader does.
 
 Fails on a control without a name or named after an image file, checks that the five day

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loads the whole interface offscreen over a stored week, waits until the launch cover has
 // lifted, and fails on any QML warning. With DURMO_SKJERMBILETE set to a folder it also saves
 // screenshots of a compact and a regular window there.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The welcome page's controller: the page address with its four image paths, and what the
 // markers the page navigates to do.
 #include "TestMiljo.h"

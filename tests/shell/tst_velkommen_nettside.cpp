@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The welcome page on a first start of the whole interface, in a real web engine: the page shows
 // with its four images and the viewport script; "Kom i gang" stores "Harsettoppsett", closes
 // the page and lets the root's warm-up lift the launch cover. Without the page's files a plain

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window keeps the pupil's lessons safe: the editor's menu acts on that editor's lesson
 // only, what is faded out takes no input, failed saves are said and keep what was typed, a
 // deletion can be undone, and the add buttons follow the WebUntis link both ways. Offscreen,

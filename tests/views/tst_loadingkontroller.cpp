@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The loading overlay's controller: ferdig stops the spinner and asks the view to close, and
 // each completion runs once, only after the view reports the overlay gone; avbryt tells the
 // owner once and closes the same way.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shared controls in a window, bound to a setting the way the screens bind theirs: however a
 // control is worked (pointer, keys, a screen reader's actions) it reports the change, the setting
 // follows, and a setting that refuses a change takes the control back.

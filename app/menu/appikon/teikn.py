@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Durmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the nine application icons as SVG into this folder.
 
 One motif in nine colourways: a rounded tile that holds a timetable card (a header band and

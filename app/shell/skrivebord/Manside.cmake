@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Durmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the manual page durmo.1.gz from the program's own help, so the two never differ:
 #   cmake -DDURMO=<program> -DUT=<durmo.1.gz> -DVERSJON=<version> -DMAPPE=<scratch folder> -P Manside.cmake
 # The help is read in English from a store of its own, so no one's settings are touched. The

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the files a desktop needs to find the installed program, made by the same code the
 // program uses for the user's own copies:
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the welcome page's four images into the folder given as the only argument: the
 // pencil drawing a timetable (QuilloDrawanim.png) and three lesson cards in the look of the
 // day pages (GeoCell.png, ChemCell.png, SSCell.png). Run by the build; drawn at twice the

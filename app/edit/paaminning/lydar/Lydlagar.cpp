@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes the seven reminder sounds as WAV files (16-bit PCM, mono, 44.1 kHz) in the folder given
 // as the only argument. Run by the build; every sound is computed here from a few notes, so the
 // files come out the same on every machine.
