@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Dagsordning.h"
 #include "FagradModell.h"
 #include "Klokkemerke.h"
 #include "model/FagCelleData.h"
 
 #include <QList>
 #include <QObject>
-#include <QPair>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
@@ -27,6 +27,8 @@ class SkjulteFagMirror;
 //
 // It follows the stores: a change of its day's list, of the hidden lessons or of whether hidden
 // lessons are shown reloads it, whoever wrote it; a stored WebUntis link hides its add button.
+// What a refresh means beyond the page (the desktop's shortcuts, the console, the watch) is left
+// to whoever listens to `oppfriska`.
 class TimeplanController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -43,11 +45,7 @@ class TimeplanController : public QObject {
     Q_PROPERTY(QString fjernaFag READ fjernaFag NOTIFY fjernaFagEndra)
 public:
     // For each shown lesson: the size of its start-time group and whether it is the last one.
-    using MultiCeller = QList<QPair<int, bool>>;
-    struct Gruppering {
-        MultiCeller multiCeller;
-        int talRadar = 0;
-    };
+    using MultiCeller = Dagsordning::MultiCeller;
 
     TimeplanController(Lager &gruppe, Lager &standard, SkjulteFagMirror &skjulte,
                        QObject *parent = nullptr);
@@ -80,8 +78,8 @@ public:
     // order; they keep their places in the store.
     const QList<FagCelleData> &haldneAttende() const { return m_haldneAttende; }
 
-    // Makes `celler`, `haldneAttende`, `multiCeller` and `talRadar` from the day's list and
-    // redraws.
+    // Makes `celler`, `haldneAttende`, `multiCeller` and `talRadar` from the day's list,
+    // redraws, and for a day with stored lessons reports `oppfriska`.
     void oppfrisk();
     // Writes the day's list, in stored order with hidden lessons in their places.
     bool lagre();
@@ -112,8 +110,8 @@ public:
     bool harUntiskonto() const;
 
     // Takes the process's watch session and activates it with this screen as its delegate.
-    // From then on each refresh of a non-empty day sends the day to the paired devices, and
-    // each appearance the week summary; a device that connects gets both.
+    // From then on each appearance sends the week summary to the paired devices, and so does
+    // a device's connecting while this screen is the delegate.
     void aktiverKlokke(Klokkeokt &økt);
 
     // The screen's life cycle, reported by its view.
@@ -123,15 +121,6 @@ public:
     // The add button: opens the new-lesson form, unless a WebUntis class is linked, which
     // hides the button.
     Q_INVOKABLE void trykktePaAdd();
-
-    // The shown lessons of `liste` (in stored order), earliest start first; lessons with equal
-    // starts come in the reverse of their order in `liste`. Hidden lessons it leaves out are
-    // added to `haldneAttende`.
-    QList<FagCelleData> sorterOgFiltrer(const QList<FagCelleData> &liste);
-    // Whether `a` starts strictly earlier than `b`; a start that does not read as a time
-    // counts as the current time.
-    static bool erFør(const FagCelleData &a, const FagCelleData &b);
-    static Gruppering grupper(const QList<FagCelleData> &celler);
 
 signals:
     // The shown list changed and the view should redraw it.
@@ -146,6 +135,9 @@ signals:
     // A change the store could not take; the view shows it in an alert.
     void visFeil(const QString &tittel, const QString &melding);
     void fjernaFagEndra();
+    // A refresh of a day with stored lessons (hidden ones count) has made `celler`, the
+    // lessons shown.
+    void oppfriska(const QString &dag, const QList<FagCelleData> &celler);
 
 private:
     // Reads the store, applies `endring` to the day's list as stored and writes it. `endring`
@@ -156,7 +148,6 @@ private:
     void gløymFjerna();
     void gruppeEndra(const QString &nøkkel);
     void standardEndra(const QString &nøkkel);
-    void sendDagTilKlokka();
     void sendReferatTilKlokka();
 
     Lager &m_gruppe;

@@ -8,6 +8,7 @@
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Timeplanlager.h"
+#include "shell/Dagsidekopling.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -110,7 +111,7 @@ private slots:
         Timeplanlager::skrivDag(o.gruppe, "man", {b, a});
         o.skjulte.leggTil(b);
         o.dag->lastInn();
-        o.dag->aktiverKlokke(*o.økt);
+        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
         QVERIFY(o.økt->støtta());
 
         Klient klient;
@@ -154,7 +155,7 @@ private slots:
     // paired devices cuts those connected off.
     void tokenOgGloyming() {
         Oppsett o(m_miljø.nyMappe());
-        o.dag->aktiverKlokke(*o.økt);
+        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
         Klient fyrst;
         QVERIFY(fyrst.kople(o.kanal()));
         fyrst.send({{"par", o.økt->paring()->lagKode()}, {"namn", "Klokke"}});
@@ -194,7 +195,7 @@ private slots:
     // Three wrong codes make the code void; a code past its time or used once pairs no more.
     void kodenHarGrenser() {
         Oppsett o(m_miljø.nyMappe());
-        o.dag->aktiverKlokke(*o.økt);
+        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
         const auto prøv = [&](const QString &kode) {
             Klient k;
             if (!k.kople(o.kanal()))
@@ -229,7 +230,7 @@ private slots:
     // failure line (the summary itself first); the refresh of an empty day sends nothing.
     void utanEiningFeilLinjer() {
         Oppsett o(m_miljø.nyMappe());
-        o.dag->aktiverKlokke(*o.økt);
+        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
         StdoutFangar ut;
         o.dag->lastInn();
         o.dag->harVist();
@@ -248,7 +249,7 @@ private slots:
     // The page over plain HTTP, and what the port refuses.
     void sidaOgAvvisingar() {
         Oppsett o(m_miljø.nyMappe());
-        o.dag->aktiverKlokke(*o.økt);
+        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
         QNetworkAccessManager nett;
         const auto hent = [&](const QString &sti) {
             std::unique_ptr<QNetworkReply> svar(nett.get(QNetworkRequest(o.økt->adresse() + sti)));
@@ -275,7 +276,7 @@ private slots:
     void portOgLivslaup() {
         Oppsett o(m_miljø.nyMappe());
         StdoutFangar ut;
-        o.dag->aktiverKlokke(*o.økt);
+        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
         const QString før = o.økt->adresse();
 
         QTcpServer oppteken;

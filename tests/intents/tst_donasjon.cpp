@@ -6,6 +6,7 @@
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Timeplanlager.h"
+#include "shell/Dagsidekopling.h"
 #include "sync/Omsetjing.h"
 
 #include <QDir>
@@ -20,7 +21,8 @@ namespace {
 const QString vellukka = QStringLiteral("HARDONERTINTENT VELLUKKA");
 const QString feil = QStringLiteral("ERRORDONATINGINTENT: ");
 
-// A Tuesday page over its own store files, with lessons or without.
+// A Tuesday page over its own store files, with lessons or without, wired as the window wires
+// it.
 struct Dagoppsett {
     Dagoppsett(const QString &mappe, const QList<FagCelleData> &fag)
         : gruppe(mappe + "/gruppe.ini")
@@ -30,6 +32,7 @@ struct Dagoppsett {
         if (!fag.isEmpty())
             Timeplanlager::skrivDag(gruppe, "tys", fag);
         dag.setDag(QStringLiteral("tys"));
+        Dagsidekopling::koplOppfrisking(dag, standard);
     }
     Lager gruppe;
     Lager standard;
