@@ -3,8 +3,8 @@
 
 #include "day/Nomerke.h"
 
-#include "model/Dag.h"
-#include "model/Klokkeslett.h"
+#include "Dagsordning.h"
+
 #include "model/Tidskjelde.h"
 
 Nomerke::Nomerke(QObject *parent)
@@ -20,34 +20,10 @@ void Nomerke::sett(const QString &dag, const QList<FagCelleData> &celler) {
     oppdater();
 }
 
-Nomerke::Merke Nomerke::noEllerNeste(const QList<FagCelleData> &celler, int minutt) {
-    Merke no{{}, true};
-    Merke neste;
-    int nesteStart = 24 * 60;
-    for (int i = 0; i < celler.size(); ++i) {
-        const std::optional<int> start = minuttFraKlokkeslett(celler[i].timestart);
-        const std::optional<int> slutt = minuttFraKlokkeslett(celler[i].timeslutt);
-        if (!start || !celler[i].haldast())
-            continue;
-        if (*start <= minutt && slutt && minutt < *slutt) {
-            no.indeksar.append(i);
-        } else if (*start > minutt && *start <= nesteStart) {
-            if (*start < nesteStart)
-                neste.indeksar.clear();
-            nesteStart = *start;
-            neste.indeksar.append(i);
-        }
-    }
-    return no.indeksar.isEmpty() ? neste : no;
-}
-
 void Nomerke::oppdater() {
-    const QDateTime no = Tidskjelde::no();
-    const bool erIdag = no.date().dayOfWeek() <= 5 && dagNøkkel(no) == m_dag;
-    const Merke merke =
-        erIdag ? noEllerNeste(m_celler, no.time().hour() * 60 + no.time().minute()) : Merke{};
-    if (erIdag != m_erIdag || merke.indeksar != m_markerte || merke.erNo != m_markerteErNo) {
-        m_erIdag = erIdag;
+    const Dagsordning::Merke merke = Dagsordning::merke(m_dag, m_celler, Tidskjelde::no());
+    if (merke.erIdag != m_erIdag || merke.indeksar != m_markerte || merke.erNo != m_markerteErNo) {
+        m_erIdag = merke.erIdag;
         m_markerte = merke.indeksar;
         m_markerteErNo = merke.erNo;
         emit endra();

@@ -12,7 +12,8 @@
 
 // What a pupil looks for first on a day page: whether it is today's, and on today's page the
 // lessons going on now, or when none is, the next ones to start (all that start then). It
-// follows the clock minute by minute. Indices are those of the page's shown lessons.
+// follows the clock minute by minute; Dagsordning decides what is marked. Indices are those of
+// the page's shown lessons.
 class Nomerke : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,15 +33,6 @@ public:
     void sett(const QString &dag, const QList<FagCelleData> &celler);
     // Looks at the clock again.
     void oppdater();
-
-    struct Merke {
-        QList<int> indeksar;
-        bool erNo = false;
-    };
-    // The lessons of `celler` going on at `minutt` (minutes after midnight: started, not yet
-    // ended), else those with the earliest start after it. Lessons whose times do not read,
-    // and cancelled and free ones, are never marked.
-    static Merke noEllerNeste(const QList<FagCelleData> &celler, int minutt);
 
 signals:
     void endra();

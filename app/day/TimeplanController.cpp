@@ -6,11 +6,7 @@
 #include "day/klokke/Klokkemeldingar.h"
 #include "day/klokke/Klokkeokt.h"
 
-#include "console/PPAvsendar.h"
-#include "intents/Donasjon.h"
 #include "model/Dag.h"
-#include "model/Innstillingar.h"
-#include "model/Klokkeslett.h"
 #include "model/Lager.h"
 #include "model/Lagringsfeil.h"
 #include "model/Logg.h"
@@ -23,18 +19,8 @@
 #include <QSet>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
-
-int minuttNo() {
-    const QTime no = Tidskjelde::no().time();
-    return no.hour() * 60 + no.minute();
-}
-
-int startMinutt(const FagCelleData &fag, int noMinutt) {
-    return minuttFraKlokkeslett(fag.timestart).value_or(noMinutt);
-}
 
 QString normalisert(const QString &tekst) {
     return tekst.normalized(QString::NormalizationForm_C);
@@ -186,74 +172,6 @@ void TimeplanController::setCeller(const QList<FagCelleData> &celler) {
     oppfrisk();
 }
 
-bool TimeplanController::erFør(const FagCelleData &a, const FagCelleData &b) {
-    const int no = minuttNo();
-    return startMinutt(a, no) < startMinutt(b, no);
-}
-
-QList<FagCelleData> TimeplanController::sorterOgFiltrer(const QList<FagCelleData> &liste) {
-    QList<FagCelleData> att;
-    att.reserve(liste.size());
-    if (Timeplanlager::skalViseSkjulteFag(m_standard)) {
-        att = liste;
-    } else {
-        const QStringList skjulteListe = m_skjulte.hentSkjulte();
-        const QSet<QString> skjulte(skjulteListe.cbegin(), skjulteListe.cend());
-        for (const FagCelleData &fag : liste) {
-            if (fag.id && skjulte.contains(*fag.id))
-                m_haldneAttende.append(fag);
-            else
-                att.append(fag);
-        }
-    }
-
-    // Each start is read once. Earlier starts first; among equal starts the later lesson in
-    // the input comes first, which is the order repeated selection of the earliest gives.
-    const int no = minuttNo();
-    QList<int> start(att.size());
-    for (qsizetype i = 0; i < att.size(); ++i)
-        start[i] = startMinutt(att[i], no);
-    QList<qsizetype> rekkjefølgje(att.size());
-    std::iota(rekkjefølgje.begin(), rekkjefølgje.end(), 0);
-    std::sort(rekkjefølgje.begin(), rekkjefølgje.end(), [&](qsizetype a, qsizetype b) {
-        return start[a] != start[b] ? start[a] < start[b] : a > b;
-    });
-
-    QList<FagCelleData> sortert;
-    sortert.reserve(att.size());
-    for (qsizetype i : std::as_const(rekkjefølgje))
-        sortert.append(std::move(att[i]));
-    return sortert;
-}
-
-TimeplanController::Gruppering TimeplanController::grupper(const QList<FagCelleData> &celler) {
-    Gruppering resultat;
-    resultat.multiCeller = MultiCeller(celler.size(), qMakePair(1, false));
-
-    // Positions by start text, in list order, so a group is found without a full scan.
-    QHash<QString, QList<qsizetype>> medStart;
-    for (qsizetype j = 0; j < celler.size(); ++j)
-        medStart[celler[j].timestart].append(j);
-
-    QSet<qsizetype> oppslukte;
-    for (qsizetype i = 0; i < celler.size(); ++i) {
-        if (oppslukte.contains(i))
-            continue;
-        QList<qsizetype> gruppe{i};
-        for (qsizetype j : std::as_const(medStart[celler[i].timestart])) {
-            if (!(celler[j] == celler[i])) {
-                gruppe.append(j);
-                oppslukte.insert(j);
-            }
-        }
-        const int n = int(gruppe.size());
-        for (int k = 0; k < n; ++k)
-            resultat.multiCeller[gruppe[k]] = qMakePair(n, k == n - 1);
-    }
-    resultat.talRadar = int(celler.size() - oppslukte.size());
-    return resultat;
-}
-
 void TimeplanController::oppfrisk() {
     m_haldneAttende.clear();
     if (m_dagliste.isEmpty()) {
@@ -265,8 +183,13 @@ void TimeplanController::oppfrisk() {
         emit listeLastaOm();
         return;
     }
-    m_celler = sorterOgFiltrer(m_dagliste);
-    Gruppering gruppering = grupper(m_celler);
+    const QStringList skjulte = m_skjulte.hentSkjulte();
+    Dagsordning::Sortert sortert = Dagsordning::sorter(
+        m_dagliste, QSet<QString>(skjulte.cbegin(), skjulte.cend()),
+        Timeplanlager::skalViseSkjulteFag(m_standard), Dagsordning::minutt(Tidskjelde::no()));
+    m_celler = std::move(sortert.viste);
+    m_haldneAttende = std::move(sortert.haldneAttende);
+    Dagsordning::Gruppering gruppering = Dagsordning::grupper(m_celler);
     m_multiCeller = std::move(gruppering.multiCeller);
     m_talRadar = gruppering.talRadar;
     QMetaObject::invokeMethod(
@@ -277,9 +200,7 @@ void TimeplanController::oppfrisk() {
             emit listeLastaOm();
         },
         Qt::QueuedConnection);
-    Donasjon::donerSnarvegane();
-    PPAvsendar::konfigurerVert(Innstillingar::konsollAdresse(m_standard));
-    sendDagTilKlokka();
+    emit oppfriska(m_dag, m_celler);
 }
 
 bool TimeplanController::lagre() {
@@ -396,24 +317,9 @@ void TimeplanController::aktiverKlokke(Klokkeokt &økt) {
     m_klokkeØkt = &økt;
     økt.aktiver(this);
     connect(&økt, &Klokkeokt::einingKopla, this, [this] {
-        if (!m_celler.isEmpty())
-            sendDagTilKlokka();
         if (m_klokkeØkt->delegat() == this)
             sendReferatTilKlokka();
     });
-}
-
-void TimeplanController::sendDagTilKlokka() {
-    if (!m_klokkeØkt || !m_klokkeØkt->støtta())
-        return;
-    m_klokkeØkt->sendMessage(
-        Klokkemeldingar::dagmelding(m_dag, m_celler, m_skjulte.hentSkjulte()),
-        [](const QString &feil) {
-            Logg::linje(QStringLiteral("Feil med å sende “celler” til klokka. i “didSet” til "
-                                       "“celler: [FagCelleData]”, Linje 73 i "
-                                       "“TimeplanController”: ") +
-                        feil);
-        });
 }
 
 void TimeplanController::sendReferatTilKlokka() {

@@ -3,13 +3,13 @@
 
 #pragma once
 
+#include "Dagsordning.h"
 #include "FagradModell.h"
 #include "day/Nomerke.h"
 #include "model/FagCelleData.h"
 
 #include <QList>
 #include <QObject>
-#include <QPair>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
@@ -30,6 +30,8 @@ class SkjulteFagMirror;
 //
 // It follows the stores: a change of its day's list, of the hidden lessons or of whether hidden
 // lessons are shown reloads it, whoever wrote it; a stored WebUntis link hides its add button.
+// What a refresh means beyond the page (the desktop's shortcuts, the console, the watch) is left
+// to whoever listens to `oppfriska`.
 class TimeplanController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -46,11 +48,7 @@ class TimeplanController : public QObject {
     Q_PROPERTY(QString fjernaFag READ fjernaFag NOTIFY fjernaFagEndra)
 public:
     // For each shown lesson: the size of its start-time group and whether it is the last one.
-    using MultiCeller = QList<QPair<int, bool>>;
-    struct Gruppering {
-        MultiCeller multiCeller;
-        int talRadar = 0;
-    };
+    using MultiCeller = Dagsordning::MultiCeller;
 
     TimeplanController(Lager &gruppe, Lager &standard, SkjulteFagMirror &skjulte,
                        QObject *parent = nullptr);
@@ -83,8 +81,8 @@ public:
     // order; they keep their places in the store.
     const QList<FagCelleData> &haldneAttende() const { return m_haldneAttende; }
 
-    // Makes `celler`, `haldneAttende`, `multiCeller` and `talRadar` from the day's list and
-    // redraws.
+    // Makes `celler`, `haldneAttende`, `multiCeller` and `talRadar` from the day's list,
+    // redraws, and for a day with stored lessons reports `oppfriska`.
     void oppfrisk();
     // Writes the day's list, in stored order with hidden lessons in their places.
     bool lagre();
@@ -115,8 +113,8 @@ public:
     bool harUntiskonto() const;
 
     // Takes the process's watch session and activates it with this screen as its delegate.
-    // From then on each refresh of a non-empty day sends the day to the paired devices, and
-    // each appearance the week summary; a device that connects gets both.
+    // From then on each appearance sends the week summary to the paired devices, and so does
+    // a device's connecting while this screen is the delegate.
     void aktiverKlokke(Klokkeokt &økt);
 
     // The screen's life cycle, reported by its view.
@@ -126,15 +124,6 @@ public:
     // The add button: opens the new-lesson form, unless a WebUntis class is linked, which
     // hides the button.
     Q_INVOKABLE void trykktePaAdd();
-
-    // The shown lessons of `liste` (in stored order), earliest start first; lessons with equal
-    // starts come in the reverse of their order in `liste`. Hidden lessons it leaves out are
-    // added to `haldneAttende`.
-    QList<FagCelleData> sorterOgFiltrer(const QList<FagCelleData> &liste);
-    // Whether `a` starts strictly earlier than `b`; a start that does not read as a time
-    // counts as the current time.
-    static bool erFør(const FagCelleData &a, const FagCelleData &b);
-    static Gruppering grupper(const QList<FagCelleData> &celler);
 
 signals:
     // The shown list changed and the view should redraw it.
@@ -149,6 +138,9 @@ signals:
     // A change the store could not take; the view shows it in an alert.
     void visFeil(const QString &tittel, const QString &melding);
     void fjernaFagEndra();
+    // A refresh of a day with stored lessons (hidden ones count) has made `celler`, the
+    // lessons shown.
+    void oppfriska(const QString &dag, const QList<FagCelleData> &celler);
 
 private:
     // Reads the store, applies `endring` to the day's list as stored and writes it. `endring`
@@ -159,7 +151,6 @@ private:
     void gløymFjerna();
     void gruppeEndra(const QString &nøkkel);
     void standardEndra(const QString &nøkkel);
-    void sendDagTilKlokka();
     void sendReferatTilKlokka();
 
     Lager &m_gruppe;

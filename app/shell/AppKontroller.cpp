@@ -3,6 +3,7 @@
 
 #include "AppKontroller.h"
 
+#include "Dagsidekopling.h"
 #include "Hentestatus.h"
 #include "Tenester.h"
 #include "Velkommen.h"
@@ -69,9 +70,10 @@ void AppKontroller::lastaView() {
         auto side = new TimeplanController(m_tenester->gruppe(), m_tenester->standard(),
                                            m_tenester->skjulte(), this);
         side->setDag(dagTekst(dag));
+        Dagsidekopling::koplOppfrisking(*side, m_tenester->standard());
         side->oppdaterTittel();
         side->setSkalTeikneStrek(dag != Dag::man);
-        side->aktiverKlokke(m_tenester->klokke());
+        Dagsidekopling::koplKlokke(*side, m_tenester->klokke(), m_tenester->skjulte());
         connect(m_språk, &LanguageManager::spraakEndra, side, &TimeplanController::tittelEndra);
         m_timeplanar.append(side);
     }

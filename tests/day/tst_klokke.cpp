@@ -11,6 +11,7 @@
 #include "model/SkjulteFagMirror.h"
 #include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
+#include "shell/Dagsidekopling.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -113,7 +114,7 @@ private slots:
         Timeplanlager::skrivDag(o.gruppe, "man", {b, a});
         o.skjulte.leggTil(b);
         o.dag->lastInn();
-        o.dag->aktiverKlokke(*o.økt);
+        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
         QVERIFY(o.økt->støtta());
 
         Klient klient;
@@ -157,7 +158,7 @@ private slots:
     // paired devices cuts those connected off.
     void tokenOgGloyming() {
         Oppsett o(m_miljø.nyMappe());
-        o.dag->aktiverKlokke(*o.økt);
+        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
         Klient fyrst;
         QVERIFY(fyrst.kople(o.kanal()));
         fyrst.send({{"par", o.økt->paring()->lagKode()}, {"namn", "Klokke"}});
@@ -197,7 +198,7 @@ private slots:
     // Three wrong codes make the code void; a code past its time or used once pairs no more.
     void kodenHarGrenser() {
         Oppsett o(m_miljø.nyMappe());
-        o.dag->aktiverKlokke(*o.økt);
+        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
         const auto prøv = [&](const QString &kode) {
             Klient k;
             if (!k.kople(o.kanal()))
@@ -232,7 +233,7 @@ private slots:
     // failure line (the summary itself first); the refresh of an empty day sends nothing.
     void utanEiningFeilLinjer() {
         Oppsett o(m_miljø.nyMappe());
-        o.dag->aktiverKlokke(*o.økt);
+        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
         StdoutFangar ut;
         o.dag->lastInn();
         o.dag->harVist();
@@ -251,7 +252,7 @@ private slots:
     // The page over plain HTTP, and what the port refuses.
     void sidaOgAvvisingar() {
         Oppsett o(m_miljø.nyMappe());
-        o.dag->aktiverKlokke(*o.økt);
+        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
         QNetworkAccessManager nett;
         const auto hent = [&](const QString &sti) {
             std::unique_ptr<QNetworkReply> svar(nett.get(QNetworkRequest(o.økt->adresse() + sti)));
@@ -278,7 +279,7 @@ private slots:
     void portOgLivslaup() {
         Oppsett o(m_miljø.nyMappe());
         StdoutFangar ut;
-        o.dag->aktiverKlokke(*o.økt);
+        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
         const QString før = o.økt->adresse();
 
         QTcpServer oppteken;

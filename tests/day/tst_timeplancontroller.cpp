@@ -96,14 +96,6 @@ private slots:
         QCOMPARE(d->dag.talRadar(), radar);
     }
 
-    void erFor() {
-        QVERIFY(TimeplanController::erFør(fag("a", "8:59"), fag("b", "09:00")));
-        QVERIFY(!TimeplanController::erFør(fag("a", "09:00"), fag("b", "9:00")));
-        QVERIFY(TimeplanController::erFør(fag("a", "09:29"), fag("b", "?")));
-        QVERIFY(!TimeplanController::erFør(fag("a", "?"), fag("b", "09:30")));
-        QVERIFY(TimeplanController::erFør(fag("a", "?"), fag("b", "09:31")));
-    }
-
     void kopiarAvSameFagetGaarIkkjeTapt() {
         auto d = nyDag();
         const FagCelleData a = fag("Matte", "10:00");
@@ -169,6 +161,28 @@ private slots:
         QVERIFY(d->dag.multiCeller().isEmpty());
         QCOMPARE(d->dag.talRadar(), 0);
         QCOMPARE(lastaOm.count(), 1);
+    }
+
+    // Each refresh of a day with stored lessons reports the lessons shown, all hidden ones
+    // too; an empty day reports nothing.
+    void oppfriskaMeldarDagMedFag() {
+        auto d = nyDag();
+        QSignalSpy oppfriska(&d->dag, &TimeplanController::oppfriska);
+        d->dag.lastInn();
+        QCOMPARE(oppfriska.count(), 0);
+
+        const FagCelleData skjult = fag("Skjult", "08:00", "s");
+        const FagCelleData norsk = fag("Norsk", "10:00", "n");
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys", {norsk, skjult}));
+        QCOMPARE(oppfriska.count(), 1);
+        QCOMPARE(oppfriska.last().at(0).toString(), QStringLiteral("tys"));
+        QCOMPARE(namn(oppfriska.last().at(1).value<QList<FagCelleData>>()),
+                 (QStringList{"Skjult", "Norsk"}));
+
+        QVERIFY(d->skjulte.leggTil(skjult));
+        QVERIFY(d->dag.fjernFag(norsk));
+        QCOMPARE(oppfriska.count(), 3);
+        QCOMPARE(oppfriska.last().at(1).value<QList<FagCelleData>>(), QList<FagCelleData>());
     }
 
     void leggTilFagLagrarHeileLista() {
@@ -305,48 +319,6 @@ private slots:
         d->dag.vilVise();
         QCOMPARE(d->dag.dag(), QStringLiteral("fre"));
         Tidskjelde::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
-    }
-
-    // What a day page marks at 09:30: the lessons going on, else those next to start.
-    void noEllerNeste_data() {
-        QTest::addColumn<QStringList>("tider");
-        QTest::addColumn<QList<int>>("markerte");
-        QTest::addColumn<bool>("erNo");
-        QTest::newRow("ein pågår")
-            << QStringList{"08:15-09:00", "09:15-10:00", "10:15-11:00"} << QList<int>{1} << true;
-        QTest::newRow("to pågår") << QStringList{"09:15-10:00", "09:00-09:45", "11:00-12:00"}
-                                  << QList<int>{0, 1} << true;
-        QTest::newRow("friminutt: neste gruppe")
-            << QStringList{"08:15-09:00", "10:00-10:45", "10:00-10:45", "11:00-11:45"}
-            << QList<int>{1, 2} << false;
-        QTest::newRow("slutt akkurat no")
-            << QStringList{"08:30-09:30", "12:00-13:00"} << QList<int>{1} << false;
-        QTest::newRow("dagen er over") << QStringList{"08:15-09:00"} << QList<int>{} << false;
-        QTest::newRow("tider som ikkje kan lesast")
-            << QStringList{"-", "x-y", "09:00-"} << QList<int>{} << false;
-        // "*": cancelled. A cancelled lesson is never marked, now or next.
-        QTest::newRow("avlyst ved sida av vikartime")
-            << QStringList{"09:00-10:00*", "09:00-10:00"} << QList<int>{1} << true;
-        QTest::newRow("avlyst neste: den etter")
-            << QStringList{"08:00-09:00", "10:00-11:00*", "11:00-12:00"} << QList<int>{2} << false;
-    }
-    void noEllerNeste() {
-        QFETCH(QStringList, tider);
-        QFETCH(QList<int>, markerte);
-        QFETCH(bool, erNo);
-        QList<FagCelleData> celler;
-        for (const QString &tid : tider) {
-            FagCelleData f = fag("F", tid.section(u'-', 0, 0));
-            f.timeslutt = tid.section(u'-', 1, 1);
-            if (f.timeslutt.endsWith(u'*')) {
-                f.timeslutt.chop(1);
-                f.status = FagCelleData::avlyst;
-            }
-            celler.append(f);
-        }
-        const Nomerke::Merke merke = Nomerke::noEllerNeste(celler, 9 * 60 + 30);
-        QCOMPARE(merke.indeksar, markerte);
-        QCOMPARE(merke.erNo, erNo);
     }
 
     // Only today's page marks, and only on a school day.

@@ -9,6 +9,7 @@
 #include "model/SkjulteFagMirror.h"
 #include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
+#include "shell/Dagsidekopling.h"
 #include "sync/Omsetjing.h"
 
 #include <QDir>
@@ -23,7 +24,8 @@ namespace {
 const QString vellukka = QStringLiteral("HARDONERTINTENT VELLUKKA");
 const QString feil = QStringLiteral("ERRORDONATINGINTENT: ");
 
-// A Tuesday page over its own store files, with lessons or without.
+// A Tuesday page over its own store files, with lessons or without, wired as the window wires
+// it.
 struct Dagoppsett {
     Dagoppsett(const QString &mappe, const QList<FagCelleData> &fag)
         : gruppe(mappe + "/gruppe.ini")
@@ -33,6 +35,7 @@ struct Dagoppsett {
         if (!fag.isEmpty())
             Timeplanlager::skrivDag(gruppe, "tys", fag);
         dag.setDag(QStringLiteral("tys"));
+        Dagsidekopling::koplOppfrisking(dag, standard);
     }
     Lager gruppe;
     Lager standard;

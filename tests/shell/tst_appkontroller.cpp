@@ -4,7 +4,10 @@
 #include "DurmoKoyring.h"
 #include "TestMiljo.h"
 #include "UntisTestTenar.h"
+#include "console/PPAvsendar.h"
 #include "day/TimeplanController.h"
+#include "intents/Donasjon.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
@@ -64,6 +67,18 @@ private slots:
         QVERIFY(!rot.timeplanar().first()->skalTeikneStrek());
         for (int i = 1; i < 5; ++i)
             QVERIFY(rot.timeplanar()[i]->skalTeikneStrek());
+    }
+
+    // A page's refresh of a day with lessons offers the desktop its shortcuts and points the
+    // console sender at the stored address.
+    void oppfriskingaNaarSkrivebordetOgKonsollen() {
+        const QString konsoll = QStringLiteral("http://127.0.0.1:9/konsoll/");
+        QVERIFY(m_tenester->standard().set(Innstillingar::konsollAdresseNøkkel, konsoll));
+        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), QStringLiteral("tys"), {lagraFag()}));
+        AppKontroller rot(*m_tenester);
+        rot.lastaView();
+        QVERIFY(QFile::exists(Donasjon::registreringsfil()));
+        QCOMPARE(PPAvsendar::delt()->hostUrl(), QUrl(konsoll));
     }
 
     void velkomstsidaFoerOppvarminga() {

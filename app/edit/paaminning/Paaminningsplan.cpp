@@ -45,33 +45,39 @@ void Paaminningsplan::sjekk() {
     });
 }
 
+Paaminningsplan::Forfall
+Paaminningsplan::forfalne(const QList<Paaminningslager::Ventande> &ventande, const QDateTime &no) {
+    Forfall ut;
+    for (const Paaminningslager::Ventande &v : ventande) {
+        const QDateTime neste = v.forespurnad.trigger.nesteEtter(v.handsamaTil.toLocalTime());
+        if (neste.isValid() && neste > no) {
+            ut.att.append(v);
+            if (!ut.neste.isValid() || neste < ut.neste)
+                ut.neste = neste;
+            continue;
+        }
+        ut.endra = true;
+        if (!neste.isValid())
+            continue;
+        ut.forfalne.append(v.forespurnad);
+        if (v.forespurnad.trigger.repeats) {
+            ut.att.append({v.forespurnad, no});
+            const QDateTime etter = v.forespurnad.trigger.nesteEtter(no.toLocalTime());
+            if (etter.isValid() && (!ut.neste.isValid() || etter < ut.neste))
+                ut.neste = etter;
+        }
+    }
+    return ut;
+}
+
 void Paaminningsplan::lever(const QStringList &eigenskapar) {
     const QDateTime no = Tidskjelde::no();
-    QList<Varslingsforespurnad> forfalne;
-    QList<Paaminningslager::Ventande> att;
+    Forfall forfall;
     const std::optional<QString> feil =
         m_lager.endre([&](QList<Paaminningslager::Ventande> &ventande) {
-            forfalne.clear();
-            bool endra = false;
-            for (auto it = ventande.begin(); it != ventande.end();) {
-                const QDateTime neste =
-                    it->forespurnad.trigger.nesteEtter(it->handsamaTil.toLocalTime());
-                if (neste.isValid() && neste > no) {
-                    ++it;
-                    continue;
-                }
-                endra = true;
-                if (neste.isValid())
-                    forfalne.append(it->forespurnad);
-                if (neste.isValid() && it->forespurnad.trigger.repeats) {
-                    it->handsamaTil = no;
-                    ++it;
-                } else {
-                    it = ventande.erase(it);
-                }
-            }
-            att = ventande;
-            return endra;
+            forfall = forfalne(ventande, no);
+            ventande = forfall.att;
+            return forfall.endra;
         });
     if (feil) {
         // Delivering what could not be marked as delivered would repeat it at every check.
@@ -79,22 +85,18 @@ void Paaminningsplan::lever(const QStringList &eigenskapar) {
         ventEitMinutt();
         return;
     }
-    for (const Varslingsforespurnad &f : std::as_const(forfalne))
+    for (const Varslingsforespurnad &f : std::as_const(forfall.forfalne))
         m_varsel.vis(f, eigenskapar);
-    planlegg(att);
+    planlegg(forfall.neste);
 }
 
 void Paaminningsplan::ventEitMinutt() {
     m_tidtakar.start(int(lengsteVenting));
 }
 
-void Paaminningsplan::planlegg(const QList<Paaminningslager::Ventande> &ventande) {
-    const QDateTime no = Tidskjelde::no();
+void Paaminningsplan::planlegg(const QDateTime &neste) {
     qint64 venting = lengsteVenting;
-    for (const Paaminningslager::Ventande &v : ventande) {
-        const QDateTime neste = v.forespurnad.trigger.nesteEtter(v.handsamaTil.toLocalTime());
-        if (neste.isValid())
-            venting = std::min(venting, std::max<qint64>(0, no.msecsTo(neste)));
-    }
+    if (neste.isValid())
+        venting = std::min(venting, std::max<qint64>(0, Tidskjelde::no().msecsTo(neste)));
     m_tidtakar.start(int(venting));
 }

@@ -25,6 +25,23 @@ class Paaminningsplan : public QObject {
 public:
     Paaminningsplan(Paaminningslager lager, Skrivebordsvarsel &varsel, QObject *parent = nullptr);
 
+    struct Forfall {
+        // The requests to deliver now, in pending order.
+        QList<Varslingsforespurnad> forfalne;
+        // The pending list after delivery: a one-off request that fell due, or that can never
+        // fire, has left; a repeating one that fell due is dealt with up to now.
+        QList<Paaminningslager::Ventande> att;
+        // Whether `att` differs from the list given.
+        bool endra = false;
+        // When the first of `att` falls due next (a repeating one that was just delivered at
+        // its next match after now); invalid when none will.
+        QDateTime neste;
+    };
+    // What is due among `ventande` at `no`: every request whose next match after the moment it
+    // was dealt with up to has come, once however many matches it missed, a match exactly at
+    // `no` included.
+    static Forfall forfalne(const QList<Paaminningslager::Ventande> &ventande, const QDateTime &no);
+
 public slots:
     // Reads the pending file again and delivers what is due.
     void LastInn();
@@ -32,7 +49,7 @@ public slots:
 private:
     void sjekk();
     void lever(const QStringList &eigenskapar);
-    void planlegg(const QList<Paaminningslager::Ventande> &ventande);
+    void planlegg(const QDateTime &neste);
     // After a failure the next check comes in a minute (or when a server comes).
     void ventEitMinutt();
 
