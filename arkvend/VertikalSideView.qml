@@ -29,14 +29,16 @@ Item {
 
     Accessible.role: Accessible.Pane
     Accessible.name: namn
-    Accessible.description: kontroller.sider.length > 0
+    // Qt 6.4's qmllint knows no lists of C++ objects.
+    Accessible.description: kontroller.sider.length > 0 // qmllint disable type
                             ? qsTr("Side %1 av %2").arg(kontroller.side + 1)
                                                    .arg(kontroller.sider.length)
                             : ""
     Accessible.focusable: true
 
     function leggUtSider() {
-        const sider = kontroller.sider
+        // Qt 6.4's qmllint knows no lists of C++ objects.
+        const sider = kontroller.sider // qmllint disable type
         for (let i = 0; i < sider.length; ++i) {
             const side = sider[i]
             side.parent = rull.contentItem
@@ -64,7 +66,8 @@ Item {
         koplKontroller()
     }
     onKontrollerChanged: if (indre.ferdig) koplKontroller()
-    onSiderChanged: Qt.callLater(gjevSider)
+    // Qt 6.4's qmllint takes Qt.callLater for a property; it is a method.
+    onSiderChanged: Qt.callLater(gjevSider) // qmllint disable type
     onHeightChanged: kontroller.hogd = height
 
     Keys.onPressed: (hending) => {

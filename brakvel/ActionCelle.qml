@@ -58,7 +58,7 @@ T.AbstractButton {
             kjelde: celle.bilde
             farge: celle.stil.aksent
             hjorneRadius: 12
-            visible: celle.bilde.toString() !== ""
+            visible: String(celle.bilde) !== ""
         }
         Text {
             id: tekstLabel

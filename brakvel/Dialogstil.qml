@@ -25,5 +25,6 @@ QtObject {
     property color sekundaerTekst: mork ? "#99ebebf5" : "#993c3c43"
     // Over the window behind a dialog.
     property color dimming: Qt.rgba(0, 0, 0, 0.4)
-    property string skrift: Qt.application.font.family
+    // Qt 6.4 ships no QML type information for Qt.application.font.
+    property string skrift: Qt.application.font.family // qmllint disable type
 }

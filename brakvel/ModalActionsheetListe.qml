@@ -40,6 +40,8 @@ FocusScope {
             height: parent.height - 8
             interactive: false
             model: side.liste
+            // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+            // qmllint disable unqualified
             delegate: ActionCelle {
                 width: ListView.view.width
                 height: side.liste.cellehogd
@@ -47,6 +49,7 @@ FocusScope {
                 markert: index === side.liste.markert
                 onClicked: side.liste.velRad(index)
             }
+            // qmllint enable unqualified
         }
     }
 

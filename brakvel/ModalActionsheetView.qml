@@ -120,6 +120,8 @@ T.Dialog {
         easing: Fjor.tilbake
     }
 
+    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+    // qmllint disable unqualified
     Component {
         id: listeKomponent
         ModalActionsheetListe {
@@ -127,7 +129,10 @@ T.Dialog {
             onAvbryt: ark.kontroller.close()
         }
     }
+    // qmllint enable unqualified
 
+    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+    // qmllint disable unqualified
     Component {
         id: menyKomponent
         ModalActionsheetMenyView {
@@ -135,9 +140,11 @@ T.Dialog {
             onTilbake: ark.kontroller.modalActions.lukkMeny()
         }
     }
+    // qmllint enable unqualified
 
     Connections {
-        target: ark.kontroller.modalActions
+        // Qt 6.4 ships no QML type information for QAbstractListModel, this type's base.
+        target: ark.kontroller.modalActions // qmllint disable type
         function onMenyChanged() {
             const meny = ark.kontroller.modalActions.meny
             if (meny)

@@ -83,7 +83,7 @@ T.RadioButton {
             height: 24
             kjelde: celle.bilde
             farge: celle.valgt ? "white" : celle.stil.aksent
-            visible: celle.bilde.toString() !== ""
+            visible: String(celle.bilde) !== ""
         }
         Text {
             id: label

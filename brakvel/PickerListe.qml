@@ -33,6 +33,8 @@ FocusScope {
         height: count * liste.picker.radhogd
         interactive: false
         model: liste.picker
+        // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+        // qmllint disable unqualified
         delegate: PickerCelle {
             width: ListView.view.width
             height: liste.picker.radhogd
@@ -40,12 +42,14 @@ FocusScope {
             markert: index === liste.picker.markert
             onClicked: liste.picker.velg(index)
         }
+        // qmllint enable unqualified
     }
 
     Connections {
-        target: liste.picker
+        // Qt 6.4 ships no QML type information for QAbstractListModel, this type's base.
+        target: liste.picker // qmllint disable type
         function onTikk() {
-            const celle = tableView.itemAtIndex(liste.picker.valdCelle)
+            const celle = tableView.itemAtIndex(liste.picker.valdCelle) as PickerCelle
             if (celle)
                 celle.puls()
         }

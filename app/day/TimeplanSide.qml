@@ -14,60 +14,11 @@ Item {
     readonly property string restaurasjonsId: kontroller.dag
     readonly property bool erDagsside: true
 
-    // Asks the root to show a lesson's editor (over the pager or on this page's stack).
-    signal visDetalj(Item skjerm)
-    // The user chose another day in the weekday chooser; the root's pager shows it.
-    signal visSide(int side)
-
-    Component {
-        id: detaljVising
-        DetaljSide {
-            kontroller: DetaljController {}
-        }
-    }
-
-    Component {
-        id: kortmenyKomponent
-        KortMeny {}
-    }
-
-    // A preview of the card's editor with the editor's menu; opening the preview shows that
-    // very editor. Both are the script engine's: they go when nothing refers to them.
-    function visKortmeny(kort, celle) {
-        const tempDetalj = lagDetalj(kort)
-        const meny = kortmenyKomponent.createObject(null, { "detalj": tempDetalj, "celle": celle,
-                                                            "parent": Overlay.overlay })
-        meny.opne.connect(() => {
-            meny.close()
-            side.visDetalj(tempDetalj)
-        })
-        meny.open()
-    }
-
-    // Makes the editor for a card's lesson (the display copy, colour included); what the
-    // editor changes comes back to this page's controller, which answers whether the store
-    // kept it. A menu entry that was carried out closes the editor.
-    function lagDetalj(kort) {
-        const skjerm = detaljVising.createObject(null)
-        const detalj = skjerm.kontroller
-        detalj.celledata = kort.fag
-        detalj.dag = side.kontroller.dag
-        detalj.skjult = kort.skjult
-        detalj.harUntiskonto = Qt.binding(() => side.kontroller.harUntiskonto)
-        detalj.fagEndra.connect((gammal, ny) => {
-            if (!side.kontroller.endreFag(gammal, ny))
-                detalj.endringFeila(gammal)
-        })
-        detalj.fjernFag.connect((fag) => {
-            if (side.kontroller.fjernFag(fag))
-                detalj.lukk()
-        })
-        detalj.vekslaSkjult.connect((fag) => {
-            if (side.kontroller.vekslaSkjult(fag))
-                detalj.lukk()
-        })
-        return skjerm
-    }
+    // The screens the page opens are the root's to make (the page does not know the editor's
+    // folder): a card opened, a card's context menu, the weekday chooser from the title.
+    signal opneFag(fagKort kort)
+    signal opneKortmeny(fagKort kort, Item celle)
+    signal velDag()
 
     // Today's page has a faint wash of the accent colour and a line along its top.
     Rectangle {
@@ -84,47 +35,13 @@ Item {
 
     // The large title opens the weekday chooser with this day marked.
     function tittelTrykt() {
-        dagval.createObject(side)
+        side.velDag()
     }
 
-    Component {
-        id: dagval
-        Dagval {
-            kontroller: DagvalPopover {
-                dag: side.kontroller.dag
-                onValt: (indeks) => side.visSide(indeks)
-            }
-        }
-    }
-
-    Component {
-        id: nyttFagVising
-        NyttFag {
-            kontroller: NyttFagController {}
-        }
-    }
-
-    // The new-lesson form hands its lesson to this page; it stays open, with what the pupil
-    // typed, when the store did not keep the lesson.
     Connections {
         target: side.kontroller
-        function onOpneNyttFag() {
-            const vising = nyttFagVising.createObject(null)
-            const skjema = vising.kontroller
-            let ikkjeLagra = false
-            skjema.nyttFag.connect((fag) => { ikkjeLagra = !side.kontroller.leggTilFag(fag) })
-            skjema.lukk.connect(() => {
-                if (ikkjeLagra) {
-                    ikkjeLagra = false
-                    return
-                }
-                Plattform.presentasjonar.lukk(vising, true, () => vising.destroy())
-            })
-            Plattform.presentasjonar.presenter(vising, "skjemaark", false, true)
-            vising.forceActiveFocus()
-        }
         function onVisFeil(tittel, melding) {
-            Plattform.presentasjonar.varsel(tittel, melding, [{ "tekst": qsTr("Ok"), "stil": "vanleg" }])
+            (Plattform.presentasjonar as Presentasjonar).varsel(tittel, melding, [{ "tekst": qsTr("Ok"), "stil": "vanleg" }])
         }
     }
 
@@ -139,6 +56,8 @@ Item {
         ScrollBar.vertical: ScrollBar { Accessible.name: side.tittel }
         // One row per start time: its cards side by side, or stacked when side by side they
         // would be too narrow to read.
+        // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+        // qmllint disable unqualified
         delegate: Grid {
             id: rad
             required property var kort
@@ -160,11 +79,12 @@ Item {
                     height: 100
                     markert: side.kontroller.merke.markerte.includes(kort.indeks)
                     markertNo: side.kontroller.merke.markerteErNo
-                    onOpna: side.visDetalj(side.lagDetalj(kort))
-                    onKontekstmeny: side.visKortmeny(kort, this)
+                    onOpna: side.opneFag(kort)
+                    onKontekstmeny: side.opneKortmeny(kort, this)
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     Text {

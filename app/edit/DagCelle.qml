@@ -87,7 +87,8 @@ Item {
         ScriptAction {
             script: {
                 if (inn.ferdig)
-                    inn.ferdig()
+                    // `ferdig` holds the caller's function.
+                    inn.ferdig() // qmllint disable type
             }
         }
     }

@@ -144,9 +144,10 @@ T.Dialog {
             anchors.fill: parent
             opacity: 0
 
-            NumberAnimation on opacity {
+            NumberAnimation {
                 id: bakgrunnInn
-                running: false
+                target: visualEffectView
+                property: "opacity"
                 to: 1
                 duration: DagvalPopover.BakgrunnInnTid
             }
@@ -172,6 +173,8 @@ T.Dialog {
         }
 
         // A soft shadow under the card.
+        // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+        // qmllint disable unqualified
         Repeater {
             model: 4
             Rectangle {
@@ -185,6 +188,7 @@ T.Dialog {
                 opacity: visualEffectView.opacity
             }
         }
+        // qmllint enable unqualified
 
         Rund {
             id: boble
@@ -212,6 +216,8 @@ T.Dialog {
                     Accessible.name: val.kontroller.tittel
                 }
 
+                // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+                // qmllint disable unqualified
                 delegate: DagCelle {
                     id: rad
                     required property int index
@@ -223,6 +229,7 @@ T.Dialog {
                     alltidSynleg: val.kontroller.harAnimert
                     onTrykt: val.velRad(index)
                 }
+                // qmllint enable unqualified
 
                 Keys.onPressed: (hending) => {
                     if (hending.key === Qt.Key_Up || hending.key === Qt.Key_Down)

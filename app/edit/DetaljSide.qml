@@ -16,10 +16,12 @@ FocusScope {
     readonly property string tittel: kontroller.tittel
     readonly property bool erDagsside: false
     property NavigasjonsStabel navigasjon
+    // Where the reminder screen hands its reminder; set by whoever makes the editor.
+    property Varslingssenter varslingssenter
 
     // The menu button's action: delete, hide or show, in an action sheet.
     function synMeny() {
-        Plattform.presentasjonar.actionsheet(kontroller.lagMeny())
+        (Plattform.presentasjonar as Presentasjonar).actionsheet(kontroller.lagMeny())
     }
 
     // The editor's own menu button, in the bar of its stack while it is on top; it goes with
@@ -44,21 +46,25 @@ FocusScope {
     function faaPaaminning() {
         if (!navigasjon)
             return
-        const skjerm = paaminningVising.createObject(null)
+        const skjerm = paaminningVising.createObject(null) as Fa_Pa_minningSide
         navigasjon.push(skjerm, true)
         skjerm.forceActiveFocus()
     }
 
+    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+    // qmllint disable unqualified
     Component {
         id: paaminningVising
         Fa_Pa_minningSide {
             kontroller: Fa_Pa_minningController {
-                fagCelle: side.kontroller.celledata
+                // The lesson is handed on as it is; QML does not read it.
+                fagCelle: side.kontroller.celledata // qmllint disable type
                 dag: side.kontroller.dag
-                varslingssenter: Tenester.varslingssenter
+                varslingssenter: side.varslingssenter
             }
         }
     }
+    // qmllint enable unqualified
 
     Component.onCompleted: {
         const felt = [fagnavn, start, slutt, avdeling, etasje, rom, lerar]
@@ -77,11 +83,16 @@ FocusScope {
         Accessible.ignored: true
     }
 
+    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+    // qmllint disable unqualified
     component Felt: IconifisertTextField {
         onEditingFinished: side.kontroller.lagreFagCelle()
     }
+    // qmllint enable unqualified
 
     // Cards as wide as the page less 16 on each side, but no wider than reads well.
+    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+    // qmllint disable unqualified
     component Kort: Rund {
         width: Math.min(side.width - 32, 680)
         x: (side.width - width) / 2
@@ -93,6 +104,7 @@ FocusScope {
             spacing: 6
         }
     }
+    // qmllint enable unqualified
 
     Flickable {
         id: rull

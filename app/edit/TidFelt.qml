@@ -17,7 +17,8 @@ IconifisertTextField {
     text: tilstand.tekst
     onTextEdited: {
         tilstand.tekst = text
-        kontroller.tidInputEndra(tilstand)
+        // The form and the editor each have tidInputEndra; the field serves both.
+        kontroller.tidInputEndra(tilstand) // qmllint disable type
         if (text !== tilstand.tekst)
             text = tilstand.tekst
     }

@@ -59,11 +59,12 @@ FocusScope {
         focus: true
         keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
-        model: meny.kontroller.celler
+        // Qt 6.4's qmllint knows no lists of C++ objects.
+        model: meny.kontroller.celler // qmllint disable type
         ScrollBar.vertical: ScrollBar { Accessible.name: meny.tittel }
         delegate: MenyCelle {
             required property var modelData
-            width: liste.width
+            width: ListView.view.width
             celledata: modelData
         }
         footer: Item { height: 20 }
@@ -73,7 +74,7 @@ FocusScope {
     // once the chooser has gone.
     function visVal(tittel, namn, bilete, valt, vald) {
         const val = valKomponent.createObject(meny, { "tittel": tittel, "namn": namn,
-                                                     "bilete": bilete, "valt": valt })
+                                                     "bilete": bilete, "valt": valt }) as Dagval
         val.kontroller.valt.connect(vald)
     }
 
@@ -148,10 +149,12 @@ FocusScope {
             lagreDialog.open()
         }
         function onVisKopling(kopling) {
-            koplingVising.createObject(null, { "kontroller": kopling }).vis(Plattform.presentasjonar)
+            (koplingVising.createObject(null, { "kontroller": kopling }) as UntisKoplingSide)
+                .vis(Plattform.presentasjonar as Presentasjonar)
         }
         function onVisKlokke(klokke) {
-            klokkeVising.createObject(null, { "kontroller": klokke }).vis(Plattform.presentasjonar)
+            (klokkeVising.createObject(null, { "kontroller": klokke }) as KlokkeSide)
+                .vis(Plattform.presentasjonar as Presentasjonar)
         }
         function onVisMappeval(mappe) {
             mappeDialog.parentWindow = meny.Window.window
@@ -159,26 +162,26 @@ FocusScope {
             mappeDialog.open()
         }
         function onVisSkyval(ark) {
-            Plattform.presentasjonar.actionsheet(ark)
+            (Plattform.presentasjonar as Presentasjonar).actionsheet(ark)
         }
         function onVisLasting(lasting) {
-            Plattform.presentasjonar.lasting(lasting, false)
+            (Plattform.presentasjonar as Presentasjonar).lasting(lasting, false)
         }
         function onVisImport() {
             opneDialog.parentWindow = meny.Window.window
             opneDialog.open()
         }
         function onVisReset() {
-            Plattform.presentasjonar.varsel(qsTr("Er du sikker"),
+            (Plattform.presentasjonar as Presentasjonar).varsel(qsTr("Er du sikker"),
                 qsTr("Er du sikker på at du vil slette timeplanen din for godt?"),
                 [{ "tekst": qsTr("Ja"), "stil": "oydeleggjande", "handling": () => meny.kontroller.tomVeka() },
                  { "tekst": qsTr("avbryt"), "stil": "avbryt" }])
         }
         function onVisFeil(tittel, melding) {
-            Plattform.presentasjonar.varsel(tittel, melding, [{ "tekst": qsTr("Ok"), "stil": "vanleg" }])
+            (Plattform.presentasjonar as Presentasjonar).varsel(tittel, melding, [{ "tekst": qsTr("Ok"), "stil": "vanleg" }])
         }
         function onVisMerknad(tittel, melding) {
-            Plattform.presentasjonar.varsel(tittel, melding,
+            (Plattform.presentasjonar as Presentasjonar).varsel(tittel, melding,
                 [{ "tekst": qsTr("Ok"), "stil": "vanleg", "handling": () => meny.kontroller.avbryt() }])
         }
     }

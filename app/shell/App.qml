@@ -10,16 +10,23 @@ Item {
     id: app
 
     readonly property AppKontroller kontroller: AppKontroller {
-        tenester: Tenester
+        // The program registers Tenester when it starts; qmllint cannot know it.
+        tenester: Tenester // qmllint disable unqualified
     }
 
     // One weekday's navigation stack with its day page at the root.
+    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+    // qmllint disable unqualified
     component Dagstabel: NavigasjonsStabel {
         id: stabel
         required property int indeks
         readonly property TimeplanController timeplan: app.kontroller.timeplanar[indeks]
         rot: TimeplanSide {
+            id: dagside
             kontroller: stabel.timeplan
+        }
+        readonly property Dagskjermar dagskjermar: Dagskjermar {
+            side: dagside
             onVisDetalj: (skjerm) => app.opneDetalj(skjerm, stabel.indeks)
             onVisSide: (side) => app.pager.kontroller.setSide(side)
         }
@@ -43,6 +50,7 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 
     Component {
         id: varmOppSkjerm
@@ -53,7 +61,7 @@ Item {
     // presented with the style "slide" would come in through it.
     readonly property SlideTransition slideTransition: SlideTransition {}
 
-    readonly property SideView pager: pagerLaster.item
+    readonly property SideView pager: pagerLaster.item as SideView
     readonly property var stablar: pager ? pager.sider : []
 
     // Shows a detail screen for page `side`: over the whole pager in the regular width
@@ -90,10 +98,11 @@ Item {
                 focus: true
             }
             onLoaded: {
-                item.kontroller.bakgrunnsFarge = Qt.binding(() => Stil.grupperaBakgrunn)
-                item.kontroller.tillatSveiping(true)
-                item.kontroller.setSide(app.kontroller.startside)
-                item.forceActiveFocus()
+                const sider = item as SideView
+                sider.kontroller.bakgrunnsFarge = Qt.binding(() => Stil.grupperaBakgrunn)
+                sider.kontroller.tillatSveiping(true)
+                sider.kontroller.setSide(app.kontroller.startside)
+                sider.forceActiveFocus()
             }
         }
         onVilVise: (skjerm, interaktiv) => app.kontroller.navigasjonVilVise(skjerm.erDagsside === true, interaktiv)
@@ -103,12 +112,14 @@ Item {
     Component.onCompleted: {
         kontroller.lastaView()
         pagerLaster.active = true
-        Qt.callLater(kontroller.harVist)
+        // Qt 6.4's qmllint takes Qt.callLater for a property; it is a method.
+        Qt.callLater(kontroller.harVist) // qmllint disable type
     }
 
     // A reminder clicked or `durmo vis DAG` while the window is open.
     Connections {
-        target: Tenester
+        // The program registers Tenester when it starts; qmllint cannot know it.
+        target: Tenester // qmllint disable unqualified
         function onVisSide(side) {
             if (side >= 0 && app.pager)
                 app.pager.kontroller.setSide(side)

@@ -14,7 +14,8 @@ Window {
     color: Stil.grupperaBakgrunn
 
     readonly property Vindaugsplass plass: Vindaugsplass {
-        tenester: Tenester
+        // The program registers Tenester when it starts; qmllint cannot know it.
+        tenester: Tenester // qmllint disable unqualified
     }
 
     onWidthChanged: Plattform.breidde = width

@@ -15,7 +15,7 @@ Item {
     // The page's name as a modal screen.
     readonly property string tittel: qsTr("Velkommen til Durmo")
     required property Velkommen kontroller
-    readonly property bool reserve: !kontroller || kontroller.adresse.toString() === ""
+    readonly property bool reserve: !kontroller || String(kontroller.adresse) === ""
                                     || webView.status === Loader.Error
     // Keys go to this page while it shows, and back where they were when it closes.
     property Item forreFokus
@@ -24,7 +24,8 @@ Item {
         if (!parent)
             return
         forreFokus = Window.activeFocusItem
-        Qt.callLater(() => (side.reserve ? reserveKnapp : webView).forceActiveFocus())
+        // Qt 6.4's qmllint takes Qt.callLater for a property; it is a method.
+        Qt.callLater(() => (side.reserve ? reserveKnapp : webView).forceActiveFocus()) // qmllint disable type
     }
 
     Rectangle {
@@ -92,7 +93,7 @@ Item {
     Connections {
         target: side.kontroller
         function onVisKopling(kopling) {
-            koplingVising.createObject(null, { "kontroller": kopling }).vis(side.presentasjonar)
+            (koplingVising.createObject(null, { "kontroller": kopling }) as UntisKoplingSide).vis(side.presentasjonar)
         }
         function onVisLasting(lasting) {
             side.presentasjonar.lasting(lasting, false)

@@ -26,7 +26,8 @@ WebEngineView {
 
     // The user script is in place before the page starts loading.
     Component.onCompleted: {
-        userScripts.collection = [{
+        // Qt 6.4's web engine ships incomplete QML type information.
+        userScripts.collection = [{ // qmllint disable type
             "name": "viewport",
             "sourceCode": kontroller.brukarskript,
             "injectionPoint": WebEngineScript.DocumentReady,

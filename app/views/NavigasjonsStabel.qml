@@ -206,10 +206,12 @@ Item {
         // Enter, Return or Space, and offers a press action to assistive technology.
         Text {
             id: storTittel
-            readonly property bool trykkbar: stabel.topp !== null && typeof stabel.topp.tittelTrykt === "function"
+            // A screen that does something when its title is tapped has tittelTrykt().
+            readonly property bool trykkbar: stabel.topp !== null
+                                             && typeof stabel.topp.tittelTrykt === "function" // qmllint disable type
             function trykk() {
                 if (trykkbar)
-                    stabel.topp.tittelTrykt()
+                    stabel.topp.tittelTrykt() // qmllint disable type
             }
             visible: stabel.storeTitlar
             anchors { left: parent.left; bottom: parent.bottom; leftMargin: 16; bottomMargin: 4 }
@@ -316,7 +318,8 @@ Item {
     // The root screen is shown once the stack is: announce it like any other.
     Component.onCompleted: {
         if (rot)
-            Qt.callLater(() => {
+            // Qt 6.4's qmllint takes Qt.callLater for a property; it is a method.
+            Qt.callLater(() => { // qmllint disable type
                 stabel.vilVise(rot, false)
                 stabel.harVist(rot)
             })

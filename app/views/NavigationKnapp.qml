@@ -28,8 +28,8 @@ IconKnapp {
     onSkalSkjuleChanged: {
         if (skalSkjule)
             visible = false
-        else if (navBar && navBar.topp)
-            synlegheit.vilVise(navBar.topp, false)
+        else if (navBar && (navBar as NavigasjonsStabel).topp)
+            synlegheit.vilVise((navBar as NavigasjonsStabel).topp, false)
     }
 
     // Each move into a parent signs the button up with the stack once more; it hears the

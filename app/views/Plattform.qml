@@ -10,8 +10,9 @@ QtObject {
     property real breidde: 0
     // Regular from 800 logical pixels, compact below.
     readonly property bool regular: breidde >= 800
-    readonly property rect tastatur: Qt.inputMethod.keyboardRectangle
-    readonly property bool tastaturSynleg: Qt.inputMethod.visible
+    // Qt 6.4 ships no QML type information for Qt.inputMethod.
+    readonly property rect tastatur: Qt.inputMethod.keyboardRectangle // qmllint disable type
+    readonly property bool tastaturSynleg: Qt.inputMethod.visible // qmllint disable type
     // Where modal screens are presented (a Presentasjonar); the root screen sets it. Typed
     // as Item: the layer itself reads this singleton, and a typed property would make the
     // two files depend on each other.

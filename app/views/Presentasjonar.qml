@@ -43,7 +43,8 @@ Item {
         const ramme = ramma.createObject(lag, { "innhald": item, "stil": stil,
                                                 "kryssoverblanding": kryssoverblanding })
         rammer = rammer.concat([ramme])
-        ramme.vis(animert)
+        // The frame is this file's own unnamed object.
+        ramme.vis(animert) // qmllint disable type
         return ramme
     }
 
@@ -77,7 +78,7 @@ Item {
         const boks = varselKomponent.createObject(lag, {
             "handling": knappar.find((k) => k.stil !== "avbryt") ?? null,
             "avbryt": knappar.find((k) => k.stil === "avbryt") ?? null
-        })
+        }) as VarslingView
         boks.kontroller.tittel = tittel
         boks.kontroller.besk = melding
         rammer = rammer.concat([boks])
@@ -88,13 +89,15 @@ Item {
     // Shows Brakvel's action sheet for `kontroller` (a ModalActionsheetKontroller with its rows
     // added); the sheet's view goes once the sheet has closed.
     function actionsheet(kontroller) {
-        const ark = arkKomponent.createObject(lag, { "kontroller": kontroller })
+        const ark = arkKomponent.createObject(lag, { "kontroller": kontroller }) as ModalActionsheetView
         ark.open()
         return ark
     }
 
     anchors.fill: parent
 
+    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+    // qmllint disable unqualified
     Component {
         id: lastingKomponent
         LoadingView {
@@ -107,7 +110,10 @@ Item {
             })
         }
     }
+    // qmllint enable unqualified
 
+    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+    // qmllint disable unqualified
     Component {
         id: varselKomponent
         VarslingView {
@@ -148,7 +154,10 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 
+    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+    // qmllint disable unqualified
     Component {
         id: arkKomponent
         ModalActionsheetView {
@@ -161,7 +170,10 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 
+    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+    // qmllint disable unqualified
     Component {
         id: ramma
         T.Dialog {
@@ -187,7 +199,8 @@ Item {
             dim: ark
             focus: true
             closePolicy: T.Popup.NoAutoClose
-            title: innhald && innhald.tittel !== undefined ? innhald.tittel : ""
+            // A presented screen may have a `tittel`.
+            title: innhald && innhald.tittel !== undefined ? innhald.tittel : "" // qmllint disable type
             padding: 0
 
             width: ark ? arkBreidde : lag.width
@@ -276,4 +289,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -23,6 +23,8 @@ Item {
         property int steg: 0
         readonly property real eikeBreidde: Math.max(2, width / 10)
         rotation: steg * 30
+        // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+        // qmllint disable unqualified
         Repeater {
             model: 12
             Rectangle {
@@ -38,6 +40,7 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
         Timer {
             interval: 83
             repeat: true

@@ -58,6 +58,8 @@ T.SpinBox {
         Accessible.ignored: true
     }
 
+    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+    // qmllint disable unqualified
     component Steg: Rectangle {
         property bool opp
         property bool trykt
@@ -76,6 +78,7 @@ T.SpinBox {
             color: Stil.aksent
         }
     }
+    // qmllint enable unqualified
 
     down.indicator: Steg { trykt: val.down.pressed; mogleg: val.wrap || val.value > val.from; teikn: "−" }
     up.indicator: Steg { opp: true; trykt: val.up.pressed; mogleg: val.wrap || val.value < val.to; teikn: "+" }

@@ -23,7 +23,7 @@ FocusScope {
     Connections {
         target: side.kontroller
         function onVisFeil(tittel, melding) {
-            Plattform.presentasjonar.varsel(tittel, melding, [{ "tekst": qsTr("Ok"), "stil": "vanleg" }])
+            (Plattform.presentasjonar as Presentasjonar).varsel(tittel, melding, [{ "tekst": qsTr("Ok"), "stil": "vanleg" }])
         }
     }
 
@@ -55,6 +55,8 @@ FocusScope {
     }
 
     // Cards as wide as the page less 16 on each side, but no wider than reads well.
+    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+    // qmllint disable unqualified
     component Kort: Rund {
         width: Math.min(side.width - 32, 680)
         x: (side.width - width) / 2
@@ -66,6 +68,7 @@ FocusScope {
             spacing: 8
         }
     }
+    // qmllint enable unqualified
 
     Flickable {
         id: scrollView
@@ -275,7 +278,7 @@ FocusScope {
     Connections {
         target: side.kontroller
         function onVisLydval(namn, valt) {
-            const val = lydval.createObject(side, { "namn": namn, "valt": valt })
+            const val = lydval.createObject(side, { "namn": namn, "valt": valt }) as Dagval
             val.kontroller.valt.connect(side.kontroller.lydValt)
         }
     }

@@ -20,7 +20,8 @@
 // do.
 class Varslingssenter : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the process's services")
 public:
     Varslingssenter(QDBusConnection buss, Paaminningslager lager, QObject *parent = nullptr);
 

@@ -149,6 +149,8 @@ FocusScope {
                     Accessible.name: text
                 }
 
+                // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+                // qmllint disable unqualified
                 delegate: DagCelle {
                     required property int index
                     required property var model
@@ -181,6 +183,7 @@ FocusScope {
                     Accessible.focusable: true
                     Accessible.focused: activeFocus
                 }
+                // qmllint enable unqualified
             }
         }
     }

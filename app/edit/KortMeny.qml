@@ -13,7 +13,7 @@ T.Popup {
 
     // The editor made for the preview; opening hands it over to the page. The opener sets
     // `parent` to the window's overlay.
-    required property Item detalj
+    required property DetaljSide detalj
     required property Item celle
 
     signal opne()
@@ -93,6 +93,8 @@ T.Popup {
             Column {
                 id: rader
                 width: parent.width
+                // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+                // qmllint disable unqualified
                 Repeater {
                     model: meny.detalj ? meny.detalj.kontroller.menytekstar : []
                     TekstKnapp {
@@ -110,6 +112,7 @@ T.Popup {
                         }
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }
