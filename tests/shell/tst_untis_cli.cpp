@@ -219,6 +219,19 @@ private slots:
         QCOMPARE(m_tenar->talVekespurnader(), 0);
     }
 
+    // A school the search gives without an address is listed by its name alone.
+    void fleireTreffUtanAdresse() {
+        m_tenar->leggTilSøkeskule("Hol skule", "", "hol");
+        m_tenar->leggTilSøkeskule("Hol ungdomsskule", "3576 Hol", "hol-u");
+        const Koyringsresultat r =
+            utanAdresse(søk() + QStringList{"kople", "--skule-fra-sok", "Hol", "2STA"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.feil, QByteArray("Fleire skular passar til «Hol»:\n"
+                                    "  Hol skule\n"
+                                    "  Hol ungdomsskule, 3576 Hol\n"
+                                    "Skriv heile namnet på skulen slik det står der.\n"));
+    }
+
     void kopleMedLimtInnAdresse() {
         leggTilSøkeskular();
         const QString adresse =

@@ -99,9 +99,13 @@ Untiskommandoar::Skuleutfall Untiskommandoar::skuleFråSøk(const QString &tekst
         UntisOppslag::skuleFråSøk(svar.verdi(), tekst);
     if (!vald) {
         m_ut.skrivLinje(stderr, tr("Fleire skular passar til «%1»:").arg(tekst));
-        for (const Skuletreff &s : vald.feil())
-            m_ut.skrivLinje(stderr, QStringLiteral("  ") + felt(s.displayName) +
-                                        QStringLiteral(", ") + felt(s.address));
+        for (const Skuletreff &s : vald.feil()) {
+            QString linje = QStringLiteral("  ") + felt(s.displayName);
+            // The search gives some schools without an address.
+            if (!s.address.isEmpty())
+                linje += QStringLiteral(", ") + felt(s.address);
+            m_ut.skrivLinje(stderr, linje);
+        }
         m_ut.skrivLinje(stderr, tr("Skriv heile namnet på skulen slik det står der."));
         return int(Kommandolinje::feil);
     }
