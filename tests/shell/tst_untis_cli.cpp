@@ -388,6 +388,22 @@ private slots:
             QCOMPARE(dag.toArray().size(), 0);
     }
 
+    // When the settings file cannot be read, the link is unknown: the message names that file
+    // rather than saying that no class is linked.
+    void standardlagerSomIkkjeKanLesast_data() {
+        QTest::addColumn<QString>("kommando");
+        QTest::newRow("oppdater") << "oppdater";
+        QTest::newRow("fjern") << "fjern";
+    }
+    void standardlagerSomIkkjeKanLesast() {
+        QFETCH(QString, kommando);
+        QVERIFY(QDir().mkpath(standardFil()));
+        const Koyringsresultat r = untis({kommando});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.feil.contains(standardFil().toUtf8()), r.feil.constData());
+        QCOMPARE(m_tenar->talVekespurnader(), 0);
+    }
+
     void adressaKanStaaSist() {
         const Koyringsresultat r = køyr(
             {"untis", "skule", skule, "--untis-adresse=" + m_tenar->basisadresse().toString()});

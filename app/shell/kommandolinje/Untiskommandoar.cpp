@@ -214,8 +214,8 @@ int Untiskommandoar::kople(const QStringList &argument, const std::optional<QStr
 int Untiskommandoar::oppdater(const QStringList &argument) {
     if (!argument.isEmpty())
         return m_ut.feilBruken(tr("For mange argument."));
-    if (!Timeplanlager::untiskonto(m_tenester.standard()))
-        return ingenKopling();
+    if (const int status = kopling(); status != Kommandolinje::ok)
+        return status;
     const Importutfall utfall = ventPå<Importutfall>([&](std::function<void(Importutfall)> ferdig) {
         m_tenester.oppdatering().oppdaterTimeplan(std::nullopt, ferdig);
     });
@@ -228,9 +228,17 @@ int Untiskommandoar::oppdater(const QStringList &argument) {
 int Untiskommandoar::fjern(const QStringList &argument) {
     if (!argument.isEmpty())
         return m_ut.feilBruken(tr("For mange argument."));
-    if (!Timeplanlager::untiskonto(m_tenester.standard()))
-        return ingenKopling();
+    if (const int status = kopling(); status != Kommandolinje::ok)
+        return status;
     return m_tenester.oppdatering().fjernWebUntis() ? Kommandolinje::ok : m_ut.lagerFeil();
+}
+
+int Untiskommandoar::kopling() {
+    const Lager &standard = m_tenester.standard();
+    // An unreadable settings file says nothing about the link.
+    if (!standard.erOpen())
+        return m_ut.lagerFeil(Lager::standardSti());
+    return Timeplanlager::untiskonto(standard) ? int(Kommandolinje::ok) : ingenKopling();
 }
 
 int Untiskommandoar::ingenKopling() {

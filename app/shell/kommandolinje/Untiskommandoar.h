@@ -49,6 +49,8 @@ private:
     Skuleutfall skuleFrå(const QString &argument);
     // The school the search finds for `tekst` (see UntisOppslag::skuleFråSøk).
     Skuleutfall skuleFråSøk(const QString &tekst);
+    // ok when a class is linked, else the status of a message already written.
+    int kopling();
     int ingenKopling();
     int importFeil(const Importfeil &feil);
     void skrivLagra(const Vekeplan &plan);
