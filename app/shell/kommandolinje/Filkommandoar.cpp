@@ -3,11 +3,10 @@
 
 #include "Filkommandoar.h"
 
-#include "shell/Kommandolinje.h"
-#include "shell/Tenester.h"
-
 #include "menu/Timeplanfil.h"
 #include "model/Lager.h"
+#include "shell/Kommandolinje.h"
+#include "shell/Tenester.h"
 
 Filkommandoar::Filkommandoar(Kommandolinje &ut, Tenester &tenester)
     : m_ut(ut)

@@ -3,11 +3,10 @@
 
 #include "Innstillingskommandoar.h"
 
-#include "shell/Kommandolinje.h"
-#include "shell/Tenester.h"
-
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
+#include "shell/Kommandolinje.h"
+#include "shell/Tenester.h"
 
 Innstillingskommandoar::Innstillingskommandoar(Kommandolinje &ut, Tenester &tenester)
     : m_ut(ut)

@@ -3,12 +3,11 @@
 
 #include "Svarkommandoar.h"
 
-#include "shell/Kommandolinje.h"
-#include "shell/skrivebord/Bakgrunnsteneste.h"
-
 #include "intents/NextClassHandler.h"
 #include "intents/Svarsetningar.h"
 #include "intents/ThisClassFinishedHandler.h"
+#include "shell/Kommandolinje.h"
+#include "shell/skrivebord/Bakgrunnsteneste.h"
 
 Svarkommandoar::Svarkommandoar(Kommandolinje &ut, Tenester &tenester)
     : m_ut(ut)

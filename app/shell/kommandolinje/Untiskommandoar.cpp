@@ -3,13 +3,12 @@
 
 #include "Untiskommandoar.h"
 
-#include "shell/Kommandolinje.h"
-#include "shell/Tenester.h"
-
 #include "menu/untis/UntisOppslag.h"
 #include "menu/untis/Untisadresse.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
+#include "shell/Kommandolinje.h"
+#include "shell/Tenester.h"
 
 #include <QEventLoop>
 
