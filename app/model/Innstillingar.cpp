@@ -61,6 +61,14 @@ quint16 Innstillingar::klokkePort(const Lager &standard) {
     return tal && port >= 0 && port <= 65535 ? quint16(port) : standardKlokkePort;
 }
 
+std::optional<quint16> Innstillingar::klokkePortFrå(const QString &tekst) {
+    bool tal = false;
+    const int port = tekst.toInt(&tal);
+    if (!tal || port < 1024 || port > 65535)
+        return std::nullopt;
+    return quint16(port);
+}
+
 bool Innstillingar::klokkeLokaltNett(const Lager &standard) {
     return standard.boolVerdi(klokkeLokaltNettNøkkel);
 }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class Lager;
 
 // Settings of this implementation that the user may change, such as where the console
@@ -39,6 +41,9 @@ public:
     static QString untisSokAdresse(const Lager &standard);
     // The stored port when it is one (0 lets the system choose), else the default.
     static quint16 klokkePort(const Lager &standard);
+    // A port the user typed for the watch channel: a number from 1024 to 65535, since the
+    // ports below are the system's; else none.
+    static std::optional<quint16> klokkePortFrå(const QString &tekst);
     static bool klokkeLokaltNett(const Lager &standard);
     // The chosen sync folder, or empty.
     static QString skyMappe(const Lager &standard);

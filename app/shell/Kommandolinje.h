@@ -3,8 +3,10 @@
 
 #pragma once
 
-#include "menu/untis/UntisKlient.h"
-#include "menu/untis/WebUntisOppdatering.h"
+#include "shell/kommandolinje/Filkommandoar.h"
+#include "shell/kommandolinje/Innstillingskommandoar.h"
+#include "shell/kommandolinje/Svarkommandoar.h"
+#include "shell/kommandolinje/Untiskommandoar.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -13,9 +15,10 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <optional>
+#include <functional>
 
 class Tenester;
+class UntisKlient;
 
 // The command line: export, import and reset the week, ask the two voice questions, and link a
 // WebUntis class and import its week, without a window. Exit status 0 on success, 1 on
@@ -25,7 +28,8 @@ class Tenester;
 // The commands are one table (kommandoar()); the help text is made from it. Options are read by
 // QCommandLineParser anywhere on the line: --untis-adresse and --untis-sok-adresse for every
 // command, --help and --version on their own, and a command's own options (--json,
-// --skule-fra-sok) where its row names them.
+// --skule-fra-sok) where its row names them. The handlers live in groups under
+// kommandolinje/ and write through this class, which keeps what reached stdout.
 class Kommandolinje {
     Q_DECLARE_TR_FUNCTIONS(Kommandolinje)
 public:
@@ -39,6 +43,15 @@ public:
     // How `durmo vis` is used, for main(), which opens the window itself.
     static QString visBruk();
 
+    // Writes and flushes; a failure on stdout is kept and fails the run.
+    void skriv(FILE *straum, const QByteArray &tekst);
+    void skrivLinje(FILE *straum, const QString &tekst);
+    // Wrong usage: `melding` and the pointer to the help on stderr. Gives feilBruk.
+    int feilBruken(const QString &melding);
+    // The store at `sti`, or the group store, cannot be read or written. Gives feil.
+    int lagerFeil(const QString &sti);
+    int lagerFeil();
+
 private:
     // One row of the table: a new command is a new row.
     struct Kommando {
@@ -47,7 +60,7 @@ private:
         // Its arguments as the help shows them, in the interface language.
         QString argument;
         // Called with the words after the name, options taken out.
-        int (Kommandolinje::*handsamar)(const QStringList &argument);
+        std::function<int(const QStringList &argument)> handsamar;
         // Its line in the help.
         QString hjelp;
         // The options it takes besides the two addresses.
@@ -55,64 +68,23 @@ private:
     };
 
     int tolkOgKøyr(const QStringList &argument);
-    // Writes and flushes; a failure on stdout is kept in m_utFeil.
-    void skriv(FILE *straum, const QByteArray &tekst);
-    void skrivLinje(FILE *straum, const QString &tekst);
 
     // Every command, in the order of the help.
-    QList<Kommando> kommandoar() const;
+    QList<Kommando> kommandoar();
 
-    int eksporter(const QStringList &argument);
-    int importer(const QStringList &argument);
-    int nullstill(const QStringList &argument);
-    int neste(const QStringList &argument);
-    int tenar(const QStringList &argument);
-    int sky(const QStringList &argument);
-    int klokke(const QStringList &argument);
-    int klokkeNett(const QStringList &argument);
-    int slutt(const QStringList &argument);
-    int untisSok(const QStringList &argument);
-    int untisSkule(const QStringList &argument);
-    int untisKlassar(const QStringList &argument);
-    int untisKople(const QStringList &argument);
-    int untisOppdater(const QStringList &argument);
-    int untisFjern(const QStringList &argument);
     int hjelp();
     int versjon();
-    int feilBruken(const QString &melding);
-    int lagerFeil(const QString &sti);
-    int lagerFeil();
-    int ingenKopling();
-    int importFeil(const Importfeil &feil);
-    void skrivLagra(const Vekeplan &plan);
     // Applies --untis-adresse and --untis-sok-adresse; anything but ok is the status of a usage
     // error already reported.
     int brukAdresse();
     int brukAdresse(const QCommandLineOption &val, bool (*gyldig)(const QUrl &),
                     void (UntisKlient::*bruk)(const QString &), const QString &døme);
-
-    // A school as the user named it: its login name, and its own server when that is known.
-    struct Skuleval {
-        QString skule;
-        std::optional<QString> tenar;
-        // What the link stores as the school's name.
-        QString namn;
-        // How the user names the school to `untis klassar`.
-        QString argument;
-    };
-    using Skuleutfall = Resultat<Skuleval, int>;
-    // A login name, or a pasted WebUntis address; a failure is the exit status of a message
-    // already written.
-    Skuleutfall skuleFrå(const QString &argument);
-    // The one school the search finds for `tekst`, or the one of several whose name is `tekst`.
-    Skuleutfall skuleFråSøk(const QString &tekst);
     // The row named by the first words of `ord`, or null.
     const Kommando *finn(const QList<Kommando> &tabell, const QStringList &ord) const;
     // The words of `argument` that name an option not in `tillatne`, or give a value to an
     // option that takes none.
     QStringList framande(const QStringList &argument,
                          const QList<const QCommandLineOption *> &tillatne) const;
-    int skrivSvar(bool json, bool lukka, const QByteArray &jsonTekst, const QString &setning);
 
     Tenester &m_tenester;
     const QCommandLineOption m_hjelpVal;
@@ -122,6 +94,10 @@ private:
     const QCommandLineOption m_fråSøkVal;
     const QCommandLineOption m_jsonVal;
     QCommandLineParser m_tolkar;
+    Filkommandoar m_filer;
+    Svarkommandoar m_svar;
+    Innstillingskommandoar m_innstillingar;
+    Untiskommandoar m_untis;
     // The errno of the first failed write to stdout, 0 while every write went through.
     int m_utFeil = 0;
 };

@@ -9,6 +9,7 @@
 #include "UntisTestTenar.h"
 #include "Vekesvar.h"
 #include "menu/untis/UntisKoplingKontroller.h"
+#include "menu/untis/UntisOppslag.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Tidskjelde.h"
@@ -269,6 +270,44 @@ private slots:
         QCOMPARE(konto.klasse, 32);
         QCOMPARE(konto.skulenavn, QStringLiteral("ole vig vidaregåande skule"));
         QCOMPARE(konto.tenar, std::optional(m_tenar->basisadresse().toString()));
+    }
+
+    // Of the schools a search found, the one it names is the only one, or the one whose name is
+    // the text, in any case and with spaces around; otherwise every one is left to choose from.
+    void valdSkuleAvSoeket_data() {
+        QTest::addColumn<QStringList>("treff");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("venta");
+        QTest::addColumn<bool>("valt");
+        const QStringList to{"Ål vidaregåande skule", "Ål ungdomsskule"};
+        QTest::newRow("eitt treff") << QStringList{"Ål vidaregåande skule"} << "Ål"
+                                    << QStringList{"Ål vidaregåande skule"} << true;
+        QTest::newRow("heile namnet")
+            << to << "Ål ungdomsskule" << QStringList{"Ål ungdomsskule"} << true;
+        QTest::newRow("små bokstavar og mellomrom")
+            << to << " ål ungdomsskule " << QStringList{"Ål ungdomsskule"} << true;
+        QTest::newRow("del av namnet") << to << "Ål" << to << false;
+        QTest::newRow("to med same namn")
+            << (to + QStringList{"ål ungdomsskule"}) << "Ål ungdomsskule"
+            << (to + QStringList{"ål ungdomsskule"}) << false;
+        QTest::newRow("ingen") << QStringList{} << "Ål" << QStringList{} << false;
+    }
+    void valdSkuleAvSoeket() {
+        QFETCH(QStringList, treff);
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, venta);
+        QFETCH(bool, valt);
+        QList<Skuletreff> skular;
+        for (const QString &namn : treff)
+            skular.append(
+                Skuletreff{namn, {}, "nessa.webuntis.com", namn.toLower(), skular.size(), {}});
+        const Resultat<Skuletreff, QList<Skuletreff>> svar =
+            UntisOppslag::skuleFråSøk(skular, tekst);
+        QCOMPARE(bool(svar), valt);
+        QStringList namn;
+        for (const Skuletreff &s : svar ? QList<Skuletreff>{svar.verdi()} : svar.feil())
+            namn.append(s.displayName);
+        QCOMPARE(namn, venta);
     }
 
     // Return on a name the search listed takes that school rather than a login name.

@@ -4,6 +4,7 @@
 #include "model/Dag.h"
 #include "model/ElementType.h"
 #include "model/FagCelleData.h"
+#include "model/Innstillingar.h"
 #include "model/Klokkeslett.h"
 #include "model/Tidskjelde.h"
 #include "model/WebUntisKonto.h"
@@ -244,6 +245,30 @@ private slots:
         QFETCH(QString, tekst);
         QFETCH(int, minutt);
         QCOMPARE(minuttFraKlokkeslett(tekst).value_or(-1), minutt);
+    }
+
+    // A port typed for the watch channel is a whole number from 1024 to 65535: the ports below
+    // are the system's, and a number past the top does not wrap round into the range.
+    void klokkePortFraaTekst_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("port");
+        QTest::newRow("vanleg") << "47474" << 47474;
+        QTest::newRow("lågast") << "1024" << 1024;
+        QTest::newRow("høgast") << "65535" << 65535;
+        QTest::newRow("systemport") << "1023" << -1;
+        QTest::newRow("null") << "0" << -1;
+        QTest::newRow("negativ") << "-2000" << -1;
+        QTest::newRow("over toppen") << "65536" << -1;
+        QTest::newRow("rundt til 2000") << "67536" << -1;
+        QTest::newRow("brøk") << "2000.5" << -1;
+        QTest::newRow("ord") << "x" << -1;
+        QTest::newRow("tom") << "" << -1;
+    }
+    void klokkePortFraaTekst() {
+        QFETCH(QString, tekst);
+        QFETCH(int, port);
+        const std::optional<quint16> tolka = Innstillingar::klokkePortFrå(tekst);
+        QCOMPARE(tolka ? int(*tolka) : -1, port);
     }
 
     // A fixed "now" with a zone is read in local time, weekday and time of day alike.

@@ -219,6 +219,19 @@ private slots:
         QCOMPARE(m_tenar->talVekespurnader(), 0);
     }
 
+    // A school the search gives without an address is listed by its name alone.
+    void fleireTreffUtanAdresse() {
+        m_tenar->leggTilSøkeskule("Hol skule", "", "hol");
+        m_tenar->leggTilSøkeskule("Hol ungdomsskule", "3576 Hol", "hol-u");
+        const Koyringsresultat r =
+            utanAdresse(søk() + QStringList{"kople", "--skule-fra-sok", "Hol", "2STA"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.feil, QByteArray("Fleire skular passar til «Hol»:\n"
+                                    "  Hol skule\n"
+                                    "  Hol ungdomsskule, 3576 Hol\n"
+                                    "Skriv heile namnet på skulen slik det står der.\n"));
+    }
+
     void kopleMedLimtInnAdresse() {
         leggTilSøkeskular();
         const QString adresse =
@@ -373,6 +386,22 @@ private slots:
         QCOMPARE(veke.keys(), (QStringList{"fre", "man", "ons", "tor", "tys"}));
         for (const QJsonValue &dag : veke)
             QCOMPARE(dag.toArray().size(), 0);
+    }
+
+    // When the settings file cannot be read, the link is unknown: the message names that file
+    // rather than saying that no class is linked.
+    void standardlagerSomIkkjeKanLesast_data() {
+        QTest::addColumn<QString>("kommando");
+        QTest::newRow("oppdater") << "oppdater";
+        QTest::newRow("fjern") << "fjern";
+    }
+    void standardlagerSomIkkjeKanLesast() {
+        QFETCH(QString, kommando);
+        QVERIFY(QDir().mkpath(standardFil()));
+        const Koyringsresultat r = untis({kommando});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.feil.contains(standardFil().toUtf8()), r.feil.constData());
+        QCOMPARE(m_tenar->talVekespurnader(), 0);
     }
 
     void adressaKanStaaSist() {

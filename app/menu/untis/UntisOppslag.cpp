@@ -68,6 +68,20 @@ void UntisOppslag::søkSkular(const UntisKlient &klient, const QString &tekst,
         });
 }
 
+Resultat<Skuletreff, QList<Skuletreff>> UntisOppslag::skuleFråSøk(const QList<Skuletreff> &skular,
+                                                                  const QString &tekst) {
+    if (skular.size() == 1)
+        return skular.first();
+    QList<Skuletreff> likt;
+    for (const Skuletreff &s : skular) {
+        if (s.displayName.compare(tekst.trimmed(), Qt::CaseInsensitive) == 0)
+            likt.append(s);
+    }
+    if (likt.size() == 1)
+        return likt.first();
+    return skular;
+}
+
 void UntisOppslag::finnSkule(const UntisKlient &klient, const QString &skule,
                              const std::optional<QString> &tenar, Fullføring<QString> fullføring) {
     loggInn(klient.lag(tenar), skule,

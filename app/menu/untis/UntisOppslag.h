@@ -41,6 +41,11 @@ public:
     // search that does not answer skulesokFeila.
     static void søkSkular(const UntisKlient &klient, const QString &tekst,
                           Fullføring<QList<Skuletreff>> fullføring);
+    // The school the user means by `tekst` among the schools the search found for it: the only
+    // one, or of several the one whose name is `tekst` (trimmed, in any case). Otherwise the
+    // schools the user has to choose between (none when the list is empty).
+    static Resultat<Skuletreff, QList<Skuletreff>> skuleFråSøk(const QList<Skuletreff> &skular,
+                                                               const QString &tekst);
     // The classes of the school with id `skuleId` (a stored link's) on its server `tenar`; a
     // failed or empty class list gives ingenKlassar.
     static void klassar(const UntisKlient &klient, const QString &skuleId,
