@@ -100,15 +100,20 @@ QList<FagCelleData> iLagraRekkjefølgje(const QList<FagCelleData> &lagra,
 
 } // namespace
 
-TimeplanController::TimeplanController(Lager &gruppe, Lager &standard, SkjulteFagMirror &skjulte,
-                                       QObject *parent)
+TimeplanController::TimeplanController(Lager &gruppe, Innstillingar &innstillingar,
+                                       SkjulteFagMirror &skjulte, QObject *parent)
     : QObject(parent)
     , m_gruppe(gruppe)
-    , m_standard(standard)
+    , m_innstillingar(innstillingar)
     , m_skjulte(skjulte)
-    , m_addKnappSkjult(Timeplanlager::untiskonto(standard).has_value()) {
+    , m_addKnappSkjult(innstillingar.untiskonto().has_value()) {
     connect(&m_gruppe, &Lager::endra, this, &TimeplanController::gruppeEndra);
-    connect(&m_standard, &Lager::endra, this, &TimeplanController::standardEndra);
+    connect(&m_innstillingar, &Innstillingar::untiskontoEndra, this,
+            &TimeplanController::untiskontoBytt);
+    connect(&m_innstillingar, &Innstillingar::skalViseSkjulteFagEndra, this, [this] {
+        if (!m_dag.isEmpty())
+            oppdaterTittel();
+    });
     m_angreTid.setSingleShot(true);
     m_angreTid.setInterval(angreMs);
     connect(&m_angreTid, &QTimer::timeout, this, &TimeplanController::gløymFjerna);
@@ -123,13 +128,9 @@ void TimeplanController::gruppeEndra(const QString &nøkkel) {
         oppdaterTittel();
 }
 
-void TimeplanController::standardEndra(const QString &nøkkel) {
-    if (nøkkel == Timeplanlager::untiskontoNøkkel) {
-        oppdaterAddKnapp();
-        emit untiskontoEndra();
-    } else if (nøkkel == Timeplanlager::skalViseSkjulteFagNøkkel && !m_dag.isEmpty()) {
-        oppdaterTittel();
-    }
+void TimeplanController::untiskontoBytt() {
+    oppdaterAddKnapp();
+    emit untiskontoEndra();
 }
 
 void TimeplanController::setDag(const QString &dag) {
@@ -194,7 +195,7 @@ bool TimeplanController::erFør(const FagCelleData &a, const FagCelleData &b) {
 QList<FagCelleData> TimeplanController::sorterOgFiltrer(const QList<FagCelleData> &liste) {
     QList<FagCelleData> att;
     att.reserve(liste.size());
-    if (Timeplanlager::skalViseSkjulteFag(m_standard)) {
+    if (m_innstillingar.skalViseSkjulteFag()) {
         att = liste;
     } else {
         const QStringList skjulteListe = m_skjulte.hentSkjulte();
@@ -278,7 +279,7 @@ void TimeplanController::oppfrisk() {
         },
         Qt::QueuedConnection);
     Donasjon::donerSnarvegane();
-    PPAvsendar::konfigurerVert(Innstillingar::konsollAdresse(m_standard));
+    PPAvsendar::konfigurerVert(m_innstillingar.konsollAdresse());
     sendDagTilKlokka();
 }
 
@@ -389,7 +390,7 @@ bool TimeplanController::vekslaSkjult(const FagCelleData &fag) {
 }
 
 bool TimeplanController::harUntiskonto() const {
-    return Timeplanlager::untiskonto(m_standard).has_value();
+    return m_innstillingar.untiskonto().has_value();
 }
 
 void TimeplanController::aktiverKlokke(Klokkeokt &økt) {

@@ -17,6 +17,7 @@
 #include <optional>
 
 class Klokkeokt;
+class Innstillingar;
 class Lager;
 class SkjulteFagMirror;
 
@@ -52,7 +53,7 @@ public:
         int talRadar = 0;
     };
 
-    TimeplanController(Lager &gruppe, Lager &standard, SkjulteFagMirror &skjulte,
+    TimeplanController(Lager &gruppe, Innstillingar &innstillingar, SkjulteFagMirror &skjulte,
                        QObject *parent = nullptr);
 
     QString dag() const { return m_dag; }
@@ -158,12 +159,12 @@ private:
     void oppdaterAddKnapp();
     void gløymFjerna();
     void gruppeEndra(const QString &nøkkel);
-    void standardEndra(const QString &nøkkel);
+    void untiskontoBytt();
     void sendDagTilKlokka();
     void sendReferatTilKlokka();
 
     Lager &m_gruppe;
-    Lager &m_standard;
+    Innstillingar &m_innstillingar;
     SkjulteFagMirror &m_skjulte;
     QString m_dag;
     FagradModell m_rader;

@@ -33,7 +33,7 @@ void AppKontroller::setTenester(Tenester *tenester) {
     if (m_tenester || !tenester)
         return;
     m_tenester = tenester;
-    m_språk = new LanguageManager(m_tenester->standard(), this);
+    m_språk = new LanguageManager(m_tenester->innstillingar(), this);
     m_hentestatus = new Hentestatus(m_tenester->oppdatering(), this);
     connect(m_språk, &LanguageManager::spraakEndra, m_hentestatus, &Hentestatus::feilEndra);
     emit spraakEndra();
@@ -42,7 +42,7 @@ void AppKontroller::setTenester(Tenester *tenester) {
 
 MenyController *AppKontroller::lagMeny() {
     auto *meny =
-        new MenyController(m_tenester->gruppe(), m_tenester->standard(), m_tenester->untis(),
+        new MenyController(m_tenester->gruppe(), m_tenester->innstillingar(), m_tenester->untis(),
                            m_tenester->oppdatering(), *m_språk, m_tenester->klokke());
     QQmlEngine::setObjectOwnership(meny, QQmlEngine::JavaScriptOwnership);
     return meny;
@@ -66,7 +66,7 @@ void AppKontroller::lastaView() {
             motor->retranslate();
     });
     for (Dag dag : alleDagar) {
-        auto side = new TimeplanController(m_tenester->gruppe(), m_tenester->standard(),
+        auto side = new TimeplanController(m_tenester->gruppe(), m_tenester->innstillingar(),
                                            m_tenester->skjulte(), this);
         side->setDag(dagTekst(dag));
         side->oppdaterTittel();
@@ -82,8 +82,8 @@ void AppKontroller::lastaView() {
 }
 
 void AppKontroller::harVist() {
-    if (!m_tenester->standard().boolVerdi(Timeplanlager::harSettOppsett)) {
-        auto *velkommen = new Velkommen(m_tenester->standard(), m_tenester->untis(),
+    if (!m_tenester->innstillingar().harSettOppsett()) {
+        auto *velkommen = new Velkommen(m_tenester->innstillingar(), m_tenester->untis(),
                                         m_tenester->oppdatering(), this);
         // Passing the page runs this appearance step again.
         connect(velkommen, &Velkommen::erLukka, this, &AppKontroller::harVist);

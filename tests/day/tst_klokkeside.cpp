@@ -171,7 +171,7 @@ private slots:
                                      "document.getElementById('kopleKnapp').click()")
                           .arg(kode));
         QTRY_COMPARE_WITH_TIMEOUT(m_økt->talKopla(), 1, 10000);
-        QVERIFY(m_standard.liste(Klokkeparing::einingarNøkkel)
+        QVERIFY(m_standard.liste(Innstillingar::klokkeEiningarNøkkel)
                     ->value(0)
                     .toString()
                     .contains(QStringLiteral("\"namn\":\"Testklokke\"")));

@@ -3,6 +3,7 @@
 
 #include "TestMiljo.h"
 #include "day/TimeplanController.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Tidskjelde.h"
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(d->lagraNamn(), (QStringList{"Norsk", "Skjult", "Matte"}));
         QCOMPARE(d->lagra().last().romnummer, QStringLiteral("B12"));
 
-        QVERIFY(Timeplanlager::vekslaSkalViseSkjulteFag(d->standard));
+        QVERIFY(Innstillingar(d->standard).vekslaSkalViseSkjulteFag());
         d->dag.lastInn();
         QCOMPARE(namn(d->dag.celler()), (QStringList{"Skjult", "Matte", "Norsk"}));
         QVERIFY(d->dag.haldneAttende().isEmpty());
@@ -249,11 +250,11 @@ private slots:
         QVERIFY(!d->dag.addKnappSkjult());
 
         // The button follows the link both ways, as soon as it is stored or removed.
-        QVERIFY(Timeplanlager::settUntiskonto(d->standard, WebUntisKonto{"s", 1, "skule", "1A"}));
+        QVERIFY(Innstillingar(d->standard).setUntiskonto(WebUntisKonto{"s", 1, "skule", "1A"}));
         QVERIFY(d->dag.addKnappSkjult());
         d->dag.trykktePaAdd();
         QCOMPARE(opne.count(), 1);
-        QVERIFY(Timeplanlager::fjernUntiskonto(d->standard));
+        QVERIFY(Innstillingar(d->standard).fjernUntiskonto());
         QVERIFY(!d->dag.addKnappSkjult());
         QCOMPARE(skjult.count(), 2);
         d->dag.trykktePaAdd();
@@ -263,7 +264,7 @@ private slots:
     void lenkjaDagStartarMedSkjultKnapp() {
         const QString mappe = m_miljø.nyMappe();
         Lager standard(mappe + "/standard.ini");
-        QVERIFY(Timeplanlager::settUntiskonto(standard, WebUntisKonto{"s", 1, "skule", "1A"}));
+        QVERIFY(Innstillingar(standard).setUntiskonto(WebUntisKonto{"s", 1, "skule", "1A"}));
         Dagoppsett d(mappe);
         QVERIFY(d.dag.addKnappSkjult());
     }
@@ -282,9 +283,9 @@ private slots:
 
         QVERIFY(d->skjulte.leggTil(matte));
         QCOMPARE(namn(d->dag.celler()), QStringList{"Norsk"});
-        QVERIFY(Timeplanlager::vekslaSkalViseSkjulteFag(d->standard));
+        QVERIFY(Innstillingar(d->standard).vekslaSkalViseSkjulteFag());
         QCOMPARE(namn(d->dag.celler()), (QStringList{"Matte", "Norsk"}));
-        QVERIFY(Timeplanlager::vekslaSkalViseSkjulteFag(d->standard));
+        QVERIFY(Innstillingar(d->standard).vekslaSkalViseSkjulteFag());
         QCOMPARE(namn(d->dag.celler()), QStringList{"Norsk"});
 
         // Replacing the whole store (a file import) is seen too, the hidden list included.

@@ -5,6 +5,7 @@
 #include "TestMiljo.h"
 #include "menu/Appikon.h"
 #include "menu/Temaikon.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 
 #include <QDirIterator>
@@ -74,7 +75,7 @@ private slots:
         QFETCH(int, indeks);
         Lager standard(m_miljø.nyMappe() + "/s.ini");
         if (lagra.isValid())
-            QVERIFY(standard.set(Appikon::nøkkel, lagra));
+            QVERIFY(standard.set(Innstillingar::altIkonNavnNøkkel, lagra));
         const Appikon appikon(standard);
         QCOMPARE(appikon.valdIndeks(), indeks);
         QCOMPARE(appikon.valdEtikett(), appikon.etikettar().at(indeks));
@@ -87,7 +88,7 @@ private slots:
         QSignalSpy endra(&appikon, &Appikon::valdEndra);
         QVERIFY(standard.set("SkalViseSkjulteFag", true));
         QCOMPARE(endra.count(), 0);
-        QVERIFY(standard.set(Appikon::nøkkel, "Gum"));
+        QVERIFY(standard.set(Innstillingar::altIkonNavnNøkkel, "Gum"));
         QCOMPARE(endra.count(), 1);
         QCOMPARE(appikon.valdIndeks(), 6);
     }
@@ -111,7 +112,7 @@ private slots:
         QVERIFY(appikon.valdeIkon(indeks));
         QCOMPARE(stdout_.linjer(""), (QStringList{"Endra ikon", ""}));
         QCOMPARE(endra.count(), 1);
-        QCOMPARE(Lager(standard.filsti()).verdi(Appikon::nøkkel), lagra);
+        QCOMPARE(Lager(standard.filsti()).verdi(Innstillingar::altIkonNavnNøkkel), lagra);
         QCOMPARE(appikon.valdIndeks(), indeks);
         QCOMPARE(vindaugsikon(16), Appikon::teikning(indeks, 16));
         QCOMPARE(vindaugsikon(256), Appikon::teikning(indeks, 256));

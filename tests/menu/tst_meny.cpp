@@ -151,7 +151,7 @@ private slots:
         QSignalSpy endra(rad, &MenyCelleData::endra);
         rad->trykk();
         QCOMPARE(endra.count(), 1);
-        QVERIFY(Timeplanlager::skalViseSkjulteFag(m_tenester->standard()));
+        QVERIFY(m_tenester->innstillingar().skalViseSkjulteFag());
         QCOMPARE(rad->undertittel(), QStringLiteral("Viser skjulte fag: Ja"));
         QCOMPARE(rad->knappTittel(), QStringLiteral("Skjul"));
     }
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(lukk.count(), 0);
         QCOMPARE(Omsetjing::iBruk(), språkFør);
         QCOMPARE(m.nyttIkonMeny()->undertittel(), tekstFør);
-        QVERIFY(!Timeplanlager::skalViseSkjulteFag(sperra));
+        QVERIFY(!Innstillingar(sperra).skalViseSkjulteFag());
         QCOMPARE(m.visSkjulteFagMeny()->knappTittel(), QStringLiteral("Vis"));
     }
 
@@ -320,7 +320,7 @@ private slots:
         const auto m = meny();
         QSignalSpy lukk(m.get(), &MenyController::lukk);
         m->fjernWebUntis();
-        QVERIFY(!Timeplanlager::untiskonto(m_tenester->standard()));
+        QVERIFY(!m_tenester->innstillingar().untiskonto());
         QCOMPARE(Timeplanlager::lesDag(m_tenester->gruppe(), "man")->size(), 0);
         QCOMPARE(lukk.count(), 1);
     }
@@ -378,14 +378,14 @@ private slots:
         QCOMPARE(k->talEiningar(), 1);
         k->gloymStadfesta();
         QCOMPARE(k->talEiningar(), 0);
-        QVERIFY(!m_tenester->standard().har(Klokkeparing::einingarNøkkel));
+        QVERIFY(!m_tenester->standard().har(Innstillingar::klokkeEiningarNøkkel));
         QCOMPARE(m->klokkeMeny()->undertittel(),
                  QStringLiteral("Vis timeplanen på telefonen eller klokka di."));
 
         // The switch writes the setting, and the channel moves at once.
         QSignalSpy adresse(k, &KlokkeKontroller::adresseEndra);
         k->setLokaltNett(true);
-        QVERIFY(Innstillingar::klokkeLokaltNett(m_tenester->standard()));
+        QVERIFY(m_tenester->innstillingar().klokkeLokaltNett());
         QVERIFY(k->lokaltNett());
         QVERIFY(adresse.count() > 0);
         QVERIFY(k->lyttar());
@@ -445,7 +445,7 @@ private slots:
         const QString kanonisk = QDir(m_miljø->sti("sky/durmo")).canonicalPath();
         m->skyMappeValt(QUrl::fromLocalFile(m_miljø->sti("sky/../sky/durmo")));
         QCOMPARE(feil.count(), 0);
-        QCOMPARE(Innstillingar::skyMappe(m_tenester->standard()), kanonisk);
+        QCOMPARE(m_tenester->innstillingar().skyMappe(), kanonisk);
         QVERIFY(
             !m_tenester->standard().tekst(Innstillingar::skyEiningNøkkel).value_or("").isEmpty());
         QCOMPARE(rad->undertittel(), QStringLiteral("Mappe: ") + kanonisk);
@@ -454,7 +454,7 @@ private slots:
         m->skyMappeValt(QUrl::fromLocalFile(m_miljø->sti("ingen")));
         QCOMPARE(feil.count(), 1);
         QVERIFY(feil.at(0).at(1).toString().startsWith(QStringLiteral("Finn ikkje mappa ")));
-        QCOMPARE(Innstillingar::skyMappe(m_tenester->standard()), kanonisk);
+        QCOMPARE(m_tenester->innstillingar().skyMappe(), kanonisk);
 
         rad->trykk();
         QCOMPARE(skyval.count(), 1);
@@ -489,7 +489,7 @@ private slots:
         m->endreKlasseForWebUntis();
         QTest::qWait(500);
         QCOMPARE(val.count(), 0);
-        QCOMPARE(Timeplanlager::untiskonto(m_tenester->standard())->klasse, 31);
+        QCOMPARE(m_tenester->innstillingar().untiskonto()->klasse, 31);
 
         m_tenester->untis().overstyrAdresse(tenar.basisadresse().toString());
         m->endreKlasseForWebUntis();
@@ -499,12 +499,12 @@ private slots:
         QSignalSpy vis(m.get(), &MenyController::visLasting);
         m->klasseValt(1);
         QCOMPARE(vis.count(), 1);
-        QCOMPARE(Timeplanlager::untiskonto(m_tenester->standard())->klasse, 31);
+        QCOMPARE(m_tenester->innstillingar().untiskonto()->klasse, 31);
         // Once the week is in, the overlay is told to go; the row follows when it has gone.
         auto *lasting = vis.at(0).at(0).value<LoadingKontroller *>();
         QVERIFY(lasting);
         QTRY_VERIFY_WITH_TIMEOUT(lasting->lukkar(), ventetid);
-        QCOMPARE(Timeplanlager::untiskonto(m_tenester->standard())->klasse, 32);
+        QCOMPARE(m_tenester->innstillingar().untiskonto()->klasse, 32);
         QCOMPARE(Timeplanlager::lesDag(m_tenester->gruppe(), "fre")->at(0).fagnavn,
                  QStringLiteral("Matematikk"));
         QCOMPARE(rad.count(), 0);
@@ -553,7 +553,7 @@ private slots:
             QCOMPARE(feil.at(0).at(1).toString(),
                      QStringLiteral("Kunne ikkje hente veka til 2STB: TjenarFeil. Klassen er "
                                     "ikkje bytt; prøv att seinare."));
-        QCOMPARE(Timeplanlager::untiskonto(m_tenester->standard())->klasse, 31);
+        QCOMPARE(m_tenester->innstillingar().untiskonto()->klasse, 31);
         QCOMPARE(Timeplanlager::lesDag(m_tenester->gruppe(), "fre")->at(0).fagnavn,
                  QStringLiteral("Gamal"));
         QCOMPARE(m->webUntisEndreKlasseMeny()->undertittel(),

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TestMiljo.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "sync/LanguageManager.h"
 #include "sync/Omsetjing.h"
@@ -27,26 +28,26 @@ private slots:
     }
 
     void regionalSystemkodeVertLagra() {
-        QVERIFY(m_standard->set(LanguageManager::appleLanguages, QStringList{"nn-NO", "en"}));
+        QVERIFY(m_standard->set(Innstillingar::foretrekteSpråkNøkkel, QStringList{"nn-NO", "en"}));
         LanguageManager språk(*m_standard);
         språk.setupCurrentLanguage();
         QCOMPARE(språk.currentLanguageCode(), std::optional(QStringLiteral("nn-NO")));
         QCOMPARE(språk.currentLanguageIndex(), 0);
         QCOMPARE(språk.currentLanguageString(), QString());
-        QCOMPARE(Lager(m_standard->filsti()).liste(LanguageManager::appleLanguages),
+        QCOMPARE(Lager(m_standard->filsti()).liste(Innstillingar::foretrekteSpråkNøkkel),
                  std::optional(QVariantList{QStringLiteral("nn-NO")}));
-        QVERIFY(!Lager(m_standard->filsti()).boolVerdi(LanguageManager::forceRightToLeft));
-        QVERIFY(Lager(m_standard->filsti()).har(LanguageManager::appleTextDirection));
+        QVERIFY(!Lager(m_standard->filsti()).boolVerdi(Innstillingar::høgreTilVenstreNøkkel));
+        QVERIFY(Lager(m_standard->filsti()).har(Innstillingar::tekstretningNøkkel));
     }
 
     void lagraKodeVinnOverSystemet() {
-        QVERIFY(m_standard->set(Omsetjing::språkNøkkel, QStringLiteral("en")));
-        QVERIFY(m_standard->set(LanguageManager::appleLanguages, QStringList{"nb"}));
+        QVERIFY(m_standard->set(Innstillingar::språkNøkkel, QStringLiteral("en")));
+        QVERIFY(m_standard->set(Innstillingar::foretrekteSpråkNøkkel, QStringList{"nb"}));
         LanguageManager språk(*m_standard);
         språk.setupCurrentLanguage();
         QCOMPARE(importfeil(), QStringLiteral("This file can't be imported."));
         QCOMPARE(språk.currentLanguageString(), QStringLiteral("English"));
-        QCOMPARE(m_standard->liste(LanguageManager::appleLanguages),
+        QCOMPARE(m_standard->liste(Innstillingar::foretrekteSpråkNøkkel),
                  std::optional(QVariantList{QStringLiteral("en")}));
     }
 
@@ -63,7 +64,7 @@ private slots:
         QCOMPARE(importfeil(), QStringLiteral("Denne fila kan ikkje importerast."));
         QCOMPARE(språk.currentLanguageIndex(), 2);
         QCOMPARE(endra.count(), 3);
-        QVERIFY(!m_standard->har(LanguageManager::appleLanguages));
+        QVERIFY(!m_standard->har(Innstillingar::foretrekteSpråkNøkkel));
     }
 
     void indeksUtanforGjerIngenting() {
