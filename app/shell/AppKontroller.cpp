@@ -10,7 +10,6 @@
 #include "menu/MenyController.h"
 #include "model/Dag.h"
 #include "model/Tidskjelde.h"
-#include "model/Timeplanlager.h"
 #include "sync/LanguageManager.h"
 
 #include <QQmlEngine>

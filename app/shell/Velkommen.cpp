@@ -5,10 +5,9 @@
 
 #include "menu/untis/UntisKoplingKontroller.h"
 #include "menu/untis/WebUntisOppdatering.h"
-#include "model/Lager.h"
+#include "model/Innstillingar.h"
 #include "model/Logg.h"
 #include "model/Programfiler.h"
-#include "model/Timeplanlager.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

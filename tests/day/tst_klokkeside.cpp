@@ -63,6 +63,7 @@ class TstKlokkeside : public QObject {
     Q_OBJECT
     TestMiljo m_miljø;
     Lager m_standard{Lager::standardSti()};
+    Innstillingar m_innstillingar{m_standard};
     QObject m_delegat;
     std::unique_ptr<Klokkeokt> m_økt;
     std::unique_ptr<QWebEngineProfile> m_profil;
@@ -70,7 +71,7 @@ class TstKlokkeside : public QObject {
     QString m_adresse;
 
     void startØkt() {
-        m_økt = std::make_unique<Klokkeokt>(m_standard);
+        m_økt = std::make_unique<Klokkeokt>(m_innstillingar);
         m_økt->aktiver(&m_delegat);
     }
 

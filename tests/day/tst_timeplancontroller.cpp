@@ -35,8 +35,9 @@ struct Dagoppsett {
     explicit Dagoppsett(const QString &mappe)
         : gruppe(mappe + "/gruppe.ini")
         , standard(mappe + "/standard.ini")
+        , innstillingar(standard)
         , skjulte(gruppe)
-        , dag(gruppe, standard, skjulte) {
+        , dag(gruppe, innstillingar, skjulte) {
         dag.setDag(QStringLiteral("tys"));
     }
     QList<FagCelleData> lagra() const {
@@ -45,6 +46,7 @@ struct Dagoppsett {
     QStringList lagraNamn() const { return namn(lagra()); }
     Lager gruppe;
     Lager standard;
+    Innstillingar innstillingar;
     SkjulteFagMirror skjulte;
     TimeplanController dag;
 };
@@ -140,7 +142,7 @@ private slots:
         QCOMPARE(d->lagraNamn(), (QStringList{"Norsk", "Skjult", "Matte"}));
         QCOMPARE(d->lagra().last().romnummer, QStringLiteral("B12"));
 
-        QVERIFY(Innstillingar(d->standard).vekslaSkalViseSkjulteFag());
+        QVERIFY(d->innstillingar.vekslaSkalViseSkjulteFag());
         d->dag.lastInn();
         QCOMPARE(namn(d->dag.celler()), (QStringList{"Skjult", "Matte", "Norsk"}));
         QVERIFY(d->dag.haldneAttende().isEmpty());
@@ -250,11 +252,11 @@ private slots:
         QVERIFY(!d->dag.addKnappSkjult());
 
         // The button follows the link both ways, as soon as it is stored or removed.
-        QVERIFY(Innstillingar(d->standard).setUntiskonto(WebUntisKonto{"s", 1, "skule", "1A"}));
+        QVERIFY(d->innstillingar.setUntiskonto(WebUntisKonto{"s", 1, "skule", "1A"}));
         QVERIFY(d->dag.addKnappSkjult());
         d->dag.trykktePaAdd();
         QCOMPARE(opne.count(), 1);
-        QVERIFY(Innstillingar(d->standard).fjernUntiskonto());
+        QVERIFY(d->innstillingar.fjernUntiskonto());
         QVERIFY(!d->dag.addKnappSkjult());
         QCOMPARE(skjult.count(), 2);
         d->dag.trykktePaAdd();
@@ -283,9 +285,9 @@ private slots:
 
         QVERIFY(d->skjulte.leggTil(matte));
         QCOMPARE(namn(d->dag.celler()), QStringList{"Norsk"});
-        QVERIFY(Innstillingar(d->standard).vekslaSkalViseSkjulteFag());
+        QVERIFY(d->innstillingar.vekslaSkalViseSkjulteFag());
         QCOMPARE(namn(d->dag.celler()), (QStringList{"Matte", "Norsk"}));
-        QVERIFY(Innstillingar(d->standard).vekslaSkalViseSkjulteFag());
+        QVERIFY(d->innstillingar.vekslaSkalViseSkjulteFag());
         QCOMPARE(namn(d->dag.celler()), QStringList{"Norsk"});
 
         // Replacing the whole store (a file import) is seen too, the hidden list included.

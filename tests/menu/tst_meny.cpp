@@ -69,7 +69,7 @@ class TstMeny : public QObject {
     std::unique_ptr<LanguageManager> m_språk;
 
     std::unique_ptr<MenyController> meny() {
-        return std::make_unique<MenyController>(m_tenester->gruppe(), m_tenester->standard(),
+        return std::make_unique<MenyController>(m_tenester->gruppe(), m_tenester->innstillingar(),
                                                 m_tenester->untis(), m_tenester->oppdatering(),
                                                 *m_språk, m_tenester->klokke());
     }
@@ -92,7 +92,7 @@ private slots:
         // The watch channel takes a free port when a test activates it.
         QVERIFY(Lager(Lager::standardSti()).set(Innstillingar::klokkePortNøkkel, 0));
         m_tenester = std::make_unique<Tenester>();
-        m_språk = std::make_unique<LanguageManager>(m_tenester->standard());
+        m_språk = std::make_unique<LanguageManager>(m_tenester->innstillingar());
     }
     void cleanup() {
         m_språk.reset();
@@ -191,8 +191,9 @@ private slots:
     void mislukkaValVertSagt() {
         QFETCH(QString, val);
         Lager sperra(m_miljø->nyMappe());
-        LanguageManager språk(sperra);
-        MenyController m(m_tenester->gruppe(), sperra, m_tenester->untis(),
+        Innstillingar innstillingar(sperra);
+        LanguageManager språk(innstillingar);
+        MenyController m(m_tenester->gruppe(), innstillingar, m_tenester->untis(),
                          m_tenester->oppdatering(), språk, m_tenester->klokke());
         QSignalSpy feil(&m, &MenyController::visFeil);
         QSignalSpy lukk(&m, &MenyController::lukk);
@@ -209,7 +210,7 @@ private slots:
         QCOMPARE(lukk.count(), 0);
         QCOMPARE(Omsetjing::iBruk(), språkFør);
         QCOMPARE(m.nyttIkonMeny()->undertittel(), tekstFør);
-        QVERIFY(!Innstillingar(sperra).skalViseSkjulteFag());
+        QVERIFY(!innstillingar.skalViseSkjulteFag());
         QCOMPARE(m.visSkjulteFagMeny()->knappTittel(), QStringLiteral("Vis"));
     }
 
@@ -218,7 +219,7 @@ private slots:
     void filerOgReset() {
         QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {fag("Matte")}));
         QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "tys", {}));
-        TimeplanController fredag(m_tenester->gruppe(), m_tenester->standard(),
+        TimeplanController fredag(m_tenester->gruppe(), m_tenester->innstillingar(),
                                   m_tenester->skjulte());
         fredag.setDag("fre");
         fredag.lastInn();
@@ -404,7 +405,8 @@ private slots:
     // the switch bound to the setting goes back, and the screen says why.
     void lokaltNettSomIkkjeKanLagrast() {
         Lager sperra(m_miljø->nyMappe());
-        KlokkeKontroller k(m_tenester->klokke(), sperra);
+        Innstillingar innstillingar(sperra);
+        KlokkeKontroller k(m_tenester->klokke(), innstillingar);
         QSignalSpy endra(&k, &KlokkeKontroller::lokaltNettEndra);
         QSignalSpy feil(&k, &KlokkeKontroller::visFeil);
         k.setLokaltNett(true);
@@ -421,7 +423,7 @@ private slots:
                                            int(oppteken.serverPort())));
         QObject dagside;
         m_tenester->klokke().aktiver(&dagside);
-        KlokkeKontroller k(m_tenester->klokke(), m_tenester->standard());
+        KlokkeKontroller k(m_tenester->klokke(), m_tenester->innstillingar());
         QVERIFY(!k.lyttar());
         QCOMPARE(k.adresse(), QString());
         QVERIFY(k.lyttarIkkjeTekst().contains(QString::number(oppteken.serverPort())));

@@ -46,11 +46,9 @@ class TstVelkommen : public QObject {
     TestMiljo m_miljø;
     std::unique_ptr<Tenester> m_tenester;
 
-    bool harSettOppsett() const {
-        return m_tenester->innstillingar().harSettOppsett();
-    }
+    bool harSettOppsett() const { return m_tenester->innstillingar().harSettOppsett(); }
     std::unique_ptr<Velkommen> lagVelkommen() {
-        return std::make_unique<Velkommen>(m_tenester->standard(), m_tenester->untis(),
+        return std::make_unique<Velkommen>(m_tenester->innstillingar(), m_tenester->untis(),
                                            m_tenester->oppdatering());
     }
 
@@ -195,7 +193,8 @@ private slots:
         const QString tenar = avbryt ? QStringLiteral("http://127.0.0.1:%1").arg(heng.serverPort())
                                      : QStringLiteral("http://127.0.0.1:1");
         if (medKopling)
-            QVERIFY(m_tenester->innstillingar().setUntiskonto({"skule", 31, "testskulen", "2STA", tenar}));
+            QVERIFY(m_tenester->innstillingar().setUntiskonto(
+                {"skule", 31, "testskulen", "2STA", tenar}));
         const auto velkommen = lagVelkommen();
         QSignalSpy lukk(velkommen.get(), &Velkommen::lukk);
         QSignalSpy kopling(velkommen.get(), &Velkommen::visKopling);

@@ -21,15 +21,17 @@ class TstLanguageManager : public QObject {
     Q_OBJECT
     TestMiljo m_miljø;
     std::unique_ptr<Lager> m_standard;
+    std::unique_ptr<Innstillingar> m_innstillingar;
 
 private slots:
     void init() {
         m_standard = std::make_unique<Lager>(m_miljø.nyMappe() + QStringLiteral("/standard.ini"));
+        m_innstillingar = std::make_unique<Innstillingar>(*m_standard);
     }
 
     void regionalSystemkodeVertLagra() {
         QVERIFY(m_standard->set(Innstillingar::foretrekteSpråkNøkkel, QStringList{"nn-NO", "en"}));
-        LanguageManager språk(*m_standard);
+        LanguageManager språk(*m_innstillingar);
         språk.setupCurrentLanguage();
         QCOMPARE(språk.currentLanguageCode(), std::optional(QStringLiteral("nn-NO")));
         QCOMPARE(språk.currentLanguageIndex(), 0);
@@ -43,7 +45,7 @@ private slots:
     void lagraKodeVinnOverSystemet() {
         QVERIFY(m_standard->set(Innstillingar::språkNøkkel, QStringLiteral("en")));
         QVERIFY(m_standard->set(Innstillingar::foretrekteSpråkNøkkel, QStringList{"nb"}));
-        LanguageManager språk(*m_standard);
+        LanguageManager språk(*m_innstillingar);
         språk.setupCurrentLanguage();
         QCOMPARE(importfeil(), QStringLiteral("This file can't be imported."));
         QCOMPARE(språk.currentLanguageString(), QStringLiteral("English"));
@@ -52,7 +54,7 @@ private slots:
     }
 
     void valAvSpraakVerkarMedEin() {
-        LanguageManager språk(*m_standard);
+        LanguageManager språk(*m_innstillingar);
         QSignalSpy endra(&språk, &LanguageManager::spraakEndra);
         språk.saveLanguageByIndex(1);
         QCOMPARE(importfeil(), QStringLiteral("Denne filen kan ikke importeres."));
@@ -68,7 +70,7 @@ private slots:
     }
 
     void indeksUtanforGjerIngenting() {
-        LanguageManager språk(*m_standard);
+        LanguageManager språk(*m_innstillingar);
         språk.saveLanguageByIndex(1);
         språk.saveLanguageByIndex(3);
         språk.saveLanguageByIndex(-1);

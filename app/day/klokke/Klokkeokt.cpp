@@ -6,7 +6,6 @@
 #include "day/klokke/Klokkemeldingar.h"
 
 #include "model/Innstillingar.h"
-#include "model/Lager.h"
 #include "model/Logg.h"
 
 #include <QFile>

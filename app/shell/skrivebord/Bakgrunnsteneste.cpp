@@ -5,6 +5,7 @@
 
 #include "model/Appid.h"
 #include "model/Dag.h"
+#include "model/Innstillingar.h"
 #include "model/Logg.h"
 #include "shell/Tenester.h"
 #include "shell/skrivebord/Tenestefiler.h"
