@@ -74,8 +74,8 @@ class TstMeny : public QObject {
                                                 *m_språk, m_tenester->klokke());
     }
     void kople(qint64 klasse = 31) {
-        QVERIFY(Timeplanlager::settUntiskonto(
-            m_tenester->standard(), WebUntisKonto{"\"c2t1bGU=\"", klasse, "skule", "2STA"}));
+        QVERIFY(m_tenester->innstillingar().setUntiskonto(
+            WebUntisKonto{"\"c2t1bGU=\"", klasse, "skule", "2STA"}));
     }
     QString skriv(const QString &namn, const QByteArray &innhald) {
         const QString sti = m_miljø->sti(namn);

@@ -247,7 +247,8 @@ private slots:
         // The launch refresh of a linked class asks a port where nothing answers.
         m_tenester->untis().overstyrAdresse(QStringLiteral("http://127.0.0.1:1"));
         if (kopla)
-            QVERIFY(m_tenester->innstillingar().setUntiskonto(WebUntisKonto{"s", 31, "skule", "2STA"}));
+            QVERIFY(
+                m_tenester->innstillingar().setUntiskonto(WebUntisKonto{"s", 31, "skule", "2STA"}));
         QQmlApplicationEngine motor;
         QQuickWindow *vindauge = opne(motor, storleik);
         QVERIFY(vindauge);

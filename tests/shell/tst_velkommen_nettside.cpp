@@ -187,8 +187,7 @@ private slots:
         QMetaObject::invokeMethod(
             webView, "runJavaScript",
             Q_ARG(QString, QStringLiteral("document.getElementById('komIGang').click()")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_tenester->innstillingar().harSettOppsett(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_tenester->innstillingar().harSettOppsett(), 10000);
         QTRY_VERIFY(!finn(vindauge->contentItem(), QStringLiteral("webView")));
         QTRY_VERIFY_WITH_TIMEOUT(rot() && !rot()->coverSynleg(), 15000);
         QCOMPARE(åtvaringar, QStringList());
