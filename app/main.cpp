@@ -4,10 +4,10 @@
 #include "menu/Appikon.h"
 #include "model/Appid.h"
 #include "model/Dag.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Logg.h"
 #include "model/Programfiler.h"
-#include "model/Timeplanlager.h"
 #include "shell/FyrsteBilete.h"
 #include "shell/Kommandolinje.h"
 #include "shell/Tenester.h"
@@ -59,7 +59,7 @@ int kommandolinje(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("durmo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DURMO_VERSION));
     Tenester tenester;
-    Omsetjing::bruk(tenester.standard().tekst(Omsetjing::språkNøkkel));
+    Omsetjing::bruk(tenester.innstillingar().språk());
     return Kommandolinje(tenester).køyr(QCoreApplication::arguments().mid(1));
 }
 
@@ -68,7 +68,8 @@ int kommandolinje(int argc, char *argv[]) {
 // run: once it has been passed, nothing of the web engine is loaded. Run as root, the engine
 // will not start inside its sandbox, so the sandbox is switched off for the local page then.
 void førebuVelkommen() {
-    if (Lager(Lager::standardSti()).boolVerdi(Timeplanlager::harSettOppsett))
+    Lager standard(Lager::standardSti());
+    if (Innstillingar(standard).harSettOppsett())
         return;
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
@@ -88,7 +89,7 @@ int vindauge(int argc, char *argv[], bool vis) {
     const QString dag = vis && argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const std::optional<Dag> startdag = dagFraTekst(dag);
     if (vis && (argc > 3 || (argc == 3 && !startdag))) {
-        Omsetjing::bruk(tenester.standard().tekst(Omsetjing::språkNøkkel));
+        Omsetjing::bruk(tenester.innstillingar().språk());
         std::fprintf(stderr, "%s\n", qUtf8Printable(Kommandolinje::visBruk()));
         return 2;
     }
@@ -97,7 +98,7 @@ int vindauge(int argc, char *argv[], bool vis) {
         return 0;
     if (startdag)
         tenester.setStartside(int(*startdag));
-    QGuiApplication::setWindowIcon(Appikon::ikon(Appikon::indeks(tenester.standard())));
+    QGuiApplication::setWindowIcon(Appikon::ikon(Appikon::indeks(tenester.innstillingar())));
     tenester.følgLagerfilene();
     tenester.registrerForQml();
     QQmlApplicationEngine motor;

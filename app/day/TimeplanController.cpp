@@ -86,15 +86,20 @@ QList<FagCelleData> iLagraRekkjefølgje(const QList<FagCelleData> &lagra,
 
 } // namespace
 
-TimeplanController::TimeplanController(Lager &gruppe, Lager &standard, SkjulteFagMirror &skjulte,
-                                       QObject *parent)
+TimeplanController::TimeplanController(Lager &gruppe, Innstillingar &innstillingar,
+                                       SkjulteFagMirror &skjulte, QObject *parent)
     : QObject(parent)
     , m_gruppe(gruppe)
-    , m_standard(standard)
+    , m_innstillingar(innstillingar)
     , m_skjulte(skjulte)
-    , m_addKnappSkjult(Timeplanlager::untiskonto(standard).has_value()) {
+    , m_addKnappSkjult(innstillingar.untiskonto().has_value()) {
     connect(&m_gruppe, &Lager::endra, this, &TimeplanController::gruppeEndra);
-    connect(&m_standard, &Lager::endra, this, &TimeplanController::standardEndra);
+    connect(&m_innstillingar, &Innstillingar::untiskontoEndra, this,
+            &TimeplanController::untiskontoBytt);
+    connect(&m_innstillingar, &Innstillingar::skalViseSkjulteFagEndra, this, [this] {
+        if (!m_dag.isEmpty())
+            oppdaterTittel();
+    });
     m_angreTid.setSingleShot(true);
     m_angreTid.setInterval(angreMs);
     connect(&m_angreTid, &QTimer::timeout, this, &TimeplanController::gløymFjerna);
@@ -109,13 +114,9 @@ void TimeplanController::gruppeEndra(const QString &nøkkel) {
         oppdaterTittel();
 }
 
-void TimeplanController::standardEndra(const QString &nøkkel) {
-    if (nøkkel == Timeplanlager::untiskontoNøkkel) {
-        oppdaterAddKnapp();
-        emit untiskontoEndra();
-    } else if (nøkkel == Timeplanlager::skalViseSkjulteFagNøkkel && !m_dag.isEmpty()) {
-        oppdaterTittel();
-    }
+void TimeplanController::untiskontoBytt() {
+    oppdaterAddKnapp();
+    emit untiskontoEndra();
 }
 
 void TimeplanController::setDag(const QString &dag) {
@@ -186,7 +187,7 @@ void TimeplanController::oppfrisk() {
     const QStringList skjulte = m_skjulte.hentSkjulte();
     Dagsordning::Sortert sortert = Dagsordning::sorter(
         m_dagliste, QSet<QString>(skjulte.cbegin(), skjulte.cend()),
-        Timeplanlager::skalViseSkjulteFag(m_standard), Dagsordning::minutt(Tidskjelde::no()));
+        m_innstillingar.skalViseSkjulteFag(), Dagsordning::minutt(Tidskjelde::no()));
     m_celler = std::move(sortert.viste);
     m_haldneAttende = std::move(sortert.haldneAttende);
     Dagsordning::Gruppering gruppering = Dagsordning::grupper(m_celler);
@@ -310,7 +311,7 @@ bool TimeplanController::vekslaSkjult(const FagCelleData &fag) {
 }
 
 bool TimeplanController::harUntiskonto() const {
-    return Timeplanlager::untiskonto(m_standard).has_value();
+    return m_innstillingar.untiskonto().has_value();
 }
 
 void TimeplanController::aktiverKlokke(Klokkeokt &økt) {

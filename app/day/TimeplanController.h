@@ -17,6 +17,7 @@
 #include <optional>
 
 class Klokkeokt;
+class Innstillingar;
 class Lager;
 class SkjulteFagMirror;
 
@@ -50,7 +51,7 @@ public:
     // For each shown lesson: the size of its start-time group and whether it is the last one.
     using MultiCeller = Dagsordning::MultiCeller;
 
-    TimeplanController(Lager &gruppe, Lager &standard, SkjulteFagMirror &skjulte,
+    TimeplanController(Lager &gruppe, Innstillingar &innstillingar, SkjulteFagMirror &skjulte,
                        QObject *parent = nullptr);
 
     QString dag() const { return m_dag; }
@@ -150,11 +151,11 @@ private:
     void oppdaterAddKnapp();
     void gløymFjerna();
     void gruppeEndra(const QString &nøkkel);
-    void standardEndra(const QString &nøkkel);
+    void untiskontoBytt();
     void sendReferatTilKlokka();
 
     Lager &m_gruppe;
-    Lager &m_standard;
+    Innstillingar &m_innstillingar;
     SkjulteFagMirror &m_skjulte;
     QString m_dag;
     FagradModell m_rader;

@@ -4,7 +4,7 @@
 #include "Appikon.h"
 
 #include "Temaikon.h"
-#include "model/Lager.h"
+#include "model/Innstillingar.h"
 #include "model/Logg.h"
 
 #include <QFile>
@@ -37,13 +37,10 @@ const QStringList Appikon::namn{
 
 const QList<int> Appikon::storleikar{16, 22, 24, 32, 48, 64, 128, 256};
 
-Appikon::Appikon(Lager &standard, QObject *parent)
+Appikon::Appikon(Innstillingar &innstillingar, QObject *parent)
     : QObject(parent)
-    , m_standard(standard) {
-    connect(&m_standard, &Lager::endra, this, [this](const QString &endraNøkkel) {
-        if (endraNøkkel == nøkkel)
-            emit valdEndra();
-    });
+    , m_innstillingar(innstillingar) {
+    connect(&m_innstillingar, &Innstillingar::altIkonNavnEndra, this, &Appikon::valdEndra);
 }
 
 QStringList Appikon::etikettar() const {
@@ -68,8 +65,9 @@ std::optional<QString> Appikon::vel(int i) {
     std::optional<QString> feil;
     if (!gyldig(i))
         feil = QStringLiteral("Det finst ikkje noko appikon nummer %1").arg(i);
-    else if (!(i == 0 ? m_standard.fjern(nøkkel) : m_standard.set(nøkkel, namn.at(i))))
-        feil = QStringLiteral("Kunne ikkje lagre valet av appikon i %1").arg(m_standard.filsti());
+    else if (!m_innstillingar.setAltIkonNavn(i == 0 ? QString() : namn.at(i)))
+        feil =
+            QStringLiteral("Kunne ikkje lagre valet av appikon i %1").arg(m_innstillingar.filsti());
     if (feil) {
         Logg::linje(*feil);
         return feil;
@@ -92,8 +90,8 @@ std::optional<QString> Appikon::vel(int i) {
     return feil;
 }
 
-int Appikon::indeks(const Lager &standard) {
-    const qsizetype i = namn.indexOf(standard.tekst(nøkkel).value_or(QString()));
+int Appikon::indeks(const Innstillingar &innstillingar) {
+    const qsizetype i = namn.indexOf(innstillingar.altIkonNavn());
     return i < 0 ? 0 : int(i);
 }
 

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-class Lager;
+class Innstillingar;
 
 // The application icon: nine designs of one motif, of which the user chooses one. The choice is
 // kept under "altIkonNavn" in the standard store; no value there, or a name not in the list,
@@ -31,7 +31,6 @@ class Appikon : public QObject {
     Q_PROPERTY(int valdIndeks READ valdIndeks NOTIFY valdEndra)
     Q_PROPERTY(QString valdEtikett READ valdEtikett NOTIFY valdEndra)
 public:
-    static inline const QString nøkkel = QStringLiteral("altIkonNavn");
     // The name of the program's icon in icon themes, the same as its desktop entry's.
     static inline const QString temanamn = Appid::ikonnamn();
     // The icon names in the order they are offered.
@@ -39,12 +38,12 @@ public:
     // The sizes, in pixels, the icon is drawn at for windows and for the icon theme.
     static const QList<int> storleikar;
 
-    explicit Appikon(Lager &standard, QObject *parent = nullptr);
+    explicit Appikon(Innstillingar &innstillingar, QObject *parent = nullptr);
 
     // The translated labels and the images (URLs for Image) of the nine, in order.
     QStringList etikettar() const;
     QStringList bilete() const;
-    int valdIndeks() const { return indeks(m_standard); }
+    int valdIndeks() const { return indeks(m_innstillingar); }
     QString valdEtikett() const { return etikett(valdIndeks()); }
 
     // Stores icon `i`, sets it as the window icon and in the user's icon theme, and writes
@@ -55,7 +54,7 @@ public:
     std::optional<QString> vel(int i);
 
     // The stored choice's index, 0 without a known name.
-    static int indeks(const Lager &standard);
+    static int indeks(const Innstillingar &innstillingar);
     static QString etikett(int i);
     // The resource path of design `i`; `liten` gives the drawing made for 16 px.
     static QString sti(int i, bool liten = false);
@@ -67,5 +66,5 @@ signals:
     void valdEndra();
 
 private:
-    Lager &m_standard;
+    Innstillingar &m_innstillingar;
 };

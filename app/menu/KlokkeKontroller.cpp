@@ -6,13 +6,12 @@
 #include "day/klokke/Klokkeokt.h"
 #include "day/klokke/Klokkeparing.h"
 #include "model/Innstillingar.h"
-#include "model/Lager.h"
 #include "model/Lagringsfeil.h"
 
-KlokkeKontroller::KlokkeKontroller(Klokkeokt &okt, Lager &standard, QObject *parent)
+KlokkeKontroller::KlokkeKontroller(Klokkeokt &okt, Innstillingar &innstillingar, QObject *parent)
     : QObject(parent)
     , m_okt(okt)
-    , m_standard(standard) {
+    , m_innstillingar(innstillingar) {
     Klokkeparing *paring = m_okt.paring();
     connect(paring, &Klokkeparing::kodeEndra, this, &KlokkeKontroller::kodeEndra);
     // A pairing uses the code up before it stores the device; the status reads both.
@@ -22,10 +21,8 @@ KlokkeKontroller::KlokkeKontroller(Klokkeokt &okt, Lager &standard, QObject *par
     });
     connect(&m_okt, &Klokkeokt::talKoplaEndra, this, &KlokkeKontroller::einingarEndra);
     connect(&m_okt, &Klokkeokt::adresseEndra, this, &KlokkeKontroller::adresseEndra);
-    connect(&m_standard, &Lager::endra, this, [this](const QString &nøkkel) {
-        if (nøkkel == Innstillingar::klokkeLokaltNettNøkkel)
-            emit lokaltNettEndra();
-    });
+    connect(&m_innstillingar, &Innstillingar::klokkeLokaltNettEndra, this,
+            &KlokkeKontroller::lokaltNettEndra);
     lagKode();
 }
 
@@ -72,7 +69,7 @@ QString KlokkeKontroller::adresse() const {
 QString KlokkeKontroller::lyttarIkkjeTekst() const {
     return tr("Durmo lyttar ikkje etter einingar no. Kanskje er port %1 oppteken av eit anna "
               "program. Vel ein annan port med «durmo klokke PORT» i ein terminal.")
-        .arg(Innstillingar::klokkePort(m_standard));
+        .arg(m_innstillingar.klokkePort());
 }
 
 int KlokkeKontroller::talEiningar() const {
@@ -86,13 +83,13 @@ QString KlokkeKontroller::einingar() const {
 }
 
 bool KlokkeKontroller::lokaltNett() const {
-    return Innstillingar::klokkeLokaltNett(m_standard);
+    return m_innstillingar.klokkeLokaltNett();
 }
 
 void KlokkeKontroller::setLokaltNett(bool open) {
     if (open == lokaltNett())
         return;
-    if (!m_standard.set(Innstillingar::klokkeLokaltNettNøkkel, open)) {
+    if (!m_innstillingar.setKlokkeLokaltNett(open)) {
         // The switch goes back to what is stored.
         emit lokaltNettEndra();
         emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());

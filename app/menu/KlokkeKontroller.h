@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class Klokkeokt;
-class Lager;
+class Innstillingar;
 
 // The watch screen the menu opens: pairs a phone or watch with the timetable. It makes a fresh
 // code as it opens and shows it with the address to open on the device and how long the code
@@ -36,7 +36,7 @@ class KlokkeKontroller : public QObject {
     Q_PROPERTY(QString einingar READ einingar NOTIFY einingarEndra)
     Q_PROPERTY(bool lokaltNett READ lokaltNett WRITE setLokaltNett NOTIFY lokaltNettEndra)
 public:
-    KlokkeKontroller(Klokkeokt &okt, Lager &standard, QObject *parent = nullptr);
+    KlokkeKontroller(Klokkeokt &okt, Innstillingar &innstillingar, QObject *parent = nullptr);
 
     bool harKode() const;
     QString kode() const;
@@ -76,7 +76,7 @@ signals:
 
 private:
     Klokkeokt &m_okt;
-    Lager &m_standard;
+    Innstillingar &m_innstillingar;
     // The paired devices when the code was made: more once it has gone means it paired one.
     int m_einingarVedKode = 0;
     bool m_lukka = false;

@@ -13,10 +13,8 @@
 #include "day/klokke/Klokkeokt.h"
 #include "day/klokke/Klokkeparing.h"
 #include "model/Innstillingar.h"
-#include "model/Lager.h"
 #include "model/Lagringsfeil.h"
 #include "model/Logg.h"
-#include "model/Timeplanlager.h"
 #include "sync/LanguageManager.h"
 
 #include <QDir>
@@ -32,26 +30,24 @@ QString medVerdi(const QString &tekst, const QString &verdi) {
 
 } // namespace
 
-MenyController::MenyController(Lager &gruppe, Lager &standard, const UntisKlient &klient,
-                               WebUntisOppdatering &oppdatering, LanguageManager &språk,
-                               Klokkeokt &klokke, QObject *parent)
+MenyController::MenyController(Lager &gruppe, Innstillingar &innstillingar,
+                               const UntisKlient &klient, WebUntisOppdatering &oppdatering,
+                               LanguageManager &språk, Klokkeokt &klokke, QObject *parent)
     : QObject(parent)
     , m_gruppe(gruppe)
-    , m_standard(standard)
+    , m_innstillingar(innstillingar)
     , m_klient(klient)
     , m_oppdatering(oppdatering)
     , m_språk(språk)
     , m_klokke(klokke)
-    , m_appikon(new Appikon(standard, this)) {
+    , m_appikon(new Appikon(innstillingar, this)) {
     bygg();
     connect(m_appikon, &Appikon::valdEndra, m_nyttIkonMeny, &MenyCelleData::oppdaterCelle);
     connect(m_klokke.paring(), &Klokkeparing::einingarEndra, m_klokkeMeny,
             &MenyCelleData::oppdaterCelle);
     // `durmo sky` may choose the folder while the menu is open.
-    connect(&m_standard, &Lager::endra, this, [this](const QString &nøkkel) {
-        if (nøkkel == Innstillingar::skyMappeNøkkel)
-            m_synkroniseringMeny->oppdaterCelle();
-    });
+    connect(&m_innstillingar, &Innstillingar::skyMappeEndra, m_synkroniseringMeny,
+            &MenyCelleData::oppdaterCelle);
 }
 
 MenyCelleData *MenyController::leggTil(MenyCelleData::Innhald innhald) {
@@ -62,7 +58,7 @@ MenyCelleData *MenyController::leggTil(MenyCelleData::Innhald innhald) {
 }
 
 void MenyController::bygg() {
-    const bool kopla = Timeplanlager::untiskonto(m_standard).has_value();
+    const bool kopla = m_innstillingar.untiskonto().has_value();
 
     leggTil({tr("Språk"),
              medVerdi(tr("Vald språk"), m_språk.spraakIBruk()),
@@ -79,17 +75,17 @@ void MenyController::bygg() {
                  {},
                  nullptr,
                  "velNyttAppikon"});
-    m_visSkjulteFagMeny = leggTil(
-        {tr("Vis skjulte fag"),
-         {},
-         [this] {
-             return medVerdi(tr("Viser skjulte fag"),
-                             Timeplanlager::skalViseSkjulteFag(m_standard) ? tr("Ja") : tr("Nei"));
-         },
-         {},
-         [this] { return Timeplanlager::skalViseSkjulteFag(m_standard) ? tr("Skjul") : tr("Vis"); },
-         nullptr,
-         "toggleSkjulteFag"});
+    m_visSkjulteFagMeny =
+        leggTil({tr("Vis skjulte fag"),
+                 {},
+                 [this] {
+                     return medVerdi(tr("Viser skjulte fag"),
+                                     m_innstillingar.skalViseSkjulteFag() ? tr("Ja") : tr("Nei"));
+                 },
+                 {},
+                 [this] { return m_innstillingar.skalViseSkjulteFag() ? tr("Skjul") : tr("Vis"); },
+                 nullptr,
+                 "toggleSkjulteFag"});
     if (!kopla)
         leggTil({tr("Kople til WebUntis"),
                  tr("Importer timeplanen automatisk frå WebUntis"),
@@ -103,7 +99,7 @@ void MenyController::bygg() {
         tr("Endre klasse"),
         {},
         [this] {
-            const std::optional<WebUntisKonto> konto = Timeplanlager::untiskonto(m_standard);
+            const std::optional<WebUntisKonto> konto = m_innstillingar.untiskonto();
             return medVerdi(tr("Noverande klasse"), konto ? konto->klassenavn : QString());
         },
         tr("Endre klasse"),
@@ -160,14 +156,12 @@ void MenyController::bygg() {
         {tr("Synkronisering"),
          {},
          [this] {
-             const QString mappe = Innstillingar::skyMappe(m_standard);
+             const QString mappe = m_innstillingar.skyMappe();
              return mappe.isEmpty() ? tr("Ingen synkroniseringsmappe er vald.")
                                     : medVerdi(tr("Mappe"), mappe);
          },
          {},
-         [this] {
-             return Innstillingar::skyMappe(m_standard).isEmpty() ? tr("Vel mappe") : tr("Endre");
-         },
+         [this] { return m_innstillingar.skyMappe().isEmpty() ? tr("Vel mappe") : tr("Endre"); },
          nullptr,
          "velSynkronisering"});
 }
@@ -194,8 +188,7 @@ void MenyController::ikonValt(int indeks) {
 }
 
 void MenyController::toggleSkjulteFag() {
-    if (!m_standard.set(Timeplanlager::skalViseSkjulteFagNøkkel,
-                        !Timeplanlager::skalViseSkjulteFag(m_standard)))
+    if (!m_innstillingar.vekslaSkalViseSkjulteFag())
         visEndringaFeila();
     m_visSkjulteFagMeny->oppdaterCelle();
 }
@@ -209,7 +202,7 @@ void MenyController::kopleWebUntis() {
 }
 
 void MenyController::endreKlasseForWebUntis() {
-    const std::optional<WebUntisKonto> konto = Timeplanlager::untiskonto(m_standard);
+    const std::optional<WebUntisKonto> konto = m_innstillingar.untiskonto();
     if (!konto)
         return;
     QPointer<MenyController> meny(this);
@@ -325,13 +318,13 @@ void MenyController::tomVeka() {
 }
 
 void MenyController::kopleKlokke() {
-    auto *klokke = new KlokkeKontroller(m_klokke, m_standard, this);
+    auto *klokke = new KlokkeKontroller(m_klokke, m_innstillingar, this);
     connect(klokke, &KlokkeKontroller::ferdig, klokke, &QObject::deleteLater);
     emit visKlokke(klokke);
 }
 
 void MenyController::velSynkronisering() {
-    if (Innstillingar::skyMappe(m_standard).isEmpty()) {
+    if (m_innstillingar.skyMappe().isEmpty()) {
         velSkyMappe();
         return;
     }
@@ -344,13 +337,13 @@ void MenyController::velSynkronisering() {
 }
 
 void MenyController::velSkyMappe() {
-    const QString mappe = Innstillingar::skyMappe(m_standard);
+    const QString mappe = m_innstillingar.skyMappe();
     emit visMappeval(QUrl::fromLocalFile(mappe.isEmpty() ? QDir::homePath() : mappe));
 }
 
 void MenyController::skyMappeValt(const QUrl &mappe) {
     const Resultat<QString, Innstillingar::SkyMappeFeil> vald =
-        Innstillingar::velSkyMappe(m_standard, mappe.toLocalFile());
+        m_innstillingar.velSkyMappe(mappe.toLocalFile());
     if (!vald && vald.feil() == Innstillingar::SkyMappeFeil::Lager)
         visEndringaFeila();
     else if (!vald)
@@ -361,7 +354,7 @@ void MenyController::skyMappeValt(const QUrl &mappe) {
 }
 
 void MenyController::sluttSynkronisere() {
-    if (!Innstillingar::fjernSkyMappe(m_standard))
+    if (!m_innstillingar.fjernSkyMappe())
         visEndringaFeila();
     m_synkroniseringMeny->oppdaterCelle();
 }

@@ -27,6 +27,7 @@ class LanguageManager;
 class LoadingKontroller;
 class ModalActionsheetKontroller;
 class UntisKoplingKontroller;
+class Innstillingar;
 class Lager;
 class UntisKlient;
 
@@ -47,7 +48,7 @@ class MenyController : public QObject {
     // The app icons, for the icon chooser.
     Q_PROPERTY(Appikon *appikon READ appikon CONSTANT)
 public:
-    MenyController(Lager &gruppe, Lager &standard, const UntisKlient &klient,
+    MenyController(Lager &gruppe, Innstillingar &innstillingar, const UntisKlient &klient,
                    WebUntisOppdatering &oppdatering, LanguageManager &språk, Klokkeokt &klokke,
                    QObject *parent = nullptr);
 
@@ -128,7 +129,7 @@ private:
     MenyCelleData *leggTil(MenyCelleData::Innhald innhald);
 
     Lager &m_gruppe;
-    Lager &m_standard;
+    Innstillingar &m_innstillingar;
     const UntisKlient &m_klient;
     WebUntisOppdatering &m_oppdatering;
     LanguageManager &m_språk;

@@ -3,6 +3,7 @@
 
 #include "Timeplanlager.h"
 
+#include "Innstillingar.h"
 #include "Lager.h"
 
 QString Timeplanlager::fagcelleNøkkel(const QString &dag) {
@@ -53,27 +54,4 @@ QVariantList Timeplanlager::kodaDag(const QList<FagCelleData> &fag) {
 
 bool Timeplanlager::skrivDag(Lager &gruppe, const QString &dag, const QList<FagCelleData> &fag) {
     return gruppe.set(fagcelleNøkkel(dag), kodaDag(fag));
-}
-
-bool Timeplanlager::skalViseSkjulteFag(const Lager &standard) {
-    return standard.boolVerdi(skalViseSkjulteFagNøkkel);
-}
-
-bool Timeplanlager::vekslaSkalViseSkjulteFag(Lager &standard) {
-    return standard.set(skalViseSkjulteFagNøkkel, !skalViseSkjulteFag(standard));
-}
-
-std::optional<WebUntisKonto> Timeplanlager::untiskonto(const Lager &standard) {
-    const std::optional<QByteArray> data = standard.data(untiskontoNøkkel);
-    if (!data)
-        return std::nullopt;
-    return WebUntisKonto::dekod(*data);
-}
-
-bool Timeplanlager::settUntiskonto(Lager &standard, const WebUntisKonto &konto) {
-    return standard.set(untiskontoNøkkel, konto.koda());
-}
-
-bool Timeplanlager::fjernUntiskonto(Lager &standard) {
-    return standard.fjern(untiskontoNøkkel);
 }

@@ -13,14 +13,11 @@
 
 class Lager;
 
-// The store keys of the timetable and the rules for reading and writing them.
+// The group store keys of the timetable and the rules for reading and writing them.
 class Timeplanlager {
 public:
     static inline const QString skjulteFag = QStringLiteral("SkjulteFag");
     static inline const QString skalSyneTuut = QStringLiteral("skalSyneTuut");
-    static inline const QString skalViseSkjulteFagNøkkel = QStringLiteral("SkalViseSkjulteFag");
-    static inline const QString untiskontoNøkkel = QStringLiteral("Untiskonto");
-    static inline const QString harSettOppsett = QStringLiteral("Harsettoppsett");
 
     // "<dag>-Fagceller", with "%", "/" and "\\" in `dag` written as %25, %2F and %5C.
     static QString fagcelleNøkkel(const QString &dag);
@@ -33,12 +30,4 @@ public:
     static std::optional<QList<QByteArray>> lesDagRå(const Lager &gruppe, const QString &dag);
     static QVariantList kodaDag(const QList<FagCelleData> &fag);
     static bool skrivDag(Lager &gruppe, const QString &dag, const QList<FagCelleData> &fag);
-
-    static bool skalViseSkjulteFag(const Lager &standard);
-    static bool vekslaSkalViseSkjulteFag(Lager &standard);
-
-    // The linked WebUntis class; a value that does not decode counts as no link.
-    static std::optional<WebUntisKonto> untiskonto(const Lager &standard);
-    static bool settUntiskonto(Lager &standard, const WebUntisKonto &konto);
-    static bool fjernUntiskonto(Lager &standard);
 };

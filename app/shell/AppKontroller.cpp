@@ -11,7 +11,6 @@
 #include "menu/MenyController.h"
 #include "model/Dag.h"
 #include "model/Tidskjelde.h"
-#include "model/Timeplanlager.h"
 #include "sync/LanguageManager.h"
 
 #include <QQmlEngine>
@@ -34,7 +33,7 @@ void AppKontroller::setTenester(Tenester *tenester) {
     if (m_tenester || !tenester)
         return;
     m_tenester = tenester;
-    m_språk = new LanguageManager(m_tenester->standard(), this);
+    m_språk = new LanguageManager(m_tenester->innstillingar(), this);
     m_hentestatus = new Hentestatus(m_tenester->oppdatering(), this);
     connect(m_språk, &LanguageManager::spraakEndra, m_hentestatus, &Hentestatus::feilEndra);
     emit spraakEndra();
@@ -43,7 +42,7 @@ void AppKontroller::setTenester(Tenester *tenester) {
 
 MenyController *AppKontroller::lagMeny() {
     auto *meny =
-        new MenyController(m_tenester->gruppe(), m_tenester->standard(), m_tenester->untis(),
+        new MenyController(m_tenester->gruppe(), m_tenester->innstillingar(), m_tenester->untis(),
                            m_tenester->oppdatering(), *m_språk, m_tenester->klokke());
     QQmlEngine::setObjectOwnership(meny, QQmlEngine::JavaScriptOwnership);
     return meny;
@@ -67,10 +66,10 @@ void AppKontroller::lastaView() {
             motor->retranslate();
     });
     for (Dag dag : alleDagar) {
-        auto side = new TimeplanController(m_tenester->gruppe(), m_tenester->standard(),
+        auto side = new TimeplanController(m_tenester->gruppe(), m_tenester->innstillingar(),
                                            m_tenester->skjulte(), this);
         side->setDag(dagTekst(dag));
-        Dagsidekopling::koplOppfrisking(*side, m_tenester->standard());
+        Dagsidekopling::koplOppfrisking(*side, m_tenester->innstillingar());
         side->oppdaterTittel();
         side->setSkalTeikneStrek(dag != Dag::man);
         Dagsidekopling::koplKlokke(*side, m_tenester->klokke(), m_tenester->skjulte());
@@ -84,8 +83,8 @@ void AppKontroller::lastaView() {
 }
 
 void AppKontroller::harVist() {
-    if (!m_tenester->standard().boolVerdi(Timeplanlager::harSettOppsett)) {
-        auto *velkommen = new Velkommen(m_tenester->standard(), m_tenester->untis(),
+    if (!m_tenester->innstillingar().harSettOppsett()) {
+        auto *velkommen = new Velkommen(m_tenester->innstillingar(), m_tenester->untis(),
                                         m_tenester->oppdatering(), this);
         // Passing the page runs this appearance step again.
         connect(velkommen, &Velkommen::erLukka, this, &AppKontroller::harVist);

@@ -29,10 +29,10 @@ void sendDagTilKlokka(Klokkeokt &økt, SkjulteFagMirror &skjulte, const QString 
 
 } // namespace
 
-void Dagsidekopling::koplOppfrisking(TimeplanController &side, Lager &standard) {
-    QObject::connect(&side, &TimeplanController::oppfriska, &side, [&standard] {
+void Dagsidekopling::koplOppfrisking(TimeplanController &side, const Innstillingar &innstillingar) {
+    QObject::connect(&side, &TimeplanController::oppfriska, &side, [&innstillingar] {
         Donasjon::donerSnarvegane();
-        PPAvsendar::konfigurerVert(Innstillingar::konsollAdresse(standard));
+        PPAvsendar::konfigurerVert(innstillingar.konsollAdresse());
     });
 }
 

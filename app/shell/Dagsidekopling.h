@@ -3,7 +3,7 @@
 #pragma once
 
 class Klokkeokt;
-class Lager;
+class Innstillingar;
 class SkjulteFagMirror;
 class TimeplanController;
 
@@ -14,7 +14,7 @@ class Dagsidekopling {
 public:
     // Each refresh offers the shortcuts again and points the console sender at the address
     // `standard` names.
-    static void koplOppfrisking(TimeplanController &side, Lager &standard);
+    static void koplOppfrisking(TimeplanController &side, const Innstillingar &innstillingar);
     // Activates the watch session with the page as its delegate; from then on each refresh
     // sends the page's day to the paired devices, and a device that connects gets the day when
     // it shows lessons (before the week summary the delegate sends).

@@ -3,21 +3,20 @@
 
 #include "Tenester.h"
 
-#include "model/Innstillingar.h"
-
 #include <QQmlEngine>
 
 Tenester::Tenester(QObject *parent)
     : QObject(parent)
     , m_gruppe(Lager::gruppeSti())
     , m_standard(Lager::standardSti())
+    , m_innstillingar(m_standard)
     , m_skjulte(m_gruppe)
-    , m_untis(m_nettverk, m_standard)
-    , m_oppdatering(m_gruppe, m_standard, m_untis)
+    , m_untis(m_nettverk, m_innstillingar)
+    , m_oppdatering(m_gruppe, m_innstillingar, m_untis)
     , m_varslingssenter(QDBusConnection::sessionBus(), Paaminningslager())
     , m_sky(QString(), QString())
     , m_spegel(m_gruppe, m_sky)
-    , m_klokke(m_standard) {}
+    , m_klokke(m_innstillingar) {}
 
 Tenester::~Tenester() = default;
 
@@ -30,17 +29,15 @@ void Tenester::følgLagerfilene() {
 
 void Tenester::startSpegelen() {
     følgSkymappa();
-    connect(&m_standard, &Lager::endra, this, [this](const QString &nøkkel) {
-        if (nøkkel == Innstillingar::skyMappeNøkkel || nøkkel == Innstillingar::skyEiningNøkkel)
-            følgSkymappa();
-    });
+    connect(&m_innstillingar, &Innstillingar::skyMappeEndra, this, &Tenester::følgSkymappa);
+    connect(&m_innstillingar, &Innstillingar::skyEiningEndra, this, &Tenester::følgSkymappa);
     m_spegel.startWithPrefix(QString());
 }
 
 void Tenester::følgSkymappa() {
-    const QString mappe = Innstillingar::skyMappe(m_standard);
-    // A device gets its id for the sync folder only once a folder is chosen.
-    m_sky.byttMappe(mappe, mappe.isEmpty() ? QString() : Innstillingar::skyEining(m_standard));
+    // A folder is stored together with this device's id there; without one, nothing is mirrored.
+    const QString eining = m_innstillingar.skyEining();
+    m_sky.byttMappe(eining.isEmpty() ? QString() : m_innstillingar.skyMappe(), eining);
 }
 
 void Tenester::registrerForQml() {

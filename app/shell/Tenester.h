@@ -8,6 +8,7 @@
 #include "grimbrekk/Nettverk.h"
 #include "menu/untis/UntisKlient.h"
 #include "menu/untis/WebUntisOppdatering.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Lagervaktar.h"
 #include "model/SkjulteFagMirror.h"
@@ -20,7 +21,8 @@
 #include <memory>
 #include <optional>
 
-// The services one process shares: the group and standard stores, the hidden-lesson list, the
+// The services one process shares: the group and standard stores, the typed settings of the
+// standard store, the hidden-lesson list, the
 // network thread, the way to the WebUntis server, the WebUntis refresh, the notification
 // service, the settings mirror and the watch session. main() builds one and hands it to the
 // screens; tests build as many as they need, each on the store files of its own XDG folder.
@@ -38,6 +40,7 @@ public:
 
     Lager &gruppe() { return m_gruppe; }
     Lager &standard() { return m_standard; }
+    Innstillingar &innstillingar() { return m_innstillingar; }
     SkjulteFagMirror &skjulte() { return m_skjulte; }
     UntisKlient &untis() { return m_untis; }
     WebUntisOppdatering &oppdatering() { return m_oppdatering; }
@@ -74,6 +77,7 @@ private:
 
     Lager m_gruppe;
     Lager m_standard;
+    Innstillingar m_innstillingar;
     SkjulteFagMirror m_skjulte;
     UntisKlient m_untis;
     WebUntisOppdatering m_oppdatering;

@@ -5,10 +5,9 @@
 
 #include "menu/untis/UntisKoplingKontroller.h"
 #include "menu/untis/WebUntisOppdatering.h"
-#include "model/Lager.h"
+#include "model/Innstillingar.h"
 #include "model/Logg.h"
 #include "model/Programfiler.h"
-#include "model/Timeplanlager.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -40,10 +39,10 @@ std::optional<QString> fil(const QString &mappe, const QString &namn) {
 
 } // namespace
 
-Velkommen::Velkommen(Lager &standard, const UntisKlient &untis, WebUntisOppdatering &oppdatering,
-                     QObject *parent)
+Velkommen::Velkommen(Innstillingar &innstillingar, const UntisKlient &untis,
+                     WebUntisOppdatering &oppdatering, QObject *parent)
     : QObject(parent)
-    , m_standard(standard)
+    , m_innstillingar(innstillingar)
     , m_untis(untis)
     , m_oppdatering(oppdatering)
     , m_adresse(lagAdresse(ressursMappe())) {}
@@ -115,7 +114,7 @@ bool Velkommen::lagreOppsett() {
     if (m_vidare)
         return false;
     m_vidare = true;
-    if (!m_standard.set(Timeplanlager::harSettOppsett, true))
+    if (!m_innstillingar.setHarSettOppsett(true))
         Logg::linje(QStringLiteral("Harsettoppsett kunne ikkje lagrast."));
     return true;
 }

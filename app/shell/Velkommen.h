@@ -14,7 +14,7 @@
 // "@untis" opens the WebUntis linking screen over the page; once a class is linked, the week
 // is fetched under the loading overlay and the page closes. The view (VelkommenSide.qml)
 // shows the page in a web view, presents what it is asked to and closes when told to.
-class Lager;
+class Innstillingar;
 class LoadingKontroller;
 class UntisKlient;
 class UntisKoplingKontroller;
@@ -34,8 +34,8 @@ public:
     // a WebUntis class first.
     enum class Merke { ingen, neste, untis };
 
-    Velkommen(Lager &standard, const UntisKlient &untis, WebUntisOppdatering &oppdatering,
-              QObject *parent = nullptr);
+    Velkommen(Innstillingar &innstillingar, const UntisKlient &untis,
+              WebUntisOppdatering &oppdatering, QObject *parent = nullptr);
 
     // The folder beside the program that holds the page and its images.
     static QString ressursMappe();
@@ -80,7 +80,7 @@ private:
     bool lagreOppsett();
     void kopla();
 
-    Lager &m_standard;
+    Innstillingar &m_innstillingar;
     const UntisKlient &m_untis;
     WebUntisOppdatering &m_oppdatering;
     QUrl m_adresse;

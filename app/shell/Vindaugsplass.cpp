@@ -4,11 +4,8 @@
 #include "Vindaugsplass.h"
 
 #include "Tenester.h"
-#include "model/Lager.h"
 
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScreen>
 
 #include <algorithm>
@@ -34,32 +31,10 @@ Vindaugsplass::Plass Vindaugsplass::startPlass(const std::optional<Plass> &lagra
     return {geometri, lagra->maksimert};
 }
 
-std::optional<Vindaugsplass::Plass> Vindaugsplass::les(const Lager &standard) {
-    const QJsonObject o =
-        QJsonDocument::fromJson(standard.tekst(nøkkel).value_or(QString()).toUtf8()).object();
-    const QRect geometri(o.value("x").toInt(), o.value("y").toInt(), o.value("breidde").toInt(),
-                         o.value("hogd").toInt());
-    if (!geometri.isValid())
-        return std::nullopt;
-    return Plass{geometri, o.value("maksimert").toBool()};
-}
-
-bool Vindaugsplass::skriv(Lager &standard, const QRect &geometri, bool maksimert) {
-    QRect vanleg = geometri;
-    if (const std::optional<Plass> før = maksimert ? les(standard) : std::nullopt)
-        vanleg = før->geometri;
-    const QJsonObject o{{"x", vanleg.x()},
-                        {"y", vanleg.y()},
-                        {"breidde", vanleg.width()},
-                        {"hogd", vanleg.height()},
-                        {"maksimert", maksimert}};
-    return standard.set(nøkkel, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
-}
-
 Vindaugsplass::Plass Vindaugsplass::start() const {
     const QScreen *skjerm = QGuiApplication::primaryScreen();
     const QRect flate = skjerm ? skjerm->availableGeometry() : QRect(QPoint(), vanlegStorleik);
-    return startPlass(m_tenester ? les(m_tenester->standard()) : std::nullopt, flate);
+    return startPlass(m_tenester ? m_tenester->innstillingar().vindauge() : std::nullopt, flate);
 }
 
 QRect Vindaugsplass::startGeometri() const {
@@ -71,6 +46,8 @@ bool Vindaugsplass::startMaksimert() const {
 }
 
 void Vindaugsplass::lagre(const QRect &geometri, bool maksimert) {
+    // The window is closing: a place that could not be kept only means it opens at the default
+    // place next time.
     if (m_tenester)
-        skriv(m_tenester->standard(), geometri, maksimert);
+        m_tenester->innstillingar().setVindauge(geometri, maksimert);
 }

@@ -3,13 +3,14 @@
 
 #pragma once
 
+#include "model/Innstillingar.h"
+
 #include <QObject>
 #include <QRect>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
-class Lager;
 class Tenester;
 
 Q_MOC_INCLUDE("shell/Tenester.h")
@@ -17,18 +18,13 @@ Q_MOC_INCLUDE("shell/Tenester.h")
 // Where the window opens: where and as large as it was when it last closed, moved and shrunk
 // as needed to lie inside the screen's free area (a screen may have become smaller), and
 // maximised again if it was. The first time it opens 1280 x 800, or as much of that as the
-// screen has, centred. Kept in the standard store under "Vindauge".
+// screen has, centred.
 class Vindaugsplass : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Tenester *tenester READ tenester WRITE setTenester REQUIRED)
 public:
-    struct Plass {
-        QRect geometri;
-        bool maksimert = false;
-    };
-
-    static inline const QString nøkkel = QStringLiteral("Vindauge");
+    using Plass = Innstillingar::Vindauge;
 
     using QObject::QObject;
 
@@ -37,9 +33,6 @@ public:
 
     // Where a window opens on a screen whose free area is `flate`.
     static Plass startPlass(const std::optional<Plass> &lagra, const QRect &flate);
-    static std::optional<Plass> les(const Lager &standard);
-    // A maximised window keeps the size and place it had before it was maximised, when known.
-    static bool skriv(Lager &standard, const QRect &geometri, bool maksimert);
 
     // On the primary screen, from what the store holds.
     Q_INVOKABLE QRect startGeometri() const;

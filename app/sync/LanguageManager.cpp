@@ -4,14 +4,14 @@
 #include "LanguageManager.h"
 
 #include "Omsetjing.h"
-#include "model/Lager.h"
+#include "model/Innstillingar.h"
 
 #include <QGuiApplication>
 #include <QLocale>
 
-LanguageManager::LanguageManager(Lager &standard, QObject *parent)
+LanguageManager::LanguageManager(Innstillingar &innstillingar, QObject *parent)
     : QObject(parent)
-    , m_standard(standard) {}
+    , m_innstillingar(innstillingar) {}
 
 QStringList LanguageManager::systemspraak() {
     QStringList språk = QLocale::system().uiLanguages();
@@ -20,17 +20,18 @@ QStringList LanguageManager::systemspraak() {
 }
 
 void LanguageManager::setupCurrentLanguage() {
+    // The language applies to this run whether or not the store keeps it; a store that could
+    // not keep it is asked again at the next start.
     std::optional<QString> kode = currentLanguageCode();
     if (!kode) {
-        const std::optional<QVariantList> lagra = m_standard.liste(appleLanguages);
-        const QStringList ønskte = lagra ? QVariant(*lagra).toStringList() : systemspraak();
+        const QStringList ønskte = m_innstillingar.foretrekteSpråk().value_or(systemspraak());
         if (!ønskte.isEmpty()) {
             kode = ønskte.first();
-            m_standard.set(Omsetjing::språkNøkkel, *kode);
+            m_innstillingar.setSpråk(*kode);
         }
     }
     if (kode)
-        m_standard.set(appleLanguages, QStringList{*kode});
+        m_innstillingar.setForetrekteSpråk({*kode});
     setLanguage(kode);
 }
 
@@ -53,7 +54,7 @@ QString LanguageManager::spraakIBruk() const {
 }
 
 std::optional<QString> LanguageManager::currentLanguageCode() const {
-    return m_standard.tekst(Omsetjing::språkNøkkel);
+    return m_innstillingar.språk();
 }
 
 int LanguageManager::currentLanguageIndex() const {
@@ -62,8 +63,7 @@ int LanguageManager::currentLanguageIndex() const {
 }
 
 bool LanguageManager::saveLanguageByIndex(int indeks) {
-    if (indeks < 0 || indeks >= koder.size() ||
-        !m_standard.set(Omsetjing::språkNøkkel, koder.at(indeks)))
+    if (indeks < 0 || indeks >= koder.size() || !m_innstillingar.setSpråk(koder.at(indeks)))
         return false;
     setLanguage(koder.at(indeks));
     return true;
@@ -77,7 +77,8 @@ void LanguageManager::setLanguage(const std::optional<QString> &kode) {
     const bool rtl = isCurrentLanguageRTL();
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    m_standard.skrivFleire({{appleTextDirection, rtl}, {forceRightToLeft, rtl}});
+    // The stored direction is for other readers of the store; the layout has it already.
+    m_innstillingar.setHøgreTilVenstre(rtl);
     Omsetjing::bruk(kode);
     emit spraakEndra();
 }

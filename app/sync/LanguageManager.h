@@ -9,7 +9,7 @@
 
 #include <optional>
 
-class Lager;
+class Innstillingar;
 
 // The interface language the user chose (English, Bokmål or Nynorsk), kept in the standard
 // store and applied at once, without a restart.
@@ -19,12 +19,8 @@ class LanguageManager : public QObject {
 public:
     static inline const QStringList koder{QStringLiteral("en"), QStringLiteral("nb"),
                                           QStringLiteral("nn")};
-    static inline const QString appleLanguages = QStringLiteral("AppleLanguages");
-    static inline const QString appleTextDirection = QStringLiteral("AppleTextDirection");
-    static inline const QString forceRightToLeft =
-        QStringLiteral("NSForceRightToLeftWritingDirection");
 
-    explicit LanguageManager(Lager &standard, QObject *parent = nullptr);
+    explicit LanguageManager(Innstillingar &innstillingar, QObject *parent = nullptr);
 
     // Applies the saved language, or the system's first language, at start.
     Q_INVOKABLE void setupCurrentLanguage();
@@ -49,5 +45,5 @@ signals:
     void spraakEndra();
 
 private:
-    Lager &m_standard;
+    Innstillingar &m_innstillingar;
 };

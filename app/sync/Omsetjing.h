@@ -12,9 +12,6 @@
 // languages; where none of those has a table either, they are Nynorsk.
 class Omsetjing {
 public:
-    // The chosen language's code in the standard store.
-    static inline const QString språkNøkkel = QStringLiteral("currentLanguageKey");
-
     static void bruk(const std::optional<QString> &kode);
     static bool harTabell(const QString &kode);
     // The code ("en", "nb", "nn") of the table the texts come from now; empty before bruk().

@@ -4,6 +4,7 @@
 // Times one day screen's load + refresh + store for days of 10, 100 and 1,000 lessons, so
 // the growth can be read off. Stores live in a temporary folder.
 #include "day/TimeplanController.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Timeplanlager.h"
@@ -38,12 +39,13 @@ int main(int argc, char *argv[]) {
     QTemporaryDir mappe;
     Lager gruppe(mappe.path() + "/gruppe.ini");
     Lager standard(mappe.path() + "/standard.ini");
+    Innstillingar innstillingar(standard);
     SkjulteFagMirror skjulte(gruppe);
 
     std::printf("%8s %14s %14s %16s\n", "lessons", "median (ms)", "min (ms)", "per lesson (us)");
     for (int tal : {10, 100, 1000}) {
         Timeplanlager::skrivDag(gruppe, "man", lagDag(tal));
-        TimeplanController dag(gruppe, standard, skjulte);
+        TimeplanController dag(gruppe, innstillingar, skjulte);
         dag.setDag("man");
         const int rundar = tal >= 1000 ? 21 : 101;
         QList<double> tider;

@@ -45,10 +45,11 @@ struct Oppsett {
     explicit Oppsett(const QString &mappe)
         : gruppe(mappe + "/gruppe.ini")
         , standard(mappe + "/standard.ini")
+        , innstillingar(standard)
         , skjulte(gruppe) {
-        standard.set(Innstillingar::klokkePortNøkkel, 0);
-        økt = std::make_unique<Klokkeokt>(standard);
-        dag = std::make_unique<TimeplanController>(gruppe, standard, skjulte);
+        innstillingar.setKlokkePort(0);
+        økt = std::make_unique<Klokkeokt>(innstillingar);
+        dag = std::make_unique<TimeplanController>(gruppe, innstillingar, skjulte);
         dag->setDag(QStringLiteral("man"));
     }
     QUrl kanal() const {
@@ -58,6 +59,7 @@ struct Oppsett {
     }
     Lager gruppe;
     Lager standard;
+    Innstillingar innstillingar;
     SkjulteFagMirror skjulte;
     std::unique_ptr<Klokkeokt> økt;
     std::unique_ptr<TimeplanController> dag;

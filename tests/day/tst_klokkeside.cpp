@@ -63,6 +63,7 @@ class TstKlokkeside : public QObject {
     Q_OBJECT
     TestMiljo m_miljø;
     Lager m_standard{Lager::standardSti()};
+    Innstillingar m_innstillingar{m_standard};
     QObject m_delegat;
     std::unique_ptr<Klokkeokt> m_økt;
     std::unique_ptr<QWebEngineProfile> m_profil;
@@ -70,7 +71,7 @@ class TstKlokkeside : public QObject {
     QString m_adresse;
 
     void startØkt() {
-        m_økt = std::make_unique<Klokkeokt>(m_standard);
+        m_økt = std::make_unique<Klokkeokt>(m_innstillingar);
         m_økt->aktiver(&m_delegat);
     }
 
@@ -171,7 +172,7 @@ private slots:
                                      "document.getElementById('kopleKnapp').click()")
                           .arg(kode));
         QTRY_COMPARE_WITH_TIMEOUT(m_økt->talKopla(), 1, 10000);
-        QVERIFY(m_standard.liste(Klokkeparing::einingarNøkkel)
+        QVERIFY(m_standard.liste(Innstillingar::klokkeEiningarNøkkel)
                     ->value(0)
                     .toString()
                     .contains(QStringLiteral("\"namn\":\"Testklokke\"")));

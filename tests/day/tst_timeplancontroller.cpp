@@ -3,6 +3,7 @@
 
 #include "TestMiljo.h"
 #include "day/TimeplanController.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Tidskjelde.h"
@@ -34,8 +35,9 @@ struct Dagoppsett {
     explicit Dagoppsett(const QString &mappe)
         : gruppe(mappe + "/gruppe.ini")
         , standard(mappe + "/standard.ini")
+        , innstillingar(standard)
         , skjulte(gruppe)
-        , dag(gruppe, standard, skjulte) {
+        , dag(gruppe, innstillingar, skjulte) {
         dag.setDag(QStringLiteral("tys"));
     }
     QList<FagCelleData> lagra() const {
@@ -44,6 +46,7 @@ struct Dagoppsett {
     QStringList lagraNamn() const { return namn(lagra()); }
     Lager gruppe;
     Lager standard;
+    Innstillingar innstillingar;
     SkjulteFagMirror skjulte;
     TimeplanController dag;
 };
@@ -131,7 +134,7 @@ private slots:
         QCOMPARE(d->lagraNamn(), (QStringList{"Norsk", "Skjult", "Matte"}));
         QCOMPARE(d->lagra().last().romnummer, QStringLiteral("B12"));
 
-        QVERIFY(Timeplanlager::vekslaSkalViseSkjulteFag(d->standard));
+        QVERIFY(d->innstillingar.vekslaSkalViseSkjulteFag());
         d->dag.lastInn();
         QCOMPARE(namn(d->dag.celler()), (QStringList{"Skjult", "Matte", "Norsk"}));
         QVERIFY(d->dag.haldneAttende().isEmpty());
@@ -263,11 +266,11 @@ private slots:
         QVERIFY(!d->dag.addKnappSkjult());
 
         // The button follows the link both ways, as soon as it is stored or removed.
-        QVERIFY(Timeplanlager::settUntiskonto(d->standard, WebUntisKonto{"s", 1, "skule", "1A"}));
+        QVERIFY(d->innstillingar.setUntiskonto(WebUntisKonto{"s", 1, "skule", "1A"}));
         QVERIFY(d->dag.addKnappSkjult());
         d->dag.trykktePaAdd();
         QCOMPARE(opne.count(), 1);
-        QVERIFY(Timeplanlager::fjernUntiskonto(d->standard));
+        QVERIFY(d->innstillingar.fjernUntiskonto());
         QVERIFY(!d->dag.addKnappSkjult());
         QCOMPARE(skjult.count(), 2);
         d->dag.trykktePaAdd();
@@ -277,7 +280,7 @@ private slots:
     void lenkjaDagStartarMedSkjultKnapp() {
         const QString mappe = m_miljø.nyMappe();
         Lager standard(mappe + "/standard.ini");
-        QVERIFY(Timeplanlager::settUntiskonto(standard, WebUntisKonto{"s", 1, "skule", "1A"}));
+        QVERIFY(Innstillingar(standard).setUntiskonto(WebUntisKonto{"s", 1, "skule", "1A"}));
         Dagoppsett d(mappe);
         QVERIFY(d.dag.addKnappSkjult());
     }
@@ -296,9 +299,9 @@ private slots:
 
         QVERIFY(d->skjulte.leggTil(matte));
         QCOMPARE(namn(d->dag.celler()), QStringList{"Norsk"});
-        QVERIFY(Timeplanlager::vekslaSkalViseSkjulteFag(d->standard));
+        QVERIFY(d->innstillingar.vekslaSkalViseSkjulteFag());
         QCOMPARE(namn(d->dag.celler()), (QStringList{"Matte", "Norsk"}));
-        QVERIFY(Timeplanlager::vekslaSkalViseSkjulteFag(d->standard));
+        QVERIFY(d->innstillingar.vekslaSkalViseSkjulteFag());
         QCOMPARE(namn(d->dag.celler()), QStringList{"Norsk"});
 
         // Replacing the whole store (a file import) is seen too, the hidden list included.

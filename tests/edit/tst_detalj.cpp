@@ -6,6 +6,7 @@
 #include "brakvel/ModalActionsheetKontroller.h"
 #include "day/TimeplanController.h"
 #include "edit/DetaljController.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Timeplanlager.h"
@@ -64,9 +65,10 @@ struct Oppsett {
     explicit Oppsett(const QString &mappe)
         : gruppe(mappe + "/gruppe.ini")
         , standard(mappe + "/standard.ini")
+        , innstillingar(standard)
         , skjulte(gruppe)
-        , man(gruppe, standard, skjulte)
-        , tys(gruppe, standard, skjulte) {
+        , man(gruppe, innstillingar, skjulte)
+        , tys(gruppe, innstillingar, skjulte) {
         man.setDag(QStringLiteral("man"));
         tys.setDag(QStringLiteral("tys"));
     }
@@ -105,6 +107,7 @@ struct Oppsett {
     }
     Lager gruppe;
     Lager standard;
+    Innstillingar innstillingar;
     SkjulteFagMirror skjulte;
     TimeplanController man;
     TimeplanController tys;
@@ -347,11 +350,11 @@ private slots:
         QFETCH(QStringList, rader);
         Oppsett o(m_miljø.nyMappe());
         if (lenkja)
-            QVERIFY(Timeplanlager::settUntiskonto(o.standard, WebUntisKonto{}));
+            QVERIFY(o.innstillingar.setUntiskonto(WebUntisKonto{}));
         o.lagre(o.man, {fag("Matte", "1")});
         if (skjult)
             QVERIFY(o.skjulte.leggTil(fag("Matte", "1")));
-        QVERIFY(o.standard.set(Timeplanlager::skalViseSkjulteFagNøkkel, true));
+        QVERIFY(o.innstillingar.setSkalViseSkjulteFag(true));
         auto detalj = o.opne(o.man, 0);
         QStringList tekstar;
         for (const ActionsheetAction &rad : detalj->lagMeny()->actions())
@@ -372,12 +375,12 @@ private slots:
         QVERIFY(o.tys.celler().isEmpty());
         QCOMPARE(namn(o.lagra("tys")), QStringList{"Kor"});
 
-        QVERIFY(o.standard.set(Timeplanlager::skalViseSkjulteFagNøkkel, true));
+        QVERIFY(o.innstillingar.setSkalViseSkjulteFag(true));
         auto igjen = o.opne(o.tys, 0);
         QCOMPARE(igjen->menytekst(DetaljController::Menyval::SkjulEllerVis), "Vis “Kor”");
         igjen->skjulFag();
         QCOMPARE(o.skjulte.hentSkjulte(), QStringList());
-        QVERIFY(o.standard.set(Timeplanlager::skalViseSkjulteFagNøkkel, false));
+        QVERIFY(o.innstillingar.setSkalViseSkjulteFag(false));
         QCOMPARE(namn(o.man.celler()), (QStringList{"Kor", "Norsk"}));
         QCOMPARE(namn(o.tys.celler()), QStringList{"Kor"});
     }

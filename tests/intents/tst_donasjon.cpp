@@ -5,6 +5,7 @@
 #include "TestMiljo.h"
 #include "day/TimeplanController.h"
 #include "intents/Donasjon.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Tidskjelde.h"
@@ -30,15 +31,17 @@ struct Dagoppsett {
     Dagoppsett(const QString &mappe, const QList<FagCelleData> &fag)
         : gruppe(mappe + "/gruppe.ini")
         , standard(mappe + "/standard.ini")
+        , innstillingar(standard)
         , skjulte(gruppe)
-        , dag(gruppe, standard, skjulte) {
+        , dag(gruppe, innstillingar, skjulte) {
         if (!fag.isEmpty())
             Timeplanlager::skrivDag(gruppe, "tys", fag);
         dag.setDag(QStringLiteral("tys"));
-        Dagsidekopling::koplOppfrisking(dag, standard);
+        Dagsidekopling::koplOppfrisking(dag, innstillingar);
     }
     Lager gruppe;
     Lager standard;
+    Innstillingar innstillingar;
     SkjulteFagMirror skjulte;
     TimeplanController dag;
 };

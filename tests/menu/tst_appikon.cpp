@@ -5,6 +5,7 @@
 #include "TestMiljo.h"
 #include "menu/Appikon.h"
 #include "menu/Temaikon.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 
 #include <QDirIterator>
@@ -74,8 +75,9 @@ private slots:
         QFETCH(int, indeks);
         Lager standard(m_miljø.nyMappe() + "/s.ini");
         if (lagra.isValid())
-            QVERIFY(standard.set(Appikon::nøkkel, lagra));
-        const Appikon appikon(standard);
+            QVERIFY(standard.set(Innstillingar::altIkonNavnNøkkel, lagra));
+        Innstillingar innstillingar(standard);
+        const Appikon appikon(innstillingar);
         QCOMPARE(appikon.valdIndeks(), indeks);
         QCOMPARE(appikon.valdEtikett(), appikon.etikettar().at(indeks));
     }
@@ -83,11 +85,12 @@ private slots:
     // The menu's entry follows the store, whoever wrote it.
     void valdFylgjerLageret() {
         Lager standard(m_miljø.nyMappe() + "/s.ini");
-        const Appikon appikon(standard);
+        Innstillingar innstillingar(standard);
+        const Appikon appikon(innstillingar);
         QSignalSpy endra(&appikon, &Appikon::valdEndra);
         QVERIFY(standard.set("SkalViseSkjulteFag", true));
         QCOMPARE(endra.count(), 0);
-        QVERIFY(standard.set(Appikon::nøkkel, "Gum"));
+        QVERIFY(standard.set(Innstillingar::altIkonNavnNøkkel, "Gum"));
         QCOMPARE(endra.count(), 1);
         QCOMPARE(appikon.valdIndeks(), 6);
     }
@@ -103,7 +106,8 @@ private slots:
         QFETCH(int, indeks);
         QFETCH(QVariant, lagra);
         Lager standard(m_miljø.nyMappe() + "/s.ini");
-        Appikon appikon(standard);
+        Innstillingar innstillingar(standard);
+        Appikon appikon(innstillingar);
         QVERIFY(appikon.vel(3) == std::nullopt);
         QSignalSpy endra(&appikon, &Appikon::valdEndra);
 
@@ -111,7 +115,7 @@ private slots:
         QVERIFY(appikon.valdeIkon(indeks));
         QCOMPARE(stdout_.linjer(""), (QStringList{"Endra ikon", ""}));
         QCOMPARE(endra.count(), 1);
-        QCOMPARE(Lager(standard.filsti()).verdi(Appikon::nøkkel), lagra);
+        QCOMPARE(Lager(standard.filsti()).verdi(Innstillingar::altIkonNavnNøkkel), lagra);
         QCOMPARE(appikon.valdIndeks(), indeks);
         QCOMPARE(vindaugsikon(16), Appikon::teikning(indeks, 16));
         QCOMPARE(vindaugsikon(256), Appikon::teikning(indeks, 256));
@@ -132,7 +136,8 @@ private slots:
     // there is replaced, never written through.
     void skriv_berreITemamappa() {
         Lager standard(m_miljø.nyMappe() + "/s.ini");
-        Appikon appikon(standard);
+        Innstillingar innstillingar(standard);
+        Appikon appikon(innstillingar);
         const QString utanfor = m_miljø.sti("utanfor.svg");
         {
             QFile fil(utanfor);
@@ -166,7 +171,8 @@ private slots:
     // the error is written instead of "Endra ikon".
     void temaFeilar_valetStend() {
         Lager standard(m_miljø.nyMappe() + "/s.ini");
-        Appikon appikon(standard);
+        Innstillingar innstillingar(standard);
+        Appikon appikon(innstillingar);
         QVERIFY(QDir(Temaikon::temamappe() + "/scalable").removeRecursively());
         QVERIFY(QDir().mkpath(Temaikon::temamappe()));
         QFile hinder(Temaikon::temamappe() + "/scalable");
@@ -199,7 +205,8 @@ private slots:
             QVERIFY(fil.open(QIODevice::WriteOnly));
         }
         Lager standard(mappe + (lagerOpe ? "/s.ini" : "/fil/s.ini"));
-        Appikon appikon(standard);
+        Innstillingar innstillingar(standard);
+        Appikon appikon(innstillingar);
         QGuiApplication::setWindowIcon(QIcon());
 
         StdoutFangar stdout_;
@@ -217,7 +224,8 @@ private slots:
     // not see-through, and unlike the others.
     void bileteLastar() {
         Lager standard(m_miljø.nyMappe() + "/s.ini");
-        const Appikon appikon(standard);
+        Innstillingar innstillingar(standard);
+        const Appikon appikon(innstillingar);
         const QStringList url = appikon.bilete();
         QCOMPARE(url.size(), 9);
         QCOMPARE(appikon.etikettar().size(), 9);

@@ -69,13 +69,13 @@ class TstMeny : public QObject {
     std::unique_ptr<LanguageManager> m_språk;
 
     std::unique_ptr<MenyController> meny() {
-        return std::make_unique<MenyController>(m_tenester->gruppe(), m_tenester->standard(),
+        return std::make_unique<MenyController>(m_tenester->gruppe(), m_tenester->innstillingar(),
                                                 m_tenester->untis(), m_tenester->oppdatering(),
                                                 *m_språk, m_tenester->klokke());
     }
     void kople(qint64 klasse = 31) {
-        QVERIFY(Timeplanlager::settUntiskonto(
-            m_tenester->standard(), WebUntisKonto{"\"c2t1bGU=\"", klasse, "skule", "2STA"}));
+        QVERIFY(m_tenester->innstillingar().setUntiskonto(
+            WebUntisKonto{"\"c2t1bGU=\"", klasse, "skule", "2STA"}));
     }
     QString skriv(const QString &namn, const QByteArray &innhald) {
         const QString sti = m_miljø->sti(namn);
@@ -92,7 +92,7 @@ private slots:
         // The watch channel takes a free port when a test activates it.
         QVERIFY(Lager(Lager::standardSti()).set(Innstillingar::klokkePortNøkkel, 0));
         m_tenester = std::make_unique<Tenester>();
-        m_språk = std::make_unique<LanguageManager>(m_tenester->standard());
+        m_språk = std::make_unique<LanguageManager>(m_tenester->innstillingar());
     }
     void cleanup() {
         m_språk.reset();
@@ -151,7 +151,7 @@ private slots:
         QSignalSpy endra(rad, &MenyCelleData::endra);
         rad->trykk();
         QCOMPARE(endra.count(), 1);
-        QVERIFY(Timeplanlager::skalViseSkjulteFag(m_tenester->standard()));
+        QVERIFY(m_tenester->innstillingar().skalViseSkjulteFag());
         QCOMPARE(rad->undertittel(), QStringLiteral("Viser skjulte fag: Ja"));
         QCOMPARE(rad->knappTittel(), QStringLiteral("Skjul"));
     }
@@ -191,8 +191,9 @@ private slots:
     void mislukkaValVertSagt() {
         QFETCH(QString, val);
         Lager sperra(m_miljø->nyMappe());
-        LanguageManager språk(sperra);
-        MenyController m(m_tenester->gruppe(), sperra, m_tenester->untis(),
+        Innstillingar innstillingar(sperra);
+        LanguageManager språk(innstillingar);
+        MenyController m(m_tenester->gruppe(), innstillingar, m_tenester->untis(),
                          m_tenester->oppdatering(), språk, m_tenester->klokke());
         QSignalSpy feil(&m, &MenyController::visFeil);
         QSignalSpy lukk(&m, &MenyController::lukk);
@@ -209,7 +210,7 @@ private slots:
         QCOMPARE(lukk.count(), 0);
         QCOMPARE(Omsetjing::iBruk(), språkFør);
         QCOMPARE(m.nyttIkonMeny()->undertittel(), tekstFør);
-        QVERIFY(!Timeplanlager::skalViseSkjulteFag(sperra));
+        QVERIFY(!innstillingar.skalViseSkjulteFag());
         QCOMPARE(m.visSkjulteFagMeny()->knappTittel(), QStringLiteral("Vis"));
     }
 
@@ -218,7 +219,7 @@ private slots:
     void filerOgReset() {
         QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {fag("Matte")}));
         QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "tys", {}));
-        TimeplanController fredag(m_tenester->gruppe(), m_tenester->standard(),
+        TimeplanController fredag(m_tenester->gruppe(), m_tenester->innstillingar(),
                                   m_tenester->skjulte());
         fredag.setDag("fre");
         fredag.lastInn();
@@ -320,7 +321,7 @@ private slots:
         const auto m = meny();
         QSignalSpy lukk(m.get(), &MenyController::lukk);
         m->fjernWebUntis();
-        QVERIFY(!Timeplanlager::untiskonto(m_tenester->standard()));
+        QVERIFY(!m_tenester->innstillingar().untiskonto());
         QCOMPARE(Timeplanlager::lesDag(m_tenester->gruppe(), "man")->size(), 0);
         QCOMPARE(lukk.count(), 1);
     }
@@ -378,14 +379,14 @@ private slots:
         QCOMPARE(k->talEiningar(), 1);
         k->gloymStadfesta();
         QCOMPARE(k->talEiningar(), 0);
-        QVERIFY(!m_tenester->standard().har(Klokkeparing::einingarNøkkel));
+        QVERIFY(!m_tenester->standard().har(Innstillingar::klokkeEiningarNøkkel));
         QCOMPARE(m->klokkeMeny()->undertittel(),
                  QStringLiteral("Vis timeplanen på telefonen eller klokka di."));
 
         // The switch writes the setting, and the channel moves at once.
         QSignalSpy adresse(k, &KlokkeKontroller::adresseEndra);
         k->setLokaltNett(true);
-        QVERIFY(Innstillingar::klokkeLokaltNett(m_tenester->standard()));
+        QVERIFY(m_tenester->innstillingar().klokkeLokaltNett());
         QVERIFY(k->lokaltNett());
         QVERIFY(adresse.count() > 0);
         QVERIFY(k->lyttar());
@@ -404,7 +405,8 @@ private slots:
     // the switch bound to the setting goes back, and the screen says why.
     void lokaltNettSomIkkjeKanLagrast() {
         Lager sperra(m_miljø->nyMappe());
-        KlokkeKontroller k(m_tenester->klokke(), sperra);
+        Innstillingar innstillingar(sperra);
+        KlokkeKontroller k(m_tenester->klokke(), innstillingar);
         QSignalSpy endra(&k, &KlokkeKontroller::lokaltNettEndra);
         QSignalSpy feil(&k, &KlokkeKontroller::visFeil);
         k.setLokaltNett(true);
@@ -421,7 +423,7 @@ private slots:
                                            int(oppteken.serverPort())));
         QObject dagside;
         m_tenester->klokke().aktiver(&dagside);
-        KlokkeKontroller k(m_tenester->klokke(), m_tenester->standard());
+        KlokkeKontroller k(m_tenester->klokke(), m_tenester->innstillingar());
         QVERIFY(!k.lyttar());
         QCOMPARE(k.adresse(), QString());
         QVERIFY(k.lyttarIkkjeTekst().contains(QString::number(oppteken.serverPort())));
@@ -445,7 +447,7 @@ private slots:
         const QString kanonisk = QDir(m_miljø->sti("sky/durmo")).canonicalPath();
         m->skyMappeValt(QUrl::fromLocalFile(m_miljø->sti("sky/../sky/durmo")));
         QCOMPARE(feil.count(), 0);
-        QCOMPARE(Innstillingar::skyMappe(m_tenester->standard()), kanonisk);
+        QCOMPARE(m_tenester->innstillingar().skyMappe(), kanonisk);
         QVERIFY(
             !m_tenester->standard().tekst(Innstillingar::skyEiningNøkkel).value_or("").isEmpty());
         QCOMPARE(rad->undertittel(), QStringLiteral("Mappe: ") + kanonisk);
@@ -454,7 +456,7 @@ private slots:
         m->skyMappeValt(QUrl::fromLocalFile(m_miljø->sti("ingen")));
         QCOMPARE(feil.count(), 1);
         QVERIFY(feil.at(0).at(1).toString().startsWith(QStringLiteral("Finn ikkje mappa ")));
-        QCOMPARE(Innstillingar::skyMappe(m_tenester->standard()), kanonisk);
+        QCOMPARE(m_tenester->innstillingar().skyMappe(), kanonisk);
 
         rad->trykk();
         QCOMPARE(skyval.count(), 1);
@@ -489,7 +491,7 @@ private slots:
         m->endreKlasseForWebUntis();
         QTest::qWait(500);
         QCOMPARE(val.count(), 0);
-        QCOMPARE(Timeplanlager::untiskonto(m_tenester->standard())->klasse, 31);
+        QCOMPARE(m_tenester->innstillingar().untiskonto()->klasse, 31);
 
         m_tenester->untis().overstyrAdresse(tenar.basisadresse().toString());
         m->endreKlasseForWebUntis();
@@ -499,12 +501,12 @@ private slots:
         QSignalSpy vis(m.get(), &MenyController::visLasting);
         m->klasseValt(1);
         QCOMPARE(vis.count(), 1);
-        QCOMPARE(Timeplanlager::untiskonto(m_tenester->standard())->klasse, 31);
+        QCOMPARE(m_tenester->innstillingar().untiskonto()->klasse, 31);
         // Once the week is in, the overlay is told to go; the row follows when it has gone.
         auto *lasting = vis.at(0).at(0).value<LoadingKontroller *>();
         QVERIFY(lasting);
         QTRY_VERIFY_WITH_TIMEOUT(lasting->lukkar(), ventetid);
-        QCOMPARE(Timeplanlager::untiskonto(m_tenester->standard())->klasse, 32);
+        QCOMPARE(m_tenester->innstillingar().untiskonto()->klasse, 32);
         QCOMPARE(Timeplanlager::lesDag(m_tenester->gruppe(), "fre")->at(0).fagnavn,
                  QStringLiteral("Matematikk"));
         QCOMPARE(rad.count(), 0);
@@ -553,7 +555,7 @@ private slots:
             QCOMPARE(feil.at(0).at(1).toString(),
                      QStringLiteral("Kunne ikkje hente veka til 2STB: TjenarFeil. Klassen er "
                                     "ikkje bytt; prøv att seinare."));
-        QCOMPARE(Timeplanlager::untiskonto(m_tenester->standard())->klasse, 31);
+        QCOMPARE(m_tenester->innstillingar().untiskonto()->klasse, 31);
         QCOMPARE(Timeplanlager::lesDag(m_tenester->gruppe(), "fre")->at(0).fagnavn,
                  QStringLiteral("Gamal"));
         QCOMPARE(m->webUntisEndreKlasseMeny()->undertittel(),

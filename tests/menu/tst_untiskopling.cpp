@@ -157,7 +157,7 @@ private slots:
                  QStringLiteral("klasse"));
 
         velKlasseOgVent(0);
-        const WebUntisKonto konto = *Timeplanlager::untiskonto(standard());
+        const WebUntisKonto konto = *m_tenester->innstillingar().untiskonto();
         QCOMPARE(konto, (WebUntisKonto{QString::fromLatin1(skuleId), 31,
                                        QStringLiteral("testskulen"), QStringLiteral("2STA")}));
         QCOMPARE(fagnamn("man"), (QStringList{"Matematikk", "Norsk"}));
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(kopling().rader()->talSkular(), 0);
 
         velKlasseOgVent(0);
-        const WebUntisKonto konto = *Timeplanlager::untiskonto(standard());
+        const WebUntisKonto konto = *m_tenester->innstillingar().untiskonto();
         QCOMPARE(konto.skulenavn, QStringLiteral("testskulen"));
         QCOMPARE(konto.tenar, std::optional(m_tenar->basisadresse().toString()));
         QCOMPARE(fagnamn("man"), (QStringList{"Matematikk", "Norsk"}));
@@ -266,7 +266,7 @@ private slots:
         QVERIFY(!kopling().rader()->index(1).data(Koplingsrader::ValdRolle).toBool());
 
         velKlasseOgVent(1);
-        const WebUntisKonto konto = *Timeplanlager::untiskonto(standard());
+        const WebUntisKonto konto = *m_tenester->innstillingar().untiskonto();
         QCOMPARE(konto.klasse, 32);
         QCOMPARE(konto.skulenavn, QStringLiteral("ole vig vidaregåande skule"));
         QCOMPARE(konto.tenar, std::optional(m_tenar->basisadresse().toString()));
@@ -372,10 +372,10 @@ private slots:
         QFETCH(bool, gamalKopling);
         QFETCH(QString, grunn);
         if (gamalKopling)
-            QVERIFY(Timeplanlager::settUntiskonto(standard(), {"gamal", 7, "gamal skule", "1A"}));
+            QVERIFY(m_tenester->innstillingar().setUntiskonto({"gamal", 7, "gamal skule", "1A"}));
         QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man",
                                         {FagCelleData::ny("07:00", "07:45", "XX", "R1", "Gamal")}));
-        const std::optional<WebUntisKonto> før = Timeplanlager::untiskonto(standard());
+        const std::optional<WebUntisKonto> før = m_tenester->innstillingar().untiskonto();
         m_tenester->untis().setTidsgrense(std::chrono::milliseconds(300));
         m_tenar->setSvarmåte(Endepunkt::Timeplan, maate);
         søk(QStringLiteral("Testskulen"));
@@ -393,13 +393,13 @@ private slots:
                  QStringLiteral("Kunne ikkje hente veka til klassen: %1. Klassen er ikkje kopla "
                                 "til. Vel han att for å prøve på nytt.")
                      .arg(grunn));
-        QCOMPARE(Timeplanlager::untiskonto(standard()), før);
+        QCOMPARE(m_tenester->innstillingar().untiskonto(), før);
         QCOMPARE(fagnamn("man"), QStringList{"Gamal"});
         QCOMPARE(klassenamn(), (QStringList{"2STA", "2STB"}));
 
         m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::Normalt);
         velKlasseOgVent(0);
-        QCOMPARE(Timeplanlager::untiskonto(standard())->klasse, 31);
+        QCOMPARE(m_tenester->innstillingar().untiskonto()->klasse, 31);
         QCOMPARE(fagnamn("man"), (QStringList{"Matematikk", "Norsk"}));
     }
 
@@ -418,7 +418,7 @@ private slots:
         overlegg->lukka();
         QCOMPARE(lukk.count(), 0);
         QVERIFY(!kopling().statusSynleg());
-        QVERIFY(!Timeplanlager::untiskonto(standard()));
+        QVERIFY(!m_tenester->innstillingar().untiskonto());
         QVERIFY(!m_tenester->oppdatering().hentarTimeplan());
 
         kopling().valdeRad(1);
@@ -437,7 +437,7 @@ private slots:
         kopling().lukka();
         QCOMPARE(avbroten.count(), 1);
         QCOMPARE(kopla.count(), 0);
-        QVERIFY(!Timeplanlager::untiskonto(standard()));
+        QVERIFY(!m_tenester->innstillingar().untiskonto());
     }
 };
 

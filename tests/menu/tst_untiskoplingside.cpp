@@ -235,7 +235,7 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(kopla.count(), 1, ventetid);
         QTRY_VERIFY(!o.side);
-        const WebUntisKonto konto = *Timeplanlager::untiskonto(m_tenester->standard());
+        const WebUntisKonto konto = *m_tenester->innstillingar().untiskonto();
         QCOMPARE(konto.klasse, 32);
         QCOMPARE(konto.skulenavn, QStringLiteral("ole vig vidaregåande skule"));
         QCOMPARE(konto.tenar, std::optional(m_tenar->basisadresse().toString()));
@@ -256,7 +256,7 @@ private slots:
         const QString tag = QString::fromUtf8(QTest::currentDataTag());
         brukPalett(false);
         m_åtvaringar.clear();
-        QVERIFY(m_tenester->standard().fjern(Timeplanlager::untiskontoNøkkel));
+        QVERIFY(m_tenester->standard().fjern(Innstillingar::untiskontoNøkkel));
         m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::Heng);
         Opna o = opne(storleik);
         QVERIFY(o.side);
@@ -301,12 +301,12 @@ private slots:
         QVERIFY(status);
         QVERIFY2(namn(status).startsWith(QStringLiteral("Kunne ikkje hente veka til klassen: ")),
                  qPrintable(namn(status)));
-        QVERIFY(!Timeplanlager::untiskonto(m_tenester->standard()));
+        QVERIFY(!m_tenester->innstillingar().untiskonto());
 
         QTest::keyClick(vindauge, Qt::Key_Escape);
         QTRY_COMPARE(avbroten.count(), 1);
         QTRY_VERIFY(!o.side);
-        QVERIFY(!Timeplanlager::untiskonto(m_tenester->standard()));
+        QVERIFY(!m_tenester->innstillingar().untiskonto());
         m_tenester->untis().setTidsgrense(WebUntisAPI::standardTidsgrense);
         m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::Normalt);
         QCOMPARE(m_åtvaringar, QStringList());

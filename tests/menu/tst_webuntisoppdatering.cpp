@@ -60,11 +60,12 @@ class TstWebUntisOppdatering : public QObject {
     WebUntisOppdatering &oppdatering() { return m_tenester->oppdatering(); }
     Lager &gruppe() { return m_tenester->gruppe(); }
     Lager &standard() { return m_tenester->standard(); }
+    Innstillingar &innstillingar() { return m_tenester->innstillingar(); }
 
     // A day page over the same stores, as the window has one.
     std::unique_ptr<TimeplanController> side(const QString &dag) {
         auto side =
-            std::make_unique<TimeplanController>(gruppe(), standard(), m_tenester->skjulte());
+            std::make_unique<TimeplanController>(gruppe(), innstillingar(), m_tenester->skjulte());
         side->setDag(dag);
         side->lastInn();
         return side;
@@ -119,7 +120,7 @@ private slots:
         QVERIFY(gruppe().set(Timeplanlager::skjulteFag, QVariantList{QByteArray("x")}));
         // A class whose week has no periods: the root's launch refresh then stores nothing.
         if (kopla)
-            QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(99, "9X")));
+            QVERIFY(innstillingar().setUntiskonto(konto(99, "9X")));
         const auto måndag = side("man");
 
         Vekeplan plan;
@@ -140,7 +141,7 @@ private slots:
     void oppdateringHentarOgLagrarVeka() {
         QVERIFY(Timeplanlager::skrivDag(gruppe(), "man", {handlaga("Handlaga")}));
         QVERIFY(Timeplanlager::skrivDag(gruppe(), "fre", {handlaga("Fredag")}));
-        QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
+        QVERIFY(innstillingar().setUntiskonto(konto(31, "2STA")));
         Fangar f;
         QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, f.fullføring()));
         QVERIFY(oppdatering().oppdateringStarta());
@@ -175,7 +176,7 @@ private slots:
 
     // A second request while a fetch runs starts none of its own: it waits and ends with it.
     void andreOppdateringVentarPaaDenFyrste() {
-        QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
+        QVERIFY(innstillingar().setUntiskonto(konto(31, "2STA")));
         const int før = m_tenar->talVekespurnader();
         Fangar utan, med, vald;
         int vist = 0;
@@ -214,19 +215,19 @@ private slots:
     // refresh's answer for the old class never lands over it (it is dropped and the new
     // class's week fetched for everyone waiting, or it lands first).
     void klasseEndraUnderHenting() {
-        QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
+        QVERIFY(innstillingar().setUntiskonto(konto(31, "2STA")));
         Fangar launch, endra;
         QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, launch.fullføring()));
         QVERIFY(oppdatering().endreKlasseForWebUntis({32, "2STB", "2STB Vg2"}, std::nullopt,
                                                      endra.fullføring()));
-        QCOMPARE(Timeplanlager::untiskonto(standard())->klasse, 31);
+        QCOMPARE(innstillingar().untiskonto()->klasse, 31);
         QTRY_COMPARE_WITH_TIMEOUT(endra.tal, 1, ventetid);
         QTRY_COMPARE_WITH_TIMEOUT(launch.tal, 1, ventetid);
         QVERIFY(*endra.utfall);
         QVERIFY(*launch.utfall);
         QCOMPARE(fagnamn("man"), QStringList{"Norsk"});
         QCOMPARE(fagnamn("fre"), QStringList{"Matematikk"});
-        const WebUntisKonto no = *Timeplanlager::untiskonto(standard());
+        const WebUntisKonto no = *innstillingar().untiskonto();
         QCOMPARE(no.klasse, 32);
         QCOMPARE(no.klassenavn, QStringLiteral("2STB"));
         QCOMPARE(no.skule, QString::fromLatin1(skuleId));
@@ -234,7 +235,7 @@ private slots:
     }
 
     void koplingFjernaUnderHenting() {
-        QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
+        QVERIFY(innstillingar().setUntiskonto(konto(31, "2STA")));
         Fangar f;
         QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, f.fullføring()));
         QVERIFY(oppdatering().fjernWebUntis());
@@ -259,7 +260,7 @@ private slots:
         QFETCH(Svarmaate, maate);
         QFETCH(QString, detalj);
         QVERIFY(Timeplanlager::skrivDag(gruppe(), "man", {handlaga("Handlaga")}));
-        QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
+        QVERIFY(innstillingar().setUntiskonto(konto(31, "2STA")));
         const QStringList nøklarFør = gruppe().nøklar();
         m_tenar->setSvarmåte(Endepunkt::Timeplan, maate);
         m_tenester->untis().setTidsgrense(std::chrono::milliseconds(300));
@@ -293,13 +294,13 @@ private slots:
                                 f.fullføring());
         QTRY_COMPARE_WITH_TIMEOUT(f.tal, 1, ventetid);
         QVERIFY(*f.utfall);
-        QCOMPARE(Timeplanlager::untiskonto(standard())->tenar, std::optional(tenar));
+        QCOMPARE(innstillingar().untiskonto()->tenar, std::optional(tenar));
         QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, f.fullføring()));
         QTRY_COMPARE_WITH_TIMEOUT(f.tal, 2, ventetid);
         QVERIFY(*f.utfall);
         QCOMPARE(m_tenar->talVekespurnader(), før + 2);
 
-        QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
+        QVERIFY(innstillingar().setUntiskonto(konto(31, "2STA")));
         QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, f.fullføring()));
         QTRY_COMPARE_WITH_TIMEOUT(f.tal, 3, ventetid);
         QVERIFY(!*f.utfall);
@@ -311,7 +312,7 @@ private slots:
         Fangar f;
         oppdatering().velKlasse(31, QString::fromLatin1(skuleId), "Ål Vidaregåande", "2STA",
                                 std::nullopt, f.fullføring());
-        const WebUntisKonto lagra = *Timeplanlager::untiskonto(standard());
+        const WebUntisKonto lagra = *innstillingar().untiskonto();
         QCOMPARE(lagra, (WebUntisKonto{QString::fromLatin1(skuleId), 31,
                                        QStringLiteral("ål vidaregåande"), QStringLiteral("2STA")}));
         QTRY_COMPARE_WITH_TIMEOUT(f.tal, 1, ventetid);
@@ -338,8 +339,8 @@ private slots:
         QFETCH(bool, endreKlasse);
         QVERIFY(Timeplanlager::skrivDag(gruppe(), "man", {handlaga("Handlaga")}));
         if (gamalKopling)
-            QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
-        const std::optional<WebUntisKonto> før = Timeplanlager::untiskonto(standard());
+            QVERIFY(innstillingar().setUntiskonto(konto(31, "2STA")));
+        const std::optional<WebUntisKonto> før = innstillingar().untiskonto();
         const QStringList nøklarFør = gruppe().nøklar();
         m_tenar->setSvarmåte(Endepunkt::Timeplan, maate);
         m_tenester->untis().setTidsgrense(std::chrono::milliseconds(300));
@@ -356,7 +357,7 @@ private slots:
         QVERIFY(!*f.utfall);
         QCOMPARE(f.utfall->feil().kasus, Importfeil::hentingFeila);
         QVERIFY(f.utfall->feil().detalj);
-        QCOMPARE(Timeplanlager::untiskonto(standard()), før);
+        QCOMPARE(innstillingar().untiskonto(), før);
         QCOMPARE(gruppe().nøklar(), nøklarFør);
         QCOMPARE(fagnamn("man"), QStringList{"Handlaga"});
     }
@@ -374,8 +375,8 @@ private slots:
         QFETCH(QString, kva);
         QVERIFY(Timeplanlager::skrivDag(gruppe(), "man", {handlaga("Handlaga")}));
         if (kva != "kopling")
-            QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
-        const std::optional<WebUntisKonto> før = Timeplanlager::untiskonto(standard());
+            QVERIFY(innstillingar().setUntiskonto(konto(31, "2STA")));
+        const std::optional<WebUntisKonto> før = innstillingar().untiskonto();
         m_tenar->setSeinking(std::chrono::milliseconds(500));
         m_tenar->setSvarmåte(Endepunkt::Timeplan, Svarmaate::Seint);
         const int svarFør = m_tenar->talSvar();
@@ -408,7 +409,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_tenar->talSvar() > svarFør, ventetid);
         QTest::qWait(100);
         QCOMPARE(f.tal, 1);
-        QCOMPARE(Timeplanlager::untiskonto(standard()), før);
+        QCOMPARE(innstillingar().untiskonto(), før);
         QCOMPARE(fagnamn("man"), QStringList{"Handlaga"});
 
         if (kva == "oppdatering") {
@@ -428,20 +429,20 @@ private slots:
         const int før = m_tenar->talVekespurnader();
         QVERIFY(!oppdatering().endreKlasseForWebUntis({32, "2STB", "2STB Vg2"}, std::nullopt,
                                                       f.fullføring()));
-        QVERIFY(!Timeplanlager::untiskonto(standard()));
+        QVERIFY(!innstillingar().untiskonto());
         QCOMPARE(f.tal, 0);
         QCOMPARE(m_tenar->talVekespurnader(), før);
     }
 
     void fjernTomVekaOgKoplinga() {
-        QVERIFY(Timeplanlager::settUntiskonto(standard(), konto(31, "2STA")));
+        QVERIFY(innstillingar().setUntiskonto(konto(31, "2STA")));
         QVERIFY(Timeplanlager::skrivDag(gruppe(), "ons", {handlaga("Importert")}));
         QVERIFY(gruppe().set(Timeplanlager::skjulteFag, QVariantList{QByteArray("x")}));
         const auto onsdag = side("ons");
         QCOMPARE(onsdag->celler().size(), 1);
 
         QVERIFY(oppdatering().fjernWebUntis());
-        QVERIFY(!Timeplanlager::untiskonto(standard()));
+        QVERIFY(!innstillingar().untiskonto());
         for (Dag dag : alleDagar)
             QCOMPARE(talFag(dagTekst(dag)), 0);
         QVERIFY(gruppe().har(Timeplanlager::skjulteFag));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TestMiljo.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Lagerrydding.h"
 #include "model/SkjulteFagMirror.h"
@@ -366,23 +367,27 @@ private slots:
 
     void untiskonto() {
         Lager lager(nyFil());
-        QVERIFY(!Timeplanlager::untiskonto(lager));
+        Innstillingar innstillingar(lager);
+        QVERIFY(!innstillingar.untiskonto());
         const WebUntisKonto konto{"skule-id", 77, "ål vgs", "2B"};
-        QVERIFY(Timeplanlager::settUntiskonto(lager, konto));
-        QCOMPARE(Timeplanlager::untiskonto(Lager(lager.filsti())), konto);
-        QVERIFY(lager.set(Timeplanlager::untiskontoNøkkel, QByteArray("{\"skule\":1}")));
-        QVERIFY(!Timeplanlager::untiskonto(lager));
-        QVERIFY(Timeplanlager::fjernUntiskonto(lager));
-        QVERIFY(!lager.har(Timeplanlager::untiskontoNøkkel));
+        QVERIFY(innstillingar.setUntiskonto(konto));
+        Lager annan(lager.filsti());
+        QCOMPARE(Innstillingar(annan).untiskonto(), konto);
+        QVERIFY(lager.set(Innstillingar::untiskontoNøkkel, QByteArray("{\"skule\":1}")));
+        QVERIFY(!innstillingar.untiskonto());
+        QVERIFY(innstillingar.fjernUntiskonto());
+        QVERIFY(!lager.har(Innstillingar::untiskontoNøkkel));
     }
 
     void visSkjulteFagVekslar() {
         Lager lager(nyFil());
-        QVERIFY(!Timeplanlager::skalViseSkjulteFag(lager));
-        QVERIFY(Timeplanlager::vekslaSkalViseSkjulteFag(lager));
-        QVERIFY(Timeplanlager::skalViseSkjulteFag(Lager(lager.filsti())));
-        QVERIFY(Timeplanlager::vekslaSkalViseSkjulteFag(lager));
-        QVERIFY(!Timeplanlager::skalViseSkjulteFag(lager));
+        Innstillingar innstillingar(lager);
+        QVERIFY(!innstillingar.skalViseSkjulteFag());
+        QVERIFY(innstillingar.vekslaSkalViseSkjulteFag());
+        Lager annan(lager.filsti());
+        QVERIFY(Innstillingar(annan).skalViseSkjulteFag());
+        QVERIFY(innstillingar.vekslaSkalViseSkjulteFag());
+        QVERIFY(!innstillingar.skalViseSkjulteFag());
     }
 
     void skjulteFag() {

@@ -92,14 +92,14 @@ private slots:
         // Passing the page stores it and runs the appearance step again.
         auto *side = velkommen.first().first().value<Velkommen *>();
         side->gaaVidare();
-        QVERIFY(m_tenester->standard().boolVerdi(Timeplanlager::harSettOppsett));
+        QVERIFY(m_tenester->innstillingar().harSettOppsett());
         side->lukka();
         QCOMPARE(knappar.count(), 1);
     }
 
     // However few navigation notifications arrive, the warm-up ends and the cover lifts.
     void oppvarmingaEndarAlltid() {
-        QVERIFY(m_tenester->standard().set(Timeplanlager::harSettOppsett, true));
+        QVERIFY(m_tenester->standard().set(Innstillingar::harSettOppsettNøkkel, true));
         AppKontroller rot(*m_tenester);
         rot.lastaView();
         QSignalSpy knappar(&rot, &AppKontroller::lagAddKnappar);
@@ -127,8 +127,8 @@ private slots:
         QVERIFY2(tenar->erKlar(), qPrintable(tenar->feil()));
         tenar->setSvarmåte(UntisTestTenar::Endepunkt::Timeplan, UntisTestTenar::Svarmåte::Heng);
         m_tenester->untis().overstyrAdresse(tenar->basisadresse().toString());
-        QVERIFY(m_tenester->standard().set(Timeplanlager::harSettOppsett, true));
-        QVERIFY(Timeplanlager::settUntiskonto(m_tenester->standard(), {"s", 1, "skule", "1A"}));
+        QVERIFY(m_tenester->standard().set(Innstillingar::harSettOppsettNøkkel, true));
+        QVERIFY(m_tenester->innstillingar().setUntiskonto({"s", 1, "skule", "1A"}));
         QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {lagraFag()}));
         AppKontroller rot(*m_tenester);
         rot.lastaView();
@@ -164,8 +164,7 @@ private slots:
         tenar.setSvarmåte(UntisTestTenar::Endepunkt::Timeplan, UntisTestTenar::Svarmåte::Heng);
         m_tenester->untis().overstyrAdresse(tenar.basisadresse().toString());
         m_tenester->untis().setTidsgrense(std::chrono::milliseconds(300));
-        QVERIFY(Timeplanlager::settUntiskonto(m_tenester->standard(),
-                                              {"\"c2t1bGU=\"", 1, "skule", "1A"}));
+        QVERIFY(m_tenester->innstillingar().setUntiskonto({"\"c2t1bGU=\"", 1, "skule", "1A"}));
         AppKontroller rot(*m_tenester);
         Hentestatus &status = *rot.hentestatus();
         rot.lastaView();
@@ -215,7 +214,7 @@ private slots:
     }
 
     void menyknappen() {
-        QVERIFY(m_tenester->standard().set(Timeplanlager::harSettOppsett, true));
+        QVERIFY(m_tenester->standard().set(Innstillingar::harSettOppsettNøkkel, true));
         AppKontroller rot(*m_tenester);
         rot.lastaView();
         rot.harVist();

@@ -136,8 +136,8 @@ class TstGrensesnitt : public QObject {
         // One hidden lesson, shown because hidden lessons are to be shown: it carries the badge.
         QVERIFY(gruppe.set(Timeplanlager::skjulteFag, QStringList{*måndag.last().id}));
         Lager standard(Lager::standardSti());
-        QVERIFY(standard.set(Timeplanlager::skalViseSkjulteFagNøkkel, true));
-        QVERIFY(standard.set(Timeplanlager::harSettOppsett, true));
+        QVERIFY(standard.set(Innstillingar::skalViseSkjulteFagNøkkel, true));
+        QVERIFY(standard.set(Innstillingar::harSettOppsettNøkkel, true));
         QVERIFY(standard.set(QStringLiteral("currentLanguageKey"), QStringLiteral("nn")));
         // The watch channel takes a free port.
         QVERIFY(standard.set(Innstillingar::klokkePortNøkkel, 0));
@@ -247,8 +247,8 @@ private slots:
         // The launch refresh of a linked class asks a port where nothing answers.
         m_tenester->untis().overstyrAdresse(QStringLiteral("http://127.0.0.1:1"));
         if (kopla)
-            QVERIFY(Timeplanlager::settUntiskonto(m_tenester->standard(),
-                                                  WebUntisKonto{"s", 31, "skule", "2STA"}));
+            QVERIFY(
+                m_tenester->innstillingar().setUntiskonto(WebUntisKonto{"s", 31, "skule", "2STA"}));
         QQmlApplicationEngine motor;
         QQuickWindow *vindauge = opne(motor, storleik);
         QVERIFY(vindauge);
@@ -304,7 +304,7 @@ private slots:
         QTRY_VERIFY(!klokke());
 
         // With a sync folder chosen, its entry offers the choices as an action sheet.
-        QVERIFY(Innstillingar::velSkyMappe(m_tenester->standard(), m_miljø.sti(QString())));
+        QVERIFY(m_tenester->innstillingar().velSkyMappe(m_miljø.sti(QString())));
         QCOMPARE(meny->synkroniseringMeny()->knappTittel(), QStringLiteral("Endre"));
         QSignalSpy skyval(meny, &MenyController::visSkyval);
         meny->velSynkronisering();
@@ -315,7 +315,7 @@ private slots:
         bilete(vindauge, QStringLiteral("meny-synkronisering-") + tag);
         QTest::keyClick(vindauge, Qt::Key_Escape);
         QTRY_COMPARE(ark->tilstand(), ModalActionsheetKontroller::Lukka);
-        QVERIFY(Innstillingar::fjernSkyMappe(m_tenester->standard()));
+        QVERIFY(m_tenester->innstillingar().fjernSkyMappe());
 
         QQuickItem *lukk = finn(vindauge->contentItem(), [](QQuickItem *i) {
             return i->objectName() == QStringLiteral("lukk") && i->isVisible();
@@ -324,7 +324,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(lukk, "clicked"));
         QTRY_VERIFY(!menyI(vindauge));
         if (kopla)
-            QVERIFY(Timeplanlager::fjernUntiskonto(m_tenester->standard()));
+            QVERIFY(m_tenester->innstillingar().fjernUntiskonto());
         QCOMPARE(åtvaringar, QStringList());
     }
 
@@ -347,8 +347,7 @@ private slots:
         QVERIFY2(tenar->erKlar(), qPrintable(tenar->feil()));
         tenar->setSvarmåte(UntisTestTenar::Endepunkt::Timeplan, UntisTestTenar::Svarmåte::Heng);
         m_tenester->untis().overstyrAdresse(tenar->basisadresse().toString());
-        QVERIFY(Timeplanlager::settUntiskonto(m_tenester->standard(),
-                                              WebUntisKonto{"s", 31, "skule", "2STA"}));
+        QVERIFY(m_tenester->innstillingar().setUntiskonto(WebUntisKonto{"s", 31, "skule", "2STA"}));
         QQmlApplicationEngine motor;
         QQuickWindow *vindauge = opne(motor, storleik);
         QVERIFY(vindauge);
@@ -380,7 +379,7 @@ private slots:
             vindauge, Qt::LeftButton, {},
             lukk->mapToScene(QPointF(lukk->width() / 2, lukk->height() / 2)).toPoint());
         QTRY_VERIFY(!finnNamn(vindauge->contentItem(), QStringLiteral("hentefeil")));
-        QVERIFY(Timeplanlager::fjernUntiskonto(m_tenester->standard()));
+        QVERIFY(m_tenester->innstillingar().fjernUntiskonto());
         QCOMPARE(åtvaringar, QStringList());
     }
 
@@ -623,7 +622,7 @@ private slots:
         for (const auto &[tast, open] : {std::pair{Qt::Key_Return, true}, {Qt::Key_Enter, false}}) {
             QTest::keyClick(vindauge, tast);
             QCOMPARE(klokke->lokaltNett(), open);
-            QCOMPARE(Innstillingar::klokkeLokaltNett(m_tenester->standard()), open);
+            QCOMPARE(m_tenester->innstillingar().klokkeLokaltNett(), open);
             QCOMPARE(brytar->property("checked").toBool(), open);
         }
         QTest::keyClick(vindauge, Qt::Key_Escape);

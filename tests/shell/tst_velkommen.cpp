@@ -5,6 +5,7 @@
 // markers the page navigates to do.
 #include "TestMiljo.h"
 #include "menu/untis/UntisKoplingKontroller.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "shell/Tenester.h"
@@ -45,19 +46,17 @@ class TstVelkommen : public QObject {
     TestMiljo m_miljø;
     std::unique_ptr<Tenester> m_tenester;
 
-    bool harSettOppsett() const {
-        return m_tenester->standard().boolVerdi(Timeplanlager::harSettOppsett);
-    }
+    bool harSettOppsett() const { return m_tenester->innstillingar().harSettOppsett(); }
     std::unique_ptr<Velkommen> lagVelkommen() {
-        return std::make_unique<Velkommen>(m_tenester->standard(), m_tenester->untis(),
+        return std::make_unique<Velkommen>(m_tenester->innstillingar(), m_tenester->untis(),
                                            m_tenester->oppdatering());
     }
 
 private slots:
     void initTestCase() { m_tenester = std::make_unique<Tenester>(); }
     void init() {
-        QVERIFY(m_tenester->standard().fjern(Timeplanlager::harSettOppsett));
-        QVERIFY(m_tenester->standard().fjern(Timeplanlager::untiskontoNøkkel));
+        QVERIFY(m_tenester->standard().fjern(Innstillingar::harSettOppsettNøkkel));
+        QVERIFY(m_tenester->standard().fjern(Innstillingar::untiskontoNøkkel));
     }
     void cleanupTestCase() { m_tenester.reset(); }
 
@@ -194,8 +193,8 @@ private slots:
         const QString tenar = avbryt ? QStringLiteral("http://127.0.0.1:%1").arg(heng.serverPort())
                                      : QStringLiteral("http://127.0.0.1:1");
         if (medKopling)
-            QVERIFY(Timeplanlager::settUntiskonto(m_tenester->standard(),
-                                                  {"skule", 31, "testskulen", "2STA", tenar}));
+            QVERIFY(m_tenester->innstillingar().setUntiskonto(
+                {"skule", 31, "testskulen", "2STA", tenar}));
         const auto velkommen = lagVelkommen();
         QSignalSpy lukk(velkommen.get(), &Velkommen::lukk);
         QSignalSpy kopling(velkommen.get(), &Velkommen::visKopling);

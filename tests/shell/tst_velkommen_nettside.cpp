@@ -8,6 +8,7 @@
 // With DURMO_SKJERMBILETE set to a folder it also saves the page at a compact and a regular
 // size.
 #include "TestMiljo.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "shell/AppKontroller.h"
@@ -135,7 +136,7 @@ private slots:
 
     void init() {
         åtvaringar.clear();
-        QVERIFY(m_tenester->standard().fjern(Timeplanlager::harSettOppsett));
+        QVERIFY(m_tenester->standard().fjern(Innstillingar::harSettOppsettNøkkel));
         m_motor = std::make_unique<QQmlApplicationEngine>();
         m_motor->addImportPath(QStringLiteral(DURMO_QML_MAPPE));
     }
@@ -155,7 +156,7 @@ private slots:
         QTRY_VERIFY((knapp = finn(vindauge->contentItem(), QStringLiteral("komIGang"))));
         QTRY_VERIFY(knapp->isVisible() && knapp->hasActiveFocus());
         QTest::keyClick(vindauge, Qt::Key_Return);
-        QTRY_VERIFY(m_tenester->standard().boolVerdi(Timeplanlager::harSettOppsett));
+        QTRY_VERIFY(m_tenester->innstillingar().harSettOppsett());
         QTRY_VERIFY(!finn(vindauge->contentItem(), QStringLiteral("komIGang")));
         QCOMPARE(vindauge->activeFocusItem(), fokusFør);
         QTRY_VERIFY_WITH_TIMEOUT(rot() && !rot()->coverSynleg(), 15000);
@@ -186,8 +187,7 @@ private slots:
         QMetaObject::invokeMethod(
             webView, "runJavaScript",
             Q_ARG(QString, QStringLiteral("document.getElementById('komIGang').click()")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_tenester->standard().boolVerdi(Timeplanlager::harSettOppsett),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_tenester->innstillingar().harSettOppsett(), 10000);
         QTRY_VERIFY(!finn(vindauge->contentItem(), QStringLiteral("webView")));
         QTRY_VERIFY_WITH_TIMEOUT(rot() && !rot()->coverSynleg(), 15000);
         QCOMPARE(åtvaringar, QStringList());

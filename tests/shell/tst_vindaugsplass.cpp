@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TestMiljo.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "shell/Vindaugsplass.h"
 
@@ -50,10 +51,12 @@ private slots:
     // A maximised window is kept as maximised with the size it had before.
     void maksimertHeldForrigeStorleik() {
         Lager standard(m_miljø.nyMappe() + "/standard.ini");
-        QVERIFY(!Vindaugsplass::les(standard));
-        QVERIFY(Vindaugsplass::skriv(standard, QRect(10, 20, 900, 700), false));
-        QVERIFY(Vindaugsplass::skriv(standard, QRect(0, 0, 1920, 1050), true));
-        const auto lest = Vindaugsplass::les(Lager(standard.filsti()));
+        Innstillingar innstillingar(standard);
+        QVERIFY(!innstillingar.vindauge());
+        QVERIFY(innstillingar.setVindauge(QRect(10, 20, 900, 700), false));
+        QVERIFY(innstillingar.setVindauge(QRect(0, 0, 1920, 1050), true));
+        Lager annan(standard.filsti());
+        const auto lest = Innstillingar(annan).vindauge();
         QVERIFY(lest);
         QCOMPARE(lest->geometri, QRect(10, 20, 900, 700));
         QVERIFY(lest->maksimert);

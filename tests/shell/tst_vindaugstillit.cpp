@@ -13,6 +13,7 @@
 #include "edit/DetaljController.h"
 #include "edit/NyttFagController.h"
 #include "menu/MenyController.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
 #include "shell/AppKontroller.h"
@@ -129,7 +130,7 @@ class TstVindaugstillit : public QObject {
         QVERIFY(
             Timeplanlager::skrivDag(gruppe, "tys", {fag("10:15", "Norsk"), fag("11:15", "Kjemi")}));
         Lager standard(Lager::standardSti());
-        QVERIFY(standard.set(Timeplanlager::harSettOppsett, true));
+        QVERIFY(standard.set(Innstillingar::harSettOppsettNøkkel, true));
         QVERIFY(standard.set(QStringLiteral("currentLanguageKey"), QStringLiteral("nn")));
         QVERIFY(standard.set(QStringLiteral("klokkePort"), 0));
     }
@@ -331,7 +332,7 @@ private slots:
     // Removing the WebUntis link while the window is open brings every add button back.
     void addKnappaneFylgjerKoplinga() {
         Lager standard(Lager::standardSti());
-        QVERIFY(Timeplanlager::settUntiskonto(standard, WebUntisKonto{"s", 1, "skule", "1A"}));
+        QVERIFY(Innstillingar(standard).setUntiskonto(WebUntisKonto{"s", 1, "skule", "1A"}));
         opne(QSize(1366, 768));
         const auto addKnappar = [&] {
             return alle(m_vindauge->contentItem(),
@@ -342,12 +343,11 @@ private slots:
                 .size();
         };
         QCOMPARE(addKnappar(), 0);
-        QVERIFY(Timeplanlager::fjernUntiskonto(m_tenester->standard()));
+        QVERIFY(m_tenester->innstillingar().fjernUntiskonto());
         QTRY_COMPARE(addKnappar(), 5);
-        QVERIFY(Timeplanlager::settUntiskonto(m_tenester->standard(),
-                                              WebUntisKonto{"s", 1, "skule", "1A"}));
+        QVERIFY(m_tenester->innstillingar().setUntiskonto(WebUntisKonto{"s", 1, "skule", "1A"}));
         QTRY_COMPARE(addKnappar(), 0);
-        QVERIFY(Timeplanlager::fjernUntiskonto(m_tenester->standard()));
+        QVERIFY(m_tenester->innstillingar().fjernUntiskonto());
     }
 
 private:

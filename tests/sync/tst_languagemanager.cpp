@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TestMiljo.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "sync/LanguageManager.h"
 #include "sync/Omsetjing.h"
@@ -20,38 +21,40 @@ class TstLanguageManager : public QObject {
     Q_OBJECT
     TestMiljo m_miljø;
     std::unique_ptr<Lager> m_standard;
+    std::unique_ptr<Innstillingar> m_innstillingar;
 
 private slots:
     void init() {
         m_standard = std::make_unique<Lager>(m_miljø.nyMappe() + QStringLiteral("/standard.ini"));
+        m_innstillingar = std::make_unique<Innstillingar>(*m_standard);
     }
 
     void regionalSystemkodeVertLagra() {
-        QVERIFY(m_standard->set(LanguageManager::appleLanguages, QStringList{"nn-NO", "en"}));
-        LanguageManager språk(*m_standard);
+        QVERIFY(m_standard->set(Innstillingar::foretrekteSpråkNøkkel, QStringList{"nn-NO", "en"}));
+        LanguageManager språk(*m_innstillingar);
         språk.setupCurrentLanguage();
         QCOMPARE(språk.currentLanguageCode(), std::optional(QStringLiteral("nn-NO")));
         QCOMPARE(språk.currentLanguageIndex(), 0);
         QCOMPARE(språk.currentLanguageString(), QString());
-        QCOMPARE(Lager(m_standard->filsti()).liste(LanguageManager::appleLanguages),
+        QCOMPARE(Lager(m_standard->filsti()).liste(Innstillingar::foretrekteSpråkNøkkel),
                  std::optional(QVariantList{QStringLiteral("nn-NO")}));
-        QVERIFY(!Lager(m_standard->filsti()).boolVerdi(LanguageManager::forceRightToLeft));
-        QVERIFY(Lager(m_standard->filsti()).har(LanguageManager::appleTextDirection));
+        QVERIFY(!Lager(m_standard->filsti()).boolVerdi(Innstillingar::høgreTilVenstreNøkkel));
+        QVERIFY(Lager(m_standard->filsti()).har(Innstillingar::tekstretningNøkkel));
     }
 
     void lagraKodeVinnOverSystemet() {
-        QVERIFY(m_standard->set(Omsetjing::språkNøkkel, QStringLiteral("en")));
-        QVERIFY(m_standard->set(LanguageManager::appleLanguages, QStringList{"nb"}));
-        LanguageManager språk(*m_standard);
+        QVERIFY(m_standard->set(Innstillingar::språkNøkkel, QStringLiteral("en")));
+        QVERIFY(m_standard->set(Innstillingar::foretrekteSpråkNøkkel, QStringList{"nb"}));
+        LanguageManager språk(*m_innstillingar);
         språk.setupCurrentLanguage();
         QCOMPARE(importfeil(), QStringLiteral("This file can't be imported."));
         QCOMPARE(språk.currentLanguageString(), QStringLiteral("English"));
-        QCOMPARE(m_standard->liste(LanguageManager::appleLanguages),
+        QCOMPARE(m_standard->liste(Innstillingar::foretrekteSpråkNøkkel),
                  std::optional(QVariantList{QStringLiteral("en")}));
     }
 
     void valAvSpraakVerkarMedEin() {
-        LanguageManager språk(*m_standard);
+        LanguageManager språk(*m_innstillingar);
         QSignalSpy endra(&språk, &LanguageManager::spraakEndra);
         språk.saveLanguageByIndex(1);
         QCOMPARE(importfeil(), QStringLiteral("Denne filen kan ikke importeres."));
@@ -63,11 +66,11 @@ private slots:
         QCOMPARE(importfeil(), QStringLiteral("Denne fila kan ikkje importerast."));
         QCOMPARE(språk.currentLanguageIndex(), 2);
         QCOMPARE(endra.count(), 3);
-        QVERIFY(!m_standard->har(LanguageManager::appleLanguages));
+        QVERIFY(!m_standard->har(Innstillingar::foretrekteSpråkNøkkel));
     }
 
     void indeksUtanforGjerIngenting() {
-        LanguageManager språk(*m_standard);
+        LanguageManager språk(*m_innstillingar);
         språk.saveLanguageByIndex(1);
         språk.saveLanguageByIndex(3);
         språk.saveLanguageByIndex(-1);

@@ -6,7 +6,6 @@
 #include "day/klokke/Klokkemeldingar.h"
 
 #include "model/Innstillingar.h"
-#include "model/Lager.h"
 #include "model/Logg.h"
 
 #include <QFile>
@@ -66,11 +65,13 @@ std::optional<Forespurnad> tolk(const QByteArray &tekst) {
 
 } // namespace
 
-Klokkeokt::Klokkeokt(Lager &standard, QObject *parent)
+Klokkeokt::Klokkeokt(Innstillingar &innstillingar, QObject *parent)
     : QObject(parent)
-    , m_standard(standard)
-    , m_paring(standard) {
-    connect(&m_standard, &Lager::endra, this, &Klokkeokt::standardEndra);
+    , m_innstillingar(innstillingar)
+    , m_paring(innstillingar) {
+    connect(&m_innstillingar, &Innstillingar::klokkePortEndra, this, &Klokkeokt::innstillingEndra);
+    connect(&m_innstillingar, &Innstillingar::klokkeLokaltNettEndra, this,
+            &Klokkeokt::innstillingEndra);
     // Forgotten devices lose their channels at once.
     connect(&m_paring, &Klokkeparing::einingarEndra, this, [this] {
         QList<QWebSocket *> gløymde;
@@ -125,9 +126,9 @@ void Klokkeokt::aktiver(QObject *delegat) {
 }
 
 bool Klokkeokt::lytt() {
-    m_vert = Innstillingar::klokkeLokaltNett(m_standard) ? QHostAddress(QHostAddress::Any)
-                                                         : QHostAddress(QHostAddress::LocalHost);
-    m_port = Innstillingar::klokkePort(m_standard);
+    m_vert = m_innstillingar.klokkeLokaltNett() ? QHostAddress(QHostAddress::Any)
+                                                : QHostAddress(QHostAddress::LocalHost);
+    m_port = m_innstillingar.klokkePort();
     m_tenar = std::make_unique<QTcpServer>();
     connect(m_tenar.get(), &QTcpServer::newConnection, this, &Klokkeokt::nySokkel);
     m_kanalar = std::make_unique<QWebSocketServer>(QStringLiteral("Durmo"),
@@ -163,14 +164,13 @@ void Klokkeokt::stopp() {
         emit talKoplaEndra();
 }
 
-void Klokkeokt::standardEndra(const QString &nøkkel) {
-    if (!m_aktivert || (nøkkel != Innstillingar::klokkePortNøkkel &&
-                        nøkkel != Innstillingar::klokkeLokaltNettNøkkel))
+void Klokkeokt::innstillingEndra() {
+    if (!m_aktivert)
         return;
-    const QHostAddress vert = Innstillingar::klokkeLokaltNett(m_standard)
+    const QHostAddress vert = m_innstillingar.klokkeLokaltNett()
                                   ? QHostAddress(QHostAddress::Any)
                                   : QHostAddress(QHostAddress::LocalHost);
-    if (lyttar() && vert == m_vert && Innstillingar::klokkePort(m_standard) == m_port)
+    if (lyttar() && vert == m_vert && m_innstillingar.klokkePort() == m_port)
         return;
     if (lyttar())
         Logg::linje(QStringLiteral("Klokkeøkt blei inaktiv."));

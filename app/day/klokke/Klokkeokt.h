@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-class Lager;
+class Innstillingar;
 class QTcpServer;
 class QTcpSocket;
 class QWebSocket;
@@ -45,7 +45,7 @@ class Klokkeokt : public QObject {
 public:
     using Feilhandsamar = std::function<void(const QString &)>;
 
-    explicit Klokkeokt(Lager &standard, QObject *parent = nullptr);
+    explicit Klokkeokt(Innstillingar &innstillingar, QObject *parent = nullptr);
     ~Klokkeokt() override;
 
     Klokkeparing *paring() { return &m_paring; }
@@ -74,7 +74,8 @@ signals:
 private:
     bool lytt();
     void stopp();
-    void standardEndra(const QString &nøkkel);
+    // Listens again when the port or the network setting has changed.
+    void innstillingEndra();
     void nySokkel();
     void lesForespurnad(QTcpSocket *sokkel);
     void svarHttp(QTcpSocket *sokkel, const QByteArray &status, const QByteArray &type,
@@ -83,7 +84,7 @@ private:
     void kanalMelding(QWebSocket *kanal, const QString &tekst);
     void avvis(QWebSocket *kanal, const QString &grunn);
 
-    Lager &m_standard;
+    Innstillingar &m_innstillingar;
     Klokkeparing m_paring;
     std::unique_ptr<QTcpServer> m_tenar;
     std::unique_ptr<QWebSocketServer> m_kanalar;

@@ -3,7 +3,7 @@
 
 #include "day/klokke/Klokkeparing.h"
 
-#include "model/Lager.h"
+#include "model/Innstillingar.h"
 #include "model/Tidskjelde.h"
 
 #include <QCryptographicHash>
@@ -30,15 +30,13 @@ bool like(const QByteArray &a, const QByteArray &b) {
 
 } // namespace
 
-Klokkeparing::Klokkeparing(Lager &standard, QObject *parent)
+Klokkeparing::Klokkeparing(Innstillingar &innstillingar, QObject *parent)
     : QObject(parent)
-    , m_standard(standard) {
+    , m_innstillingar(innstillingar) {
     m_utløp.setSingleShot(true);
     connect(&m_utløp, &QTimer::timeout, this, &Klokkeparing::gløymKoden);
-    connect(&m_standard, &Lager::endra, this, [this](const QString &nøkkel) {
-        if (nøkkel == einingarNøkkel)
-            emit einingarEndra();
-    });
+    connect(&m_innstillingar, &Innstillingar::klokkeEiningarEndra, this,
+            &Klokkeparing::einingarEndra);
 }
 
 QString Klokkeparing::kode() const {
@@ -46,7 +44,7 @@ QString Klokkeparing::kode() const {
 }
 
 int Klokkeparing::talEiningar() const {
-    return int(m_standard.liste(einingarNøkkel).value_or(QVariantList()).size());
+    return int(m_innstillingar.klokkeEiningar().size());
 }
 
 QString Klokkeparing::lagKode() {
@@ -86,11 +84,11 @@ Klokkeparing::Svar Klokkeparing::par(const QString &kode, const QString &namn) {
     const QJsonObject eining{{QStringLiteral("namn"), namn.left(64)},
                              {QStringLiteral("hash"), hash(token)},
                              {QStringLiteral("para"), Tidskjelde::no().toString(Qt::ISODate)}};
-    QVariantList einingar = m_standard.liste(einingarNøkkel).value_or(QVariantList());
+    QStringList einingar = m_innstillingar.klokkeEiningar();
     einingar.append(QString::fromUtf8(QJsonDocument(eining).toJson(QJsonDocument::Compact)));
     // Used even when it could not be stored, so a code never pairs twice.
     gløymKoden();
-    if (!m_standard.set(einingarNøkkel, einingar))
+    if (!m_innstillingar.setKlokkeEiningar(einingar))
         return {Utfall::IngenKode, {}};
     return {Utfall::Para, token};
 }
@@ -100,14 +98,14 @@ bool Klokkeparing::kjennerAtt(const QString &token) const {
         return false;
     const QByteArray søkt = hash(token).toLatin1();
     bool funnen = false;
-    const QVariantList einingar = m_standard.liste(einingarNøkkel).value_or(QVariantList());
-    for (const QVariant &eining : einingar) {
-        const QJsonObject obj = QJsonDocument::fromJson(eining.toString().toUtf8()).object();
+    const QStringList einingar = m_innstillingar.klokkeEiningar();
+    for (const QString &eining : einingar) {
+        const QJsonObject obj = QJsonDocument::fromJson(eining.toUtf8()).object();
         funnen |= like(obj.value(QStringLiteral("hash")).toString().toLatin1(), søkt);
     }
     return funnen;
 }
 
 bool Klokkeparing::gloymEiningar() {
-    return m_standard.fjern(einingarNøkkel) || !m_standard.har(einingarNøkkel);
+    return m_innstillingar.fjernKlokkeEiningar();
 }

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-class Lager;
+class Innstillingar;
 
 // Who may take the watch messages. A device pairs with a short code that the window shows: a
 // code lasts a few minutes, pairs one device, and is void after a few wrong tries. A paired
@@ -27,9 +27,6 @@ public:
     static constexpr int kodeMinutt = 5;
     static constexpr int kodeSiffer = 6;
     static constexpr int forsøk = 3;
-    // The store key of the paired devices: a list of compact JSON objects with "namn", "hash"
-    // (hex SHA-256 of the token) and "para" (when, ISO 8601).
-    static inline const QString einingarNøkkel = QStringLiteral("klokkeEiningar");
 
     enum class Utfall { Para, FeilKode, IngenKode };
     struct Svar {
@@ -38,7 +35,7 @@ public:
         QString token;
     };
 
-    explicit Klokkeparing(Lager &standard, QObject *parent = nullptr);
+    explicit Klokkeparing(Innstillingar &innstillingar, QObject *parent = nullptr);
 
     // The code as it stands: empty once used, void or past its time.
     QString kode() const;
@@ -61,7 +58,7 @@ signals:
 private:
     void gløymKoden();
 
-    Lager &m_standard;
+    Innstillingar &m_innstillingar;
     QString m_kode;
     QDateTime m_gjeldTil;
     int m_feil = 0;

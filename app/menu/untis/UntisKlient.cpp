@@ -8,16 +8,16 @@
 
 #include <QCoreApplication>
 
-UntisKlient::UntisKlient(const Nettverk &nettverk, const Lager &standard)
+UntisKlient::UntisKlient(const Nettverk &nettverk, const Innstillingar &innstillingar)
     : m_nettverk(nettverk)
-    , m_standard(standard) {}
+    , m_innstillingar(innstillingar) {}
 
 QString UntisKlient::adresse(const std::optional<QString> &tenar) const {
     if (!m_overstyrtAdresse.isEmpty())
         return m_overstyrtAdresse;
     if (tenar && !tenar->isEmpty())
         return *tenar;
-    return Innstillingar::untisAdresse(m_standard);
+    return m_innstillingar.untisAdresse();
 }
 
 void UntisKlient::overstyrAdresse(const QString &adresse) {
@@ -25,7 +25,7 @@ void UntisKlient::overstyrAdresse(const QString &adresse) {
 }
 
 QString UntisKlient::søkeadresse() const {
-    return m_overstyrtSøkeadresse.isEmpty() ? Innstillingar::untisSokAdresse(m_standard)
+    return m_overstyrtSøkeadresse.isEmpty() ? m_innstillingar.untisSokAdresse()
                                             : m_overstyrtSøkeadresse;
 }
 

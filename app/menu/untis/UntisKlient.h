@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class Lager;
+class Innstillingar;
 
 // How the program reaches WebUntis: a fresh client for each use, on the process's network,
 // the server address for a school and the address of the school search, and the hand-over of
@@ -20,7 +20,7 @@ class Lager;
 // thread.
 class UntisKlient {
 public:
-    UntisKlient(const Nettverk &nettverk, const Lager &standard);
+    UntisKlient(const Nettverk &nettverk, const Innstillingar &innstillingar);
 
     // The base address of the server to ask: the one given for this run, else the school's own
     // server `tenar` (a link's or a search result's), else the stored one, else the default.
@@ -41,7 +41,7 @@ public:
 
 private:
     const Nettverk &m_nettverk;
-    const Lager &m_standard;
+    const Innstillingar &m_innstillingar;
     QString m_overstyrtAdresse;
     QString m_overstyrtSøkeadresse;
     std::chrono::milliseconds m_tidsgrense = WebUntisAPI::standardTidsgrense;

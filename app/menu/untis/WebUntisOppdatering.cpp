@@ -7,9 +7,9 @@
 #include "menu/untis/Timeplanimport.h"
 #include "menu/untis/UntisKlient.h"
 
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Tidskjelde.h"
-#include "model/Timeplanlager.h"
 #include "views/LoadingKontroller.h"
 
 #include <QPointer>
@@ -74,15 +74,15 @@ WebUntisOppdatering::Lasting::overlegg(QObject *eigar,
     };
 }
 
-WebUntisOppdatering::WebUntisOppdatering(Lager &gruppe, Lager &standard, const UntisKlient &klient,
-                                         QObject *parent)
+WebUntisOppdatering::WebUntisOppdatering(Lager &gruppe, Innstillingar &innstillingar,
+                                         const UntisKlient &klient, QObject *parent)
     : QObject(parent)
     , m_gruppe(gruppe)
-    , m_standard(standard)
+    , m_innstillingar(innstillingar)
     , m_klient(klient) {}
 
 bool WebUntisOppdatering::oppdaterTimeplan(std::optional<Lasting> lasting, Fullføring fullføring) {
-    if (!Timeplanlager::untiskonto(m_standard)) {
+    if (!m_innstillingar.untiskonto()) {
         m_oppdateringFerdig = true;
         return false;
     }
@@ -110,9 +110,9 @@ void WebUntisOppdatering::velKlasse(qint64 klasseId, const QString &skuleId,
                                     const QString &skulenavn, const QString &klassenavn,
                                     const std::optional<QString> &tenar, Fullføring fullføring) {
     const WebUntisKonto konto{skuleId, klasseId, skulenavn.toLower(), klassenavn, tenar};
-    if (!Timeplanlager::settUntiskonto(m_standard, konto)) {
+    if (!m_innstillingar.setUntiskonto(konto)) {
         fullførSeinare(std::move(fullføring),
-                       Importfeil{Importfeil::lagringFeila, m_standard.filsti()});
+                       Importfeil{Importfeil::lagringFeila, m_innstillingar.filsti()});
         return;
     }
     hent(std::move(fullføring), ++m_ventarNr);
@@ -129,7 +129,7 @@ void WebUntisOppdatering::kopleKlasse(qint64 klasseId, const QString &skuleId,
 bool WebUntisOppdatering::endreKlasseForWebUntis(const Elements::Klasse &klasse,
                                                  std::optional<Lasting> lasting,
                                                  Fullføring fullføring) {
-    std::optional<WebUntisKonto> konto = Timeplanlager::untiskonto(m_standard);
+    std::optional<WebUntisKonto> konto = m_innstillingar.untiskonto();
     if (!konto)
         return false;
     konto->klasse = klasse.id;
@@ -139,7 +139,7 @@ bool WebUntisOppdatering::endreKlasseForWebUntis(const Elements::Klasse &klasse,
 }
 
 bool WebUntisOppdatering::fjernWebUntis() {
-    return Timeplanlager::fjernUntiskonto(m_standard) && Timeplanfil::tømVeka(m_gruppe);
+    return m_innstillingar.fjernUntiskonto() && Timeplanfil::tømVeka(m_gruppe);
 }
 
 void WebUntisOppdatering::hent(Fullføring fullføring, quint64 nr) {
@@ -147,7 +147,7 @@ void WebUntisOppdatering::hent(Fullføring fullføring, quint64 nr) {
         m_ventande.append({nr, std::move(fullføring)});
         return;
     }
-    const std::optional<WebUntisKonto> konto = Timeplanlager::untiskonto(m_standard);
+    const std::optional<WebUntisKonto> konto = m_innstillingar.untiskonto();
     if (!konto) {
         fullførSeinare(std::move(fullføring), Importfeil{Importfeil::ingenKopling, {}});
         return;
@@ -181,7 +181,7 @@ void WebUntisOppdatering::henta(quint64 nr, const WebUntisKonto &konto,
         return;
     m_hentarTimeplan = false;
     // An answer for a link that has since changed or gone is not stored.
-    const std::optional<WebUntisKonto> no = Timeplanlager::untiskonto(m_standard);
+    const std::optional<WebUntisKonto> no = m_innstillingar.untiskonto();
     if (no != konto) {
         if (no)
             start(*no);
@@ -268,17 +268,17 @@ Importutfall WebUntisOppdatering::lagreKopling(const WebUntisKonto &konto,
                                                const std::optional<QString> &detalj) {
     if (!timeplan)
         return Importfeil{Importfeil::hentingFeila, detalj};
-    const std::optional<WebUntisKonto> før = Timeplanlager::untiskonto(m_standard);
-    if (!Timeplanlager::settUntiskonto(m_standard, konto))
-        return Importfeil{Importfeil::lagringFeila, m_standard.filsti()};
+    const std::optional<WebUntisKonto> før = m_innstillingar.untiskonto();
+    if (!m_innstillingar.setUntiskonto(konto))
+        return Importfeil{Importfeil::lagringFeila, m_innstillingar.filsti()};
     const Timetable::TimetableResult::TimetableData &data = timeplan->result.data;
     const Vekeplan plan = Timeplanimport::timeplanTilFagceller(data.elementPeriods, data.elements);
     if (!Fagcellelagring::lagreFagceller(m_gruppe, plan)) {
         // The old link goes back, so that it still names the week that is stored.
         if (før)
-            Timeplanlager::settUntiskonto(m_standard, *før);
+            m_innstillingar.setUntiskonto(*før);
         else
-            Timeplanlager::fjernUntiskonto(m_standard);
+            m_innstillingar.fjernUntiskonto();
         return Importfeil{Importfeil::lagringFeila, m_gruppe.filsti()};
     }
     emit vekaLagra();

@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+class Innstillingar;
 class Lager;
 class LoadingKontroller;
 class UntisKlient;
@@ -73,7 +74,7 @@ public:
         static Lasting overlegg(QObject *eigar, std::function<void(LoadingKontroller *)> presenter);
     };
 
-    WebUntisOppdatering(Lager &gruppe, Lager &standard, const UntisKlient &klient,
+    WebUntisOppdatering(Lager &gruppe, Innstillingar &innstillingar, const UntisKlient &klient,
                         QObject *parent = nullptr);
 
     // A weekly fetch is under way.
@@ -139,7 +140,7 @@ private:
                               const std::optional<QString> &detalj);
 
     Lager &m_gruppe;
-    Lager &m_standard;
+    Innstillingar &m_innstillingar;
     const UntisKlient &m_klient;
     QList<Ventar> m_ventande;
     quint64 m_ventarNr = 0;

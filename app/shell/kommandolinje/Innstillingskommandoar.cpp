@@ -16,13 +16,13 @@ int Innstillingskommandoar::sky(const QStringList &argument) {
     if (argument.size() > 1)
         return m_ut.feilBruken(tr("For mange argument."));
     if (argument.isEmpty()) {
-        const QString mappe = Innstillingar::skyMappe(m_tenester.standard());
+        const QString mappe = m_tenester.innstillingar().skyMappe();
         m_ut.skrivLinje(stdout,
                         mappe.isEmpty() ? tr("Ingen synkroniseringsmappe er vald.") : mappe);
         return Kommandolinje::ok;
     }
     const Resultat<QString, Innstillingar::SkyMappeFeil> vald =
-        Innstillingar::velSkyMappe(m_tenester.standard(), argument.first());
+        m_tenester.innstillingar().velSkyMappe(argument.first());
     if (!vald && vald.feil() == Innstillingar::SkyMappeFeil::Lager)
         return m_ut.lagerFeil(Lager::standardSti());
     if (!vald) {
@@ -39,17 +39,17 @@ int Innstillingskommandoar::sky(const QStringList &argument) {
 int Innstillingskommandoar::klokke(const QStringList &argument) {
     if (argument.size() > 1)
         return m_ut.feilBruken(tr("For mange argument."));
-    Lager &standard = m_tenester.standard();
+    Innstillingar &innstillingar = m_tenester.innstillingar();
     if (!argument.isEmpty()) {
         const std::optional<quint16> port = Innstillingar::klokkePortFrå(argument.first());
         if (!port)
             return m_ut.feilBruken(
                 tr("«%1» er ingen port. Vel eit tal frå 1024 til 65535.").arg(argument.first()));
-        if (!standard.set(Innstillingar::klokkePortNøkkel, int(*port)))
+        if (!innstillingar.setKlokkePort(*port))
             return m_ut.lagerFeil(Lager::standardSti());
     }
-    const quint16 port = Innstillingar::klokkePort(standard);
-    m_ut.skrivLinje(stdout, Innstillingar::klokkeLokaltNett(standard)
+    const quint16 port = innstillingar.klokkePort();
+    m_ut.skrivLinje(stdout, innstillingar.klokkeLokaltNett()
                                 ? tr("Port %1, opa for lokalnettet.").arg(port)
                                 : tr("Port %1, berre for denne maskina.").arg(port));
     return Kommandolinje::ok;
@@ -62,8 +62,7 @@ int Innstillingskommandoar::klokkeNett(const QStringList &argument) {
     if (argument.size() != 1 || (!på.contains(argument.first()) && !av.contains(argument.first())))
         return m_ut.feilBruken(tr("Skriv «durmo klokke nett %1» eller «durmo klokke nett %2».")
                                    .arg(på.last(), av.last()));
-    if (!m_tenester.standard().set(Innstillingar::klokkeLokaltNettNøkkel,
-                                   på.contains(argument.first())))
+    if (!m_tenester.innstillingar().setKlokkeLokaltNett(på.contains(argument.first())))
         return m_ut.lagerFeil(Lager::standardSti());
     return klokke({});
 }

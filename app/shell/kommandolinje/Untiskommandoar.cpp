@@ -5,8 +5,8 @@
 
 #include "menu/untis/UntisOppslag.h"
 #include "menu/untis/Untisadresse.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
-#include "model/Timeplanlager.h"
 #include "shell/Kommandolinje.h"
 #include "shell/Tenester.h"
 
@@ -233,11 +233,10 @@ int Untiskommandoar::fjern(const QStringList &argument) {
 }
 
 int Untiskommandoar::kopling() {
-    const Lager &standard = m_tenester.standard();
     // An unreadable settings file says nothing about the link.
-    if (!standard.erOpen())
+    if (!m_tenester.standard().erOpen())
         return m_ut.lagerFeil(Lager::standardSti());
-    return Timeplanlager::untiskonto(standard) ? int(Kommandolinje::ok) : ingenKopling();
+    return m_tenester.innstillingar().untiskonto() ? int(Kommandolinje::ok) : ingenKopling();
 }
 
 int Untiskommandoar::ingenKopling() {

@@ -5,6 +5,7 @@
 
 #include "model/Appid.h"
 #include "model/Dag.h"
+#include "model/Innstillingar.h"
 #include "model/Logg.h"
 #include "shell/Tenester.h"
 #include "shell/skrivebord/Tenestefiler.h"
@@ -63,10 +64,8 @@ int Bakgrunnsteneste::køyr() {
     // settings mirror, and the answers speak the language the window was last set to.
     m_tenester.følgLagerfilene();
     m_tenester.startSpegelen();
-    connect(&m_tenester.standard(), &Lager::endra, this, [this](const QString &nøkkel) {
-        if (nøkkel == Omsetjing::språkNøkkel)
-            Omsetjing::bruk(m_tenester.standard().tekst(Omsetjing::språkNøkkel));
-    });
+    connect(&m_tenester.innstillingar(), &Innstillingar::spraakEndra, this,
+            [this] { Omsetjing::bruk(m_tenester.innstillingar().språk()); });
     connect(&m_varsel, &Skrivebordsvarsel::opna, this, &Bakgrunnsteneste::opneVindauge);
     connect(&m_svar, &Svartenester::opneVindauge, this, [this] { opneVindauge({}); });
 
