@@ -11,7 +11,7 @@
 #include <QString>
 
 // A recorded week of one class with 160 periods, shaped like a real weekly-timetable answer
-// (extra keys, substitutions, cancellations), for benchmarks of the import pipeline.
+// (extra keys, substitutions, cancellations), for tests and benchmarks of the import pipeline.
 struct Uke160 {
     static QString sti() { return QStringLiteral(GRIMBREKK_UKE160); }
 
