@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TestMiljo.h"
+#include "Testfag.h"
 #include "day/FagradModell.h"
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
@@ -11,10 +12,6 @@
 #include <QTest>
 
 namespace {
-FagCelleData fag(const QString &namn, const QString &start) {
-    return FagCelleData::ny(start, "09:00", "K", "R", namn);
-}
-
 QList<QStringList> radnamn(const FagradModell &modell) {
     QList<QStringList> rader;
     for (const auto &rad : modell.rader()) {
@@ -39,14 +36,16 @@ private slots:
         QAbstractItemModelTester testar(&modell,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
 
-        modell.sett({fag("A", "08:00"), fag("B", "09:00"), fag("C", "09:00"), fag("D", "10:00")},
+        modell.sett({testfag("A"), testfag("B", {.start = "09:00"}),
+                     testfag("C", {.start = "09:00"}), testfag("D", {.start = "10:00"})},
                     {{1, true}, {2, false}, {2, true}, {1, true}}, skjulte);
         QCOMPARE(radnamn(modell), (QList<QStringList>{{"A"}, {"B", "C"}, {"D"}}));
         QCOMPARE(modell.rowCount(), 3);
         QCOMPARE(modell.data(modell.index(1), FagradModell::KortRolle).toList().size(), 2);
 
         // Groups whose members are not next to each other still get a row per card width.
-        modell.sett({fag("C", "08:15"), fag("B", "8:15"), fag("A", "08:15")},
+        modell.sett({testfag("C", {.start = "08:15"}), testfag("B", {.start = "8:15"}),
+                     testfag("A", {.start = "08:15"})},
                     {{2, false}, {1, true}, {2, true}}, skjulte);
         QCOMPARE(radnamn(modell), (QList<QStringList>{{"C"}, {"B"}, {"A"}}));
 
@@ -87,9 +86,9 @@ private slots:
     }
 
     void fargaKjemFraFagnamnet() {
-        FagCelleData a = fag("Matte", "08:00");
+        FagCelleData a = testfag("Matte");
         a.aksentfarge = Farge{1, 0, 0, 1};
-        const FagCelleData b = fag("Matte", "12:00");
+        const FagCelleData b = testfag("Matte", {.start = "12:00"});
         QCOMPARE(FagradModell::visingskopi(a).aksentfarge,
                  FagradModell::visingskopi(b).aksentfarge);
         // The hash must stay the same in every run and version: a card keeps its colour.
@@ -111,8 +110,8 @@ private slots:
     void skjulteFagFaarMerke() {
         Lager gruppe(m_miljø.nyMappe() + "/g.ini");
         SkjulteFagMirror skjulte(gruppe);
-        const FagCelleData skjult = fag("S", "08:00");
-        FagCelleData utanId = fag("U", "09:00");
+        const FagCelleData skjult = testfag("S");
+        FagCelleData utanId = testfag("U", {.start = "09:00"});
         utanId.id.reset();
         skjulte.leggTil(skjult);
         FagradModell modell;

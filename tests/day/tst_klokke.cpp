@@ -3,6 +3,7 @@
 
 #include "StdoutFangar.h"
 #include "TestMiljo.h"
+#include "Testfag.h"
 #include "day/TimeplanController.h"
 #include "day/klokke/Klokkemeldingar.h"
 #include "day/klokke/Klokkeokt.h"
@@ -28,12 +29,6 @@ namespace {
 const QString dagFeil = QStringLiteral("Feil med å sende “celler” til klokka.");
 const QString referatFeil =
     QStringLiteral("Feil med å sende “lagTimeplanReferatTilKlokke” til klokka.");
-
-FagCelleData fag(const QString &namn, const QString &start, const QString &id) {
-    FagCelleData f = FagCelleData::ny(start, QString(), "K", "R", namn);
-    f.id = id;
-    return f;
-}
 
 QString json(const FagCelleData &f) {
     return QString::fromUtf8(f.koda());
@@ -111,8 +106,8 @@ private slots:
     // gets both at once, each later refresh of the day, and each appearance of the screen.
     void paraEiningFaarDagOgReferat() {
         Oppsett o(m_miljø.nyMappe());
-        const FagCelleData a = fag("A", "08:00", "a");
-        const FagCelleData b = fag("B", "09:00", "b");
+        const FagCelleData a = testfag("A", {.id = "a"});
+        const FagCelleData b = testfag("B", {.start = "09:00", .id = "b"});
         Timeplanlager::skrivDag(o.gruppe, "man", {b, a});
         o.skjulte.leggTil(b);
         o.dag->lastInn();
@@ -138,7 +133,7 @@ private slots:
         QVERIFY(!fil.readAll().contains(token.toUtf8()));
 
         // Adding a lesson refreshes the day once.
-        const FagCelleData c = fag("C", "07:45", "c");
+        const FagCelleData c = testfag("C", {.start = "07:45", .id = "c"});
         o.dag->leggTilFag(c);
         const QMap<QString, QString> nyDag{{"man-Fagceller", json(c) + "|" + json(a)},
                                            {"Skjulte", "b"}};
@@ -245,7 +240,7 @@ private slots:
         QCOMPARE(ut.linjer("{"), QStringList{"{}"});
         QCOMPARE(ut.linjer(dagFeil), QStringList());
 
-        o.dag->leggTilFag(fag("A", "08:00", "a"));
+        o.dag->leggTilFag(testfag("A", {.id = "a"}));
         QCOMPARE(ut.linjer(dagFeil),
                  QStringList{dagFeil + " i “didSet” til “celler: [FagCelleData]”, Linje 73 i "
                                        "“TimeplanController”: Ingen para eining er kopla til."});
@@ -291,7 +286,7 @@ private slots:
         QVERIFY(!o.økt->støtta());
         QCOMPARE(o.økt->adresse(), QString());
         QCOMPARE(ut.linjer("Klokkeøkta kan ikkje lytte på port").size(), 1);
-        o.dag->leggTilFag(fag("A", "08:00", "a"));
+        o.dag->leggTilFag(testfag("A", {.id = "a"}));
         o.dag->harVist();
         QCOMPARE(ut.linjer("Feil"), QStringList());
 

@@ -7,6 +7,7 @@
 // comes back, and a forgotten device sent back to the pairing form. The page's clock is fixed to
 // a Wednesday at 10:30 so the next lesson is known.
 #include "TestMiljo.h"
+#include "Testfag.h"
 #include "day/klokke/Klokkemeldingar.h"
 #include "day/klokke/Klokkeokt.h"
 #include "day/klokke/Klokkeparing.h"
@@ -51,11 +52,6 @@ const QString paringSynleg = QStringLiteral("!document.getElementById('paring').
 const QString utanToken = QStringLiteral("localStorage.getItem('durmo.token') === null");
 const QString paringMelding =
     QStringLiteral("document.getElementById('paringMelding').textContent");
-
-FagCelleData fag(const QString &start, const QString &slutt, const QString &namn,
-                 const QString &lærar, const QString &rom) {
-    return FagCelleData::ny(start, slutt, lærar, rom, namn);
-}
 
 } // namespace
 
@@ -182,11 +178,14 @@ private slots:
         QVERIFY(m_økt->paring()->kjennerAtt(token));
 
         // Out of order, with a hidden lesson; the page's clock says Wednesday 10:30.
-        const FagCelleData kjemi = fag("12:00", "12:45", "Kjemi", "KJ", "301");
-        send(Klokkemeldingar::dagmelding(QStringLiteral("ons"),
-                                         {fag("11:00", "11:45", "Norsk", "XY", "202"),
-                                          fag("08:15", "09:00", "Matte", "ABC", "101"), kjemi},
-                                         {*kjemi.id}));
+        const FagCelleData kjemi =
+            testfag("Kjemi", {.start = "12:00", .slutt = "12:45", .lerar = "KJ", .rom = "301"});
+        send(Klokkemeldingar::dagmelding(
+            QStringLiteral("ons"),
+            {testfag("Norsk", {.start = "11:00", .slutt = "11:45", .lerar = "XY", .rom = "202"}),
+             testfag("Matte", {.start = "08:15", .slutt = "09:00", .lerar = "ABC", .rom = "101"}),
+             kjemi},
+            {*kjemi.id}));
         QTRY_COMPARE(kjør(*m_side, viste),
                      QVariant(QStringLiteral("08:15–09:00, Matte, lærar ABC, rom 101\n"
                                              "*11:00–11:45, Norsk, neste, lærar XY, rom 202")));
@@ -196,9 +195,14 @@ private slots:
         // The week summary; a piece broken by a "|" in a subject name is left out.
         QMap<QString, QString> veke{
             {QStringLiteral("man-Fagceller"),
-             QString::fromUtf8(fag("08:00", "09:30", "Gym", "GY", "Hall").koda()) +
+             QString::fromUtf8(
+                 testfag("Gym", {.start = "08:00", .slutt = "09:30", .lerar = "GY", .rom = "Hall"})
+                     .koda()) +
                  QStringLiteral("|") +
-                 QString::fromUtf8(fag("10:00", "11:00", "Kunst|Handverk", "KH", "12").koda())},
+                 QString::fromUtf8(
+                     testfag("Kunst|Handverk",
+                             {.start = "10:00", .slutt = "11:00", .lerar = "KH", .rom = "12"})
+                         .koda())},
             {QStringLiteral("ons-Fagceller"), QString()}};
         send(veke);
         QTRY_COMPARE(kjør(*m_side, viste), QVariant(QString()));
@@ -212,8 +216,10 @@ private slots:
                  QVariant(QStringLiteral("true")));
 
         // A day message replaces its own day only.
-        send(Klokkemeldingar::dagmelding(QStringLiteral("ons"),
-                                         {fag("11:00", "11:45", "Norsk", "XY", "202")}, {}));
+        send(Klokkemeldingar::dagmelding(
+            QStringLiteral("ons"),
+            {testfag("Norsk", {.start = "11:00", .slutt = "11:45", .lerar = "XY", .rom = "202"})},
+            {}));
         kjør(*m_side, QStringLiteral("document.getElementById('fane-ons').click()"));
         QTRY_COMPARE(kjør(*m_side, viste),
                      QVariant(QStringLiteral("*11:00–11:45, Norsk, neste, lærar XY, rom 202")));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TestMiljo.h"
+#include "Testfag.h"
 #include "day/TimeplanController.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
@@ -15,13 +16,6 @@
 #include <QTest>
 
 namespace {
-
-FagCelleData fag(const QString &namn, const QString &start, const QString &id = {}) {
-    FagCelleData f = FagCelleData::ny(start, QString(), "K", "R", namn);
-    if (!id.isEmpty())
-        f.id = id;
-    return f;
-}
 
 QStringList namn(const QList<FagCelleData> &liste) {
     QStringList ut;
@@ -92,7 +86,7 @@ private slots:
         auto d = nyDag();
         QList<FagCelleData> liste;
         for (int i = 0; i < startar.size(); ++i)
-            liste.append(fag(QString::number(i), startar[i]));
+            liste.append(testfag(QString::number(i), {.start = startar[i]}));
         d->dag.setCeller(liste);
         QCOMPARE(namn(d->dag.celler()), vist);
         QCOMPARE(d->dag.multiCeller(), multi);
@@ -101,7 +95,7 @@ private slots:
 
     void kopiarAvSameFagetGaarIkkjeTapt() {
         auto d = nyDag();
-        const FagCelleData a = fag("Matte", "10:00");
+        const FagCelleData a = testfag("Matte", {.start = "10:00"});
         FagCelleData kopi = a;
         kopi.timestart = QStringLiteral("08:00");
         kopi.romnummer = QStringLiteral("Kopi");
@@ -118,9 +112,10 @@ private slots:
 
     void skjulteFagHaldastAttendeMenLagrast() {
         auto d = nyDag();
-        const FagCelleData skjult = fag("Skjult", "08:00", "s");
-        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys",
-                                        {fag("Norsk", "10:00"), skjult, fag("Matte", "09:00")}));
+        const FagCelleData skjult = testfag("Skjult", {.id = "s"});
+        QVERIFY(Timeplanlager::skrivDag(
+            d->gruppe, "tys",
+            {testfag("Norsk", {.start = "10:00"}), skjult, testfag("Matte", {.start = "09:00"})}));
         QVERIFY(d->skjulte.leggTil(skjult));
 
         d->dag.lastInn();
@@ -142,7 +137,7 @@ private slots:
 
     void fagUtanIdVertAldriSkjulte() {
         auto d = nyDag();
-        FagCelleData utanId = fag("Utan", "08:00", "x");
+        FagCelleData utanId = testfag("Utan", {.id = "x"});
         QVERIFY(d->skjulte.leggTil(utanId));
         utanId.id.reset();
         d->dag.setCeller({utanId});
@@ -152,7 +147,7 @@ private slots:
     void tomDagOgFjernaNokkel() {
         auto d = nyDag();
         QSignalSpy lastaOm(&d->dag, &TimeplanController::listeLastaOm);
-        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys", {fag("A", "08:00"), fag("B", "08:00")}));
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys", {testfag("A"), testfag("B")}));
         d->dag.lastInn();
         QCOMPARE(d->dag.celler().size(), 2);
         QVERIFY(lastaOm.wait());
@@ -174,8 +169,8 @@ private slots:
         d->dag.lastInn();
         QCOMPARE(oppfriska.count(), 0);
 
-        const FagCelleData skjult = fag("Skjult", "08:00", "s");
-        const FagCelleData norsk = fag("Norsk", "10:00", "n");
+        const FagCelleData skjult = testfag("Skjult", {.id = "s"});
+        const FagCelleData norsk = testfag("Norsk", {.start = "10:00", .id = "n"});
         QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys", {norsk, skjult}));
         QCOMPARE(oppfriska.count(), 1);
         QCOMPARE(oppfriska.last().at(0).toString(), QStringLiteral("tys"));
@@ -191,8 +186,8 @@ private slots:
     void leggTilFagLagrarHeileLista() {
         auto d = nyDag();
         d->dag.lastInn();
-        d->dag.leggTilFag(fag("Norsk", "10:00"));
-        d->dag.leggTilFag(fag("Matte", "08:15"));
+        d->dag.leggTilFag(testfag("Norsk", {.start = "10:00"}));
+        d->dag.leggTilFag(testfag("Matte", {.start = "08:15"}));
         QCOMPARE(namn(d->dag.celler()), (QStringList{"Matte", "Norsk"}));
         QCOMPARE(d->lagraNamn(), (QStringList{"Norsk", "Matte"}));
         QCOMPARE(Lager(d->gruppe.filsti()).nøklar(), QStringList{"tys-Fagceller"});
@@ -202,12 +197,11 @@ private slots:
     // that start together always show the same way.
     void likeStartarByttarIkkjePlass() {
         auto d = nyDag();
-        QVERIFY(Timeplanlager::skrivDag(
-            d->gruppe, "tys",
-            {fag("Tysk", "08:00"), fag("Spansk", "08:00"), fag("Engelsk", "08:00")}));
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys",
+                                        {testfag("Tysk"), testfag("Spansk"), testfag("Engelsk")}));
         QCOMPARE(namn(d->dag.celler()), (QStringList{"Engelsk", "Spansk", "Tysk"}));
 
-        d->dag.leggTilFag(fag("Matte", "10:00"));
+        d->dag.leggTilFag(testfag("Matte", {.start = "10:00"}));
         const QStringList lagra{"Tysk", "Spansk", "Engelsk", "Matte"};
         QCOMPARE(d->lagraNamn(), lagra);
         for (int i = 0; i < 2; ++i) {
@@ -220,13 +214,13 @@ private slots:
         }
 
         // Copies of one lesson starting together keep their order too.
-        FagCelleData a = fag("Kjemi", "08:00");
+        const FagCelleData a = testfag("Kjemi", {.rom = "A"});
         FagCelleData b = a;
         b.romnummer = QStringLiteral("B");
         QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys", {a, b}));
         d->dag.setCeller(d->dag.celler());
         QVERIFY(d->dag.lagre());
-        QCOMPARE(d->lagra().first().romnummer, QStringLiteral("R"));
+        QCOMPARE(d->lagra().first().romnummer, QStringLiteral("A"));
     }
 
     // An editor takes a lesson out and puts the changed copy back: it keeps its place in the
@@ -235,7 +229,7 @@ private slots:
         auto d = nyDag();
         QVERIFY(Timeplanlager::skrivDag(
             d->gruppe, "tys",
-            {fag("Tysk", "08:00"), fag("Spansk", "08:00"), fag("Norsk", "09:00")}));
+            {testfag("Tysk"), testfag("Spansk"), testfag("Norsk", {.start = "09:00"})}));
         QList<FagCelleData> liste = d->dag.celler();
         QCOMPARE(namn(liste), (QStringList{"Spansk", "Tysk", "Norsk"}));
 
@@ -251,7 +245,7 @@ private slots:
 
         liste = d->dag.celler();
         liste.removeAt(1);
-        liste.prepend(fag("Kjemi", "07:00"));
+        liste.prepend(testfag("Kjemi", {.start = "07:00"}));
         d->dag.setCeller(liste);
         QVERIFY(d->dag.lagre());
         QCOMPARE(d->lagraNamn(), (QStringList{"Fransk", "Norsk", "Kjemi"}));
@@ -288,12 +282,13 @@ private slots:
     // The page reloads on every change of what it shows, whoever wrote it, and on nothing else.
     void sidaFylgjerLageret() {
         auto d = nyDag();
-        const FagCelleData matte = fag("Matte", "08:15", "m");
-        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys", {fag("Norsk", "10:00"), matte}));
+        const FagCelleData matte = testfag("Matte", {.start = "08:15", .id = "m"});
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys",
+                                        {testfag("Norsk", {.start = "10:00"}), matte}));
         QCOMPARE(namn(d->dag.celler()), (QStringList{"Matte", "Norsk"}));
 
         QSignalSpy lasta(&d->dag, &TimeplanController::tittelEndra);
-        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "man", {fag("Tysk", "08:00")}));
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "man", {testfag("Tysk")}));
         QVERIFY(d->gruppe.set(Timeplanlager::skalSyneTuut, true));
         QCOMPARE(lasta.count(), 0);
 
@@ -311,7 +306,7 @@ private slots:
         QCOMPARE(d->skjulte.hentSkjulte(), QStringList());
         // Hidden lessons stored with the rest come back after a reload.
         QVERIFY(d->skjulte.leggTil(matte));
-        d->dag.leggTilFag(fag("Engelsk", "12:00"));
+        d->dag.leggTilFag(testfag("Engelsk", {.start = "12:00"}));
         QCOMPARE(d->lagraNamn(), (QStringList{"Matte", "Engelsk"}));
     }
 
@@ -327,7 +322,7 @@ private slots:
     // Only today's page marks, and only on a school day.
     void merketFylgjerKlokka() {
         auto d = nyDag();
-        FagCelleData norsk = fag("Norsk", "09:00");
+        FagCelleData norsk = testfag("Norsk", {.start = "09:00"});
         norsk.timeslutt = "09:45";
         d->dag.setCeller({norsk});
         QTRY_VERIFY(d->dag.merke()->erIdag());
@@ -356,8 +351,9 @@ private slots:
     void mislukkaLagringVertSagt() {
         QFETCH(int, handling);
         auto d = nyDag();
-        const FagCelleData norsk = fag("Norsk", "10:00", "n");
-        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys", {norsk, fag("Matte", "08:15", "m")}));
+        const FagCelleData norsk = testfag("Norsk", {.start = "10:00", .id = "n"});
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys",
+                                        {norsk, testfag("Matte", {.start = "08:15", .id = "m"})}));
         const QString fil = d->gruppe.filsti();
         QVERIFY(QFile::rename(fil, fil + ".borte"));
         QVERIFY(QDir().mkdir(fil));
@@ -365,7 +361,7 @@ private slots:
 
         FagCelleData endra = norsk;
         endra.fagnavn = "Tysk";
-        const bool lagra = handling == 0   ? d->dag.leggTilFag(fag("Kjemi", "12:00"))
+        const bool lagra = handling == 0   ? d->dag.leggTilFag(testfag("Kjemi", {.start = "12:00"}))
                            : handling == 1 ? d->dag.endreFag(norsk, endra)
                            : handling == 2 ? d->dag.fjernFag(norsk)
                                            : d->dag.vekslaSkjult(norsk);
@@ -384,13 +380,14 @@ private slots:
     // has not run) changes the day as stored, never the day it last read.
     void endringGaarPaaDagenSomLagra() {
         auto d = nyDag();
-        const FagCelleData norsk = fag("Norsk", "10:00", "n");
+        const FagCelleData norsk = testfag("Norsk", {.start = "10:00", .id = "n"});
         QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys", {norsk}));
         {
             // Another program writes the file. Store objects of one process share what they
             // read, so its write is made on another file and copied over.
             Lager annan(m_miljø.nyMappe() + "/annan.ini");
-            QVERIFY(Timeplanlager::skrivDag(annan, "tys", {norsk, fag("Kjemi", "12:00", "k")}));
+            QVERIFY(Timeplanlager::skrivDag(
+                annan, "tys", {norsk, testfag("Kjemi", {.start = "12:00", .id = "k"})}));
             QFile::remove(d->gruppe.filsti());
             QVERIFY(QFile::copy(annan.filsti(), d->gruppe.filsti()));
         }
@@ -399,16 +396,17 @@ private slots:
         QVERIFY(d->dag.endreFag(norsk, endra));
         QCOMPARE(d->lagraNamn(), (QStringList{"Norsk", "Kjemi"}));
         QCOMPARE(d->lagra().first().romnummer, QStringLiteral("B12"));
-        QVERIFY(d->dag.leggTilFag(fag("Engelsk", "13:00")));
+        QVERIFY(d->dag.leggTilFag(testfag("Engelsk", {.start = "13:00"})));
         QCOMPARE(d->lagraNamn(), (QStringList{"Norsk", "Kjemi", "Engelsk"}));
     }
 
     // A deleted lesson can be put back in its place for a few seconds, then no longer.
     void fjerningKanAngrast() {
         auto d = nyDag();
-        const FagCelleData norsk = fag("Norsk", "10:00", "n");
-        QVERIFY(Timeplanlager::skrivDag(
-            d->gruppe, "tys", {fag("Matte", "08:15", "m"), norsk, fag("Kjemi", "12:00", "k")}));
+        const FagCelleData norsk = testfag("Norsk", {.start = "10:00", .id = "n"});
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys",
+                                        {testfag("Matte", {.start = "08:15", .id = "m"}), norsk,
+                                         testfag("Kjemi", {.start = "12:00", .id = "k"})}));
         QSignalSpy fjerna(&d->dag, &TimeplanController::fjernaFagEndra);
         QVERIFY(d->dag.fjernFag(norsk));
         QCOMPARE(d->dag.fjernaFag(), QStringLiteral("Norsk"));
@@ -430,7 +428,7 @@ private slots:
         const QString mappe = m_miljø.nyMappe();
         QDir().mkpath(mappe + "/gruppe.ini");
         Dagoppsett d(mappe);
-        d.dag.setCeller({fag("A", "08:00")});
+        d.dag.setCeller({testfag("A")});
         d.dag.lastInn();
         QCOMPARE(namn(d.dag.celler()), QStringList{"A"});
         QVERIFY(!d.dag.lagre());

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TestMiljo.h"
+#include "Testfag.h"
 #include "Vindaugstest.h"
 #include "brakvel/ModalActionsheetKontroller.h"
 #include "day/TimeplanController.h"
@@ -22,13 +23,6 @@
 Q_IMPORT_QML_PLUGIN(DurmoPlugin)
 
 namespace {
-
-FagCelleData fag(const QString &namn, const QString &id, const QString &start = "08:00",
-                 const QString &rom = "R1") {
-    FagCelleData f = FagCelleData::ny(start, "", "KN", rom, namn);
-    f.id = id;
-    return f;
-}
 
 // The editor page alone in a window, over the given controller.
 const QByteArray vindaugeQml = R"(
@@ -157,7 +151,7 @@ private slots:
         QFETCH(QString, endring);
         QFETCH(QString, lagra);
         Oppsett o(m_miljø.nyMappe());
-        o.lagre(o.man, {fag("Norsk", "1", "08:00", rom)});
+        o.lagre(o.man, {testfag("Norsk", {.rom = rom, .id = "1"})});
         auto detalj = o.opne(o.man, 0);
         QCOMPARE(detalj->delaRomnummer(), delt);
         QCOMPARE((QStringList{detalj->property("avdelingField").toString(),
@@ -173,9 +167,10 @@ private slots:
     // a teacher's name shown in the field is stored as the code.
     void lagrarSameFagetEtterNyttNamn() {
         Oppsett o(m_miljø.nyMappe());
-        FagCelleData kjemi = fag("Kjemi", "2", "09:00");
+        FagCelleData kjemi = testfag("Kjemi", {.start = "09:00", .id = "2"});
         kjemi.lerarnavn = "Kari Nordmann";
-        o.lagre(o.man, {fag("Norsk", "1"), kjemi, fag("Tysk", "3", "11:00")});
+        o.lagre(o.man, {testfag("Norsk", {.id = "1"}), kjemi,
+                        testfag("Tysk", {.start = "11:00", .id = "3"})});
         auto detalj = o.opne(o.man, 1);
         QCOMPARE(detalj->property("lerarField").toString(), "Kari Nordmann");
         QSignalSpy tittel(detalj.get(), &DetaljController::celledataEndra);
@@ -241,7 +236,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, slutt);
         Oppsett o(m_miljø.nyMappe());
-        FagCelleData norsk = fag("Norsk", "1");
+        FagCelleData norsk = testfag("Norsk", {.id = "1"});
         norsk.timeslutt = "09:00";
         o.lagre(o.man, {norsk});
         auto detalj = o.opne(o.man, 0);
@@ -258,7 +253,7 @@ private slots:
     // and a whole one is kept.
     void tidsfeltetViserTidaIgjen() {
         Oppsett o(m_miljø.nyMappe());
-        FagCelleData norsk = fag("Norsk", "1");
+        FagCelleData norsk = testfag("Norsk", {.id = "1"});
         norsk.timeslutt = "09:00";
         o.lagre(o.man, {norsk});
         auto detalj = o.opne(o.man, 0);
@@ -294,9 +289,10 @@ private slots:
     // list alone and the editor keeps its own copy.
     void fagSomErBorteVertIkkjeLagra() {
         Oppsett o(m_miljø.nyMappe());
-        o.lagre(o.man, {fag("Norsk", "1"), fag("Kjemi", "2", "09:00")});
+        o.lagre(o.man,
+                {testfag("Norsk", {.id = "1"}), testfag("Kjemi", {.start = "09:00", .id = "2"})});
         auto detalj = o.opne(o.man, 0);
-        o.lagre(o.man, {fag("Kjemi", "2", "09:00")});
+        o.lagre(o.man, {testfag("Kjemi", {.start = "09:00", .id = "2"})});
         detalj->setProperty("fagnavnField", "Nynorsk");
         detalj->lagreFagCelle();
         QCOMPARE(namn(o.lagra("man")), QStringList{"Kjemi"});
@@ -307,7 +303,7 @@ private slots:
     // works again, still finds the stored lesson.
     void mislukkaLagringKanProvastAtt() {
         Oppsett o(m_miljø.nyMappe());
-        o.lagre(o.man, {fag("Norsk", "1")});
+        o.lagre(o.man, {testfag("Norsk", {.id = "1"})});
         auto detalj = o.opne(o.man, 0);
         const QString fil = o.gruppe.filsti();
         QVERIFY(QFile::rename(fil, fil + ".borte"));
@@ -324,7 +320,8 @@ private slots:
 
     void slettarFagetOgLukkar() {
         Oppsett o(m_miljø.nyMappe());
-        o.lagre(o.man, {fag("Norsk", "1"), fag("Kjemi", "2", "09:00")});
+        o.lagre(o.man,
+                {testfag("Norsk", {.id = "1"}), testfag("Kjemi", {.start = "09:00", .id = "2"})});
         auto detalj = o.opne(o.man, 1);
         QSignalSpy lukk(detalj.get(), &DetaljController::lukk);
         detalj->slettFag();
@@ -351,9 +348,9 @@ private slots:
         Oppsett o(m_miljø.nyMappe());
         if (lenkja)
             QVERIFY(o.innstillingar.setUntiskonto(WebUntisKonto{}));
-        o.lagre(o.man, {fag("Matte", "1")});
+        o.lagre(o.man, {testfag("Matte", {.id = "1"})});
         if (skjult)
-            QVERIFY(o.skjulte.leggTil(fag("Matte", "1")));
+            QVERIFY(o.skjulte.leggTil(testfag("Matte", {.id = "1"})));
         QVERIFY(o.innstillingar.setSkalViseSkjulteFag(true));
         auto detalj = o.opne(o.man, 0);
         QStringList tekstar;
@@ -365,8 +362,9 @@ private slots:
     // Hiding goes by id, so it reaches every page with that lesson; showing brings it back.
     void skjulOgVisOverSidene() {
         Oppsett o(m_miljø.nyMappe());
-        o.lagre(o.man, {fag("Kor", "7"), fag("Norsk", "1", "09:00")});
-        o.lagre(o.tys, {fag("Kor", "7")});
+        o.lagre(o.man,
+                {testfag("Kor", {.id = "7"}), testfag("Norsk", {.start = "09:00", .id = "1"})});
+        o.lagre(o.tys, {testfag("Kor", {.id = "7"})});
         auto detalj = o.opne(o.man, 0);
         QSignalSpy lukk(detalj.get(), &DetaljController::lukk);
         detalj->skjulFag();

@@ -3,6 +3,7 @@
 
 #include "StdoutFangar.h"
 #include "TestMiljo.h"
+#include "Testfag.h"
 #include "edit/paaminning/Fa_Pa_minningController.h"
 #include "edit/paaminning/Lydar.h"
 #include "edit/paaminning/Paaminningslager.h"
@@ -21,11 +22,13 @@ namespace {
 // Monday 14 December 2026, before the first lesson.
 const QDateTime no(QDate(2026, 12, 14), QTime(7, 30));
 
+// Every field filled in: the reminder carries them all.
 FagCelleData matte(const QString &start = QStringLiteral("08:15")) {
-    FagCelleData f = FagCelleData::ny(start, "09:00", "KN", "BY2105", "Matte");
+    FagCelleData f = testfag(
+        "Matte",
+        {.start = start, .slutt = "09:00", .rom = "BY2105", .status = FagCelleData::avlyst});
     f.lerarnavn = QStringLiteral("Kari Nordmann");
     f.aksentfarge = Farge{0.1, 0.25, 0.5, 1};
-    f.status = FagCelleData::avlyst;
     return f;
 }
 

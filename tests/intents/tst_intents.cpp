@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TestMiljo.h"
+#include "Testfag.h"
 #include "intents/NextClassHandler.h"
 #include "intents/ThisClassFinishedHandler.h"
 #include "model/Lager.h"
@@ -15,17 +16,14 @@ Q_DECLARE_METATYPE(FagCelleData)
 
 namespace {
 
-FagCelleData fag(const QString &namn, const QString &start, const QString &slutt) {
-    return FagCelleData::ny(start, slutt, "K", "R", namn);
-}
-
 FagCelleData medStatus(FagCelleData f, const QString &status) {
     f.status = status;
     return f;
 }
 
-const QList<FagCelleData> tysdag{fag("Matte", "08:00", "08:45"), fag("Norsk", "09:00", "09:45"),
-                                 fag("Gym", "10:00", "11:30")};
+const QList<FagCelleData> tysdag{testfag("Matte", {.slutt = "08:45"}),
+                                 testfag("Norsk", {.start = "09:00", .slutt = "09:45"}),
+                                 testfag("Gym", {.start = "10:00", .slutt = "11:30"})};
 
 } // namespace
 
@@ -86,7 +84,9 @@ private slots:
                                  << "";
         QTest::newRow("ulesbar start")
             << QDateTime(tys, QTime(12, 0))
-            << QList<FagCelleData>{fag("A", "snart", "x"), fag("B", "13:00", "14:00")} << "B 13:00"
+            << QList<FagCelleData>{testfag("A", {.start = "snart", .slutt = "x"}),
+                                   testfag("B", {.start = "13:00", .slutt = "14:00"})}
+            << "B 13:00"
             << "";
     }
     void svar() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TestMiljo.h"
+#include "Testfag.h"
 #include "UntisTestTenar.h"
 #include "Vekesvar.h"
 #include "brakvel/ModalActionsheetKontroller.h"
@@ -33,10 +34,6 @@
 namespace {
 
 constexpr int ventetid = 20000;
-
-FagCelleData fag(const QString &namn) {
-    return FagCelleData::ny("08:00", "08:45", "KN", "A1", namn);
-}
 
 QStringList titlar(const MenyController &meny) {
     QStringList ut;
@@ -217,7 +214,7 @@ private slots:
     // Export, import and reset write through the same code as the command line, and an open
     // page shows what they stored at once.
     void filerOgReset() {
-        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {fag("Matte")}));
+        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {testfag("Matte")}));
         QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "tys", {}));
         TimeplanController fredag(m_tenester->gruppe(), m_tenester->innstillingar(),
                                   m_tenester->skjulte());
@@ -292,7 +289,7 @@ private slots:
         QFETCH(bool, importert);
         QFETCH(QString, tittel);
         QFETCH(QString, melding);
-        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {fag("Matte")}));
+        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {testfag("Matte")}));
         const QByteArray før = Timeplanfil::eksporter(m_tenester->gruppe());
         const auto m = meny();
         QSignalSpy feil(m.get(), &MenyController::visFeil);
@@ -317,7 +314,7 @@ private slots:
 
     void fjernKoplingTommerVeka() {
         kople();
-        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {fag("Matte")}));
+        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {testfag("Matte")}));
         const auto m = meny();
         QSignalSpy lukk(m.get(), &MenyController::lukk);
         m->fjernWebUntis();
@@ -535,7 +532,7 @@ private slots:
                           avbryt ? UntisTestTenar::Svarmåte::Heng
                                  : UntisTestTenar::Svarmåte::IkkjeFunne);
         kople();
-        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "fre", {fag("Gamal")}));
+        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "fre", {testfag("Gamal")}));
         m_tenester->untis().overstyrAdresse(tenar.basisadresse().toString());
         auto m = meny();
         QSignalSpy val(m.get(), &MenyController::visKlasseval);

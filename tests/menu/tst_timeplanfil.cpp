@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TestMiljo.h"
+#include "Testfag.h"
 #include "menu/Timeplanfil.h"
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
@@ -15,10 +16,6 @@
 #include <QTest>
 
 namespace {
-
-FagCelleData fag(const QString &namn, const QString &start) {
-    return FagCelleData::ny(start, "09:00", "K", "R", namn);
-}
 
 QByteArray innhaldAv(const QString &sti) {
     QFile fil(sti);
@@ -34,10 +31,10 @@ class TstTimeplanfil : public QObject {
 private slots:
     void eksportTekBerreLagraDagar() {
         Lager gruppe(m_miljø.nyMappe() + "/g.ini");
-        QVERIFY(
-            Timeplanlager::skrivDag(gruppe, "man", {fag("Matte", "08:00"), fag("Norsk", "07:00")}));
+        QVERIFY(Timeplanlager::skrivDag(gruppe, "man",
+                                        {testfag("Matte"), testfag("Norsk", {.start = "07:00"})}));
         QVERIFY(Timeplanlager::skrivDag(gruppe, "tys", {}));
-        QVERIFY(gruppe.set("lør-Fagceller", QVariantList{fag("x", "08:00").koda()}));
+        QVERIFY(gruppe.set("lør-Fagceller", QVariantList{testfag("x").koda()}));
 
         const QJsonObject fil = QJsonDocument::fromJson(Timeplanfil::eksporter(gruppe)).object();
         QCOMPARE(fil.keys(), (QStringList{"man", "tys"}));
@@ -50,7 +47,7 @@ private slots:
     void importErstattarHeileGruppelageret() {
         Lager gruppe(m_miljø.nyMappe() + "/g.ini");
         SkjulteFagMirror skjulte(gruppe);
-        const FagCelleData skjult = fag("Skjult", "08:00");
+        const FagCelleData skjult = testfag("Skjult");
         QVERIFY(skjulte.leggTil(skjult));
         QVERIFY(Timeplanlager::skrivDag(gruppe, "fre", {skjult}));
 
@@ -73,7 +70,7 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QStringList>("dagar");
         QTest::addColumn<QStringList>("utelatne");
-        const QJsonArray fag1{fag("Matte", "08:00").tilJson()};
+        const QJsonArray fag1{testfag("Matte").tilJson()};
         const auto json = [](const QJsonObject &fil) { return QJsonDocument(fil).toJson(); };
         const QStringList avvist;
 
@@ -107,7 +104,7 @@ private slots:
 
         Lager eksportert(m_miljø.nyMappe() + "/g.ini");
         QVERIFY(Timeplanlager::skrivDag(eksportert, "man",
-                                        {fag("Matte", "08:00"), fag("Norsk", "07:00")}));
+                                        {testfag("Matte"), testfag("Norsk", {.start = "07:00"})}));
         QVERIFY(Timeplanlager::skrivDag(eksportert, "tys", {}));
         QTest::newRow("eksport") << Timeplanfil::eksporter(eksportert) << QStringList{"man", "tys"}
                                  << QStringList();
@@ -211,15 +208,15 @@ private slots:
         const QString mappe = m_miljø.nyMappe();
         QDir().mkpath(mappe + "/g.ini");
         Lager stengd(mappe + "/g.ini");
-        QVERIFY(!Timeplanfil::importer(stengd, {{"man", {fag("A", "08:00")}}}));
+        QVERIFY(!Timeplanfil::importer(stengd, {{"man", {testfag("A")}}}));
         QVERIFY(!Timeplanfil::tømVeka(stengd));
     }
 
     void nullstillingGirFemTommeDagar() {
         Lager gruppe(m_miljø.nyMappe() + "/g.ini");
         SkjulteFagMirror skjulte(gruppe);
-        QVERIFY(skjulte.leggTil(fag("S", "08:00")));
-        QVERIFY(Timeplanlager::skrivDag(gruppe, "ons", {fag("A", "08:00")}));
+        QVERIFY(skjulte.leggTil(testfag("S")));
+        QVERIFY(Timeplanlager::skrivDag(gruppe, "ons", {testfag("A")}));
         QVERIFY(Timeplanfil::tømVeka(gruppe));
         const QByteArray forventa = R"({"fre":[],"man":[],"ons":[],"tor":[],"tys":[]})";
         QCOMPARE(Timeplanfil::eksporter(Lager(gruppe.filsti())), forventa);
@@ -228,10 +225,10 @@ private slots:
 
     void eksportOgImportGirSameFaga() {
         Lager frå(m_miljø.nyMappe() + "/g.ini");
-        FagCelleData full = fag("Kunst", "12:00");
+        FagCelleData full = testfag("Kunst", {.start = "12:00"});
         full.lerarnavn = QStringLiteral("Åse");
         full.aksentfarge = Farge{1, 0.5, 0, 1};
-        QVERIFY(Timeplanlager::skrivDag(frå, "tor", {full, fag("Gym", "08:00")}));
+        QVERIFY(Timeplanlager::skrivDag(frå, "tor", {full, testfag("Gym")}));
         const QByteArray eksport = Timeplanfil::eksporter(frå);
 
         Lager til(m_miljø.nyMappe() + "/g.ini");

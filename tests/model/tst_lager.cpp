@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TestMiljo.h"
+#include "Testfag.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Lagerrydding.h"
@@ -55,12 +56,6 @@ void skrivAnnanStad(const QString &fil, const QByteArray &ini) {
     ut.close();
     QVERIFY(QFile::remove(fil));
     QVERIFY(ut.rename(fil));
-}
-
-FagCelleData fagMedId(const QString &id) {
-    FagCelleData f = FagCelleData::ny("08:00", "09:00", "K", "R", "Fag " + id);
-    f.id = id;
-    return f;
 }
 
 } // namespace
@@ -152,7 +147,7 @@ private slots:
         Lager lager(fil);
         SkjulteFagMirror skjulte(lager);
         QVERIFY(lager.set("man", QStringLiteral("måndag")));
-        QVERIFY(skjulte.leggTil(fagMedId("a")));
+        QVERIFY(skjulte.leggTil(testfag("Fag", {.id = "a"})));
         QSignalSpy endra(&lager, &Lager::endra);
         const QString borte = fil + QStringLiteral(".borte");
         QVERIFY(QFile::rename(fil, borte));
@@ -161,7 +156,7 @@ private slots:
         QVERIFY(!lager.skrivFleire({{"tys", QStringLiteral("tysdag")}}, true));
         QVERIFY(!lager.set("man", QStringLiteral("anna")));
         QVERIFY(!lager.fjern("SkjulteFag"));
-        QVERIFY(!skjulte.leggTil(fagMedId("b")));
+        QVERIFY(!skjulte.leggTil(testfag("Fag", {.id = "b"})));
         QCOMPARE(skjulte.hentSkjulte(), QStringList{"a"});
         QCOMPARE(endra.count(), 0);
         QCOMPARE(lager.tekst("man"), QStringLiteral("måndag"));
@@ -328,14 +323,15 @@ private slots:
         QVERIFY(lager.nøklar().isEmpty());
         QVERIFY(!Timeplanlager::lesDag(lager, "man"));
         SkjulteFagMirror skjulte(lager);
-        QVERIFY(!skjulte.leggTil(fagMedId("1")));
+        QVERIFY(!skjulte.leggTil(testfag("Fag", {.id = "1"})));
     }
 
     void dagliste_data() {
         QTest::addColumn<QVariant>("lagra");
         QTest::addColumn<int>("tal"); // -1: no stored list
-        const QByteArray godt = fagMedId("1").koda();
-        QTest::newRow("to fag") << QVariant(QVariantList{godt, fagMedId("2").koda()}) << 2;
+        const QByteArray godt = testfag("Fag", {.id = "1"}).koda();
+        QTest::newRow("to fag") << QVariant(QVariantList{godt, testfag("Fag", {.id = "2"}).koda()})
+                                << 2;
         QTest::newRow("tom liste") << QVariant(QVariantList()) << 0;
         QTest::newRow("eitt fag") << QVariant(QVariantList{godt}) << 1;
         QTest::newRow("tekst i lista")
@@ -356,7 +352,7 @@ private slots:
 
     void dagGaarRundtMedAlleFelt() {
         Lager lager(nyFil());
-        FagCelleData f = fagMedId("9");
+        FagCelleData f = testfag("Fag", {.id = "9"});
         f.lerarnavn = QStringLiteral("Ola");
         f.aksentfarge = Farge{0.1, 0.2, 0.3, 0.4};
         QVERIFY(Timeplanlager::skrivDag(lager, "fre", {f}));
@@ -401,15 +397,15 @@ private slots:
         QVERIFY(lager.fjern(Timeplanlager::skjulteFag));
         QVERIFY(skjulte.hentSkjulte().isEmpty());
 
-        FagCelleData utanId = fagMedId("x");
+        FagCelleData utanId = testfag("Fag", {.id = "x"});
         utanId.id.reset();
         QVERIFY(skjulte.leggTil(utanId));
         QVERIFY(!lager.har(Timeplanlager::skjulteFag));
 
-        const FagCelleData a = fagMedId("a");
+        const FagCelleData a = testfag("Fag", {.id = "a"});
         QVERIFY(skjulte.leggTil(a));
         QVERIFY(skjulte.leggTil(a));
-        QVERIFY(skjulte.leggTil(fagMedId("b")));
+        QVERIFY(skjulte.leggTil(testfag("Fag", {.id = "b"})));
         QCOMPARE(SkjulteFagMirror(lager).hentSkjulte(), (QStringList{"a", "a", "b"}));
         QVERIFY(skjulte.erSkjult(a));
         QVERIFY(skjulte.fjern(a));
@@ -418,7 +414,7 @@ private slots:
 
         // What a restart reads: the store, not the cache.
         QCOMPARE(SkjulteFagMirror(lager).hentSkjulte(), QStringList{"b"});
-        QVERIFY(skjulte.fjern(fagMedId("b")));
+        QVERIFY(skjulte.fjern(testfag("Fag", {.id = "b"})));
         const auto lagra = Lager(lager.filsti()).liste(Timeplanlager::skjulteFag);
         QCOMPARE(lagra, std::optional(QVariantList()));
 

@@ -22,6 +22,7 @@ Q_DECLARE_METATYPE(FagCelleData)
 
 namespace {
 
+// Built by hand, not through testfag(): these cases need `id` and `unik` absent.
 FagCelleData fag(std::optional<QString> id, std::optional<QString> unik, const QString &fagnavn,
                  const QString &start = QStringLiteral("08:00")) {
     FagCelleData f;

@@ -3,6 +3,7 @@
 
 #include "DurmoKoyring.h"
 #include "TestMiljo.h"
+#include "Testfag.h"
 #include "UntisTestTenar.h"
 #include "console/PPAvsendar.h"
 #include "day/TimeplanController.h"
@@ -19,14 +20,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-
-namespace {
-
-FagCelleData lagraFag() {
-    return FagCelleData::ny("08:00", "08:45", "KN", "A1", "Lagra");
-}
-
-} // namespace
 
 // Each case has its own XDG folder and the services of a process over it.
 class TstAppKontroller : public QObject {
@@ -74,7 +67,8 @@ private slots:
     void oppfriskingaNaarSkrivebordetOgKonsollen() {
         const QString konsoll = QStringLiteral("http://127.0.0.1:9/konsoll/");
         QVERIFY(m_tenester->standard().set(Innstillingar::konsollAdresseNøkkel, konsoll));
-        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), QStringLiteral("tys"), {lagraFag()}));
+        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), QStringLiteral("tys"),
+                                        {testfag("Lagra")}));
         AppKontroller rot(*m_tenester);
         rot.lastaView();
         QVERIFY(QFile::exists(Donasjon::registreringsfil()));
@@ -129,7 +123,7 @@ private slots:
         m_tenester->untis().overstyrAdresse(tenar->basisadresse().toString());
         QVERIFY(m_tenester->standard().set(Innstillingar::harSettOppsettNøkkel, true));
         QVERIFY(m_tenester->innstillingar().setUntiskonto({"s", 1, "skule", "1A"}));
-        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {lagraFag()}));
+        QVERIFY(Timeplanlager::skrivDag(m_tenester->gruppe(), "man", {testfag("Lagra")}));
         AppKontroller rot(*m_tenester);
         rot.lastaView();
         Hentestatus &status = *rot.hentestatus();

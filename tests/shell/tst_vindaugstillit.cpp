@@ -6,6 +6,7 @@
 // deletion can be undone, and the add buttons follow the WebUntis link both ways. Offscreen,
 // with real mouse and key events.
 #include "TestMiljo.h"
+#include "Testfag.h"
 #include "Vindaugstest.h"
 #include "arkvend/SideController.h"
 #include "day/FagKort.h"
@@ -33,10 +34,6 @@
 Q_IMPORT_QML_PLUGIN(DurmoPlugin)
 
 namespace {
-
-FagCelleData fag(const char *start, const char *namn) {
-    return FagCelleData::ny(start, "", "KN", "A1", namn);
-}
 
 QStringList lagraNamn(const char *dag) {
     QStringList ut;
@@ -125,10 +122,12 @@ class TstVindaugstillit : public QObject {
     void lagreVeke() {
         Lager gruppe(Lager::gruppeSti());
         QVERIFY(gruppe.skrivFleire({}, true));
-        QVERIFY(
-            Timeplanlager::skrivDag(gruppe, "man", {fag("08:15", "Matte"), fag("09:15", "Norsk")}));
-        QVERIFY(
-            Timeplanlager::skrivDag(gruppe, "tys", {fag("10:15", "Norsk"), fag("11:15", "Kjemi")}));
+        QVERIFY(Timeplanlager::skrivDag(
+            gruppe, "man",
+            {testfag("Matte", {.start = "08:15"}), testfag("Norsk", {.start = "09:15"})}));
+        QVERIFY(Timeplanlager::skrivDag(
+            gruppe, "tys",
+            {testfag("Norsk", {.start = "10:15"}), testfag("Kjemi", {.start = "11:15"})}));
         Lager standard(Lager::standardSti());
         QVERIFY(standard.set(Innstillingar::harSettOppsettNøkkel, true));
         QVERIFY(standard.set(QStringLiteral("currentLanguageKey"), QStringLiteral("nn")));

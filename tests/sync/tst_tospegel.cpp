@@ -3,6 +3,7 @@
 
 #include "TestMiljo.h"
 #include "Testbuss.h"
+#include "Testfag.h"
 #include "model/Appid.h"
 #include "model/FagCelleData.h"
 #include "model/Innstillingar.h"
@@ -26,11 +27,6 @@
 namespace {
 
 const QString måndag = QStringLiteral("man-Fagceller");
-
-FagCelleData fag(const QString &namn) {
-    return FagCelleData::ny(QStringLiteral("08:00"), QStringLiteral("08:45"), QStringLiteral("AB"),
-                            QStringLiteral("101"), namn);
-}
 
 QByteArray lesFil(const QString &sti) {
     QFile fil(sti);
@@ -101,9 +97,9 @@ public:
         QFile f(fil);
         if (!f.open(QIODevice::WriteOnly))
             return false;
-        f.write(
-            QJsonDocument(QJsonObject{{QStringLiteral("man"), QJsonArray{fag(fagnamn).tilJson()}}})
-                .toJson());
+        f.write(QJsonDocument(
+                    QJsonObject{{QStringLiteral("man"), QJsonArray{testfag(fagnamn).tilJson()}}})
+                    .toJson());
         f.close();
         return køyr({QStringLiteral("importer"), fil}).has_value();
     }
@@ -219,8 +215,8 @@ private slots:
     void samtidigeEndringarOverlever() {
         Lager gruppeA(m_a->gruppefil());
         Lager gruppeB(m_b->gruppefil());
-        QVERIFY(Timeplanlager::skrivDag(gruppeA, QStringLiteral("man"), {fag("Matte")}));
-        QVERIFY(Timeplanlager::skrivDag(gruppeB, QStringLiteral("tys"), {fag("Norsk")}));
+        QVERIFY(Timeplanlager::skrivDag(gruppeA, QStringLiteral("man"), {testfag("Matte")}));
+        QVERIFY(Timeplanlager::skrivDag(gruppeB, QStringLiteral("tys"), {testfag("Norsk")}));
         for (Eining *e : {m_a.get(), m_b.get()}) {
             QTRY_COMPARE_WITH_TIMEOUT(fagnamn(e->veke().value(QStringLiteral("man")).toArray()),
                                       QStringLiteral("Matte"), 10000);
@@ -240,7 +236,7 @@ private slots:
         QCOMPARE(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"));
 
         Lager gruppeB(m_b->gruppefil());
-        QVERIFY(Timeplanlager::skrivDag(gruppeB, QStringLiteral("tys"), {fag("Norsk")}));
+        QVERIFY(Timeplanlager::skrivDag(gruppeB, QStringLiteral("tys"), {testfag("Norsk")}));
         QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_a)), QStringLiteral("Matte"), 10000);
     }
 
@@ -269,7 +265,7 @@ private slots:
             QCOMPARE(fagnamn(måndagPå(*e)), QStringLiteral("Matte"));
 
         Lager gruppeA(m_a->gruppefil());
-        QVERIFY(Timeplanlager::skrivDag(gruppeA, QStringLiteral("tys"), {fag("Norsk")}));
+        QVERIFY(Timeplanlager::skrivDag(gruppeA, QStringLiteral("tys"), {testfag("Norsk")}));
         QTRY_COMPARE_WITH_TIMEOUT(fagnamn(m_b->veke().value(QStringLiteral("tys")).toArray()),
                                   QStringLiteral("Norsk"), 10000);
         QCOMPARE(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"));
@@ -290,7 +286,7 @@ private slots:
         QVERIFY(m_a->importer(QStringLiteral("Kjemi"), fil(QStringLiteral("veke2"))));
         QTRY_COMPARE_WITH_TIMEOUT(måndagISky(ny), QStringLiteral("Kjemi"), 10000);
         Lager gruppeB(m_b->gruppefil());
-        QVERIFY(Timeplanlager::skrivDag(gruppeB, QStringLiteral("tys"), {fag("Norsk")}));
+        QVERIFY(Timeplanlager::skrivDag(gruppeB, QStringLiteral("tys"), {testfag("Norsk")}));
         QTRY_VERIFY_WITH_TIMEOUT(lesFil(m_b->eigaFil(m_mappe)).contains("tys-Fagceller"), 10000);
         ventLitt();
         QCOMPARE(lesFil(m_a->eigaFil(m_mappe)), aIGamal);
