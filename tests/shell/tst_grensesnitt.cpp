@@ -4,6 +4,7 @@
 // Loads the whole interface offscreen over a stored week, waits until the launch cover has
 // lifted, and fails on any QML warning. With DURMO_SKJERMBILETE set to a folder it also saves
 // screenshots of a compact and a regular window there.
+#include "Qmlvarselvakt.h"
 #include "TestMiljo.h"
 #include "UntisTestTenar.h"
 #include "Vindaugstest.h"
@@ -35,19 +36,11 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <functional>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(DurmoPlugin)
 
 namespace {
-
-QStringList åtvaringar;
-QtMessageHandler førre = nullptr;
-
-void fangMelding(QtMsgType type, const QMessageLogContext &kontekst, const QString &melding) {
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        åtvaringar.append(melding);
-    førre(type, kontekst, melding);
-}
 
 // The day page of weekday `dag` somewhere under `item`.
 QQuickItem *finnDagside(QQuickItem *item, const QString &dag) {
@@ -108,6 +101,7 @@ class TstGrensesnitt : public QObject {
     Q_OBJECT
     TestMiljo m_miljø;
     std::unique_ptr<Tenester> m_tenester;
+    std::optional<Qmlvarselvakt> m_vakt;
 
     static AppKontroller *rot(QQmlApplicationEngine &motor) {
         return motor.rootObjects().isEmpty()
@@ -148,7 +142,7 @@ private slots:
         lagreVeke();
         m_tenester = std::make_unique<Tenester>();
         m_tenester->registrerForQml();
-        førre = qInstallMessageHandler(fangMelding);
+        m_vakt.emplace();
     }
 
     // Compact and regular windows, light and dark.
@@ -165,7 +159,7 @@ private slots:
         QFETCH(QSize, storleik);
         QFETCH(bool, mork);
         brukPalett(mork);
-        åtvaringar.clear();
+        m_vakt->hent();
         QQmlApplicationEngine motor;
         QQuickWindow *vindauge = opne(motor, storleik);
         QVERIFY(vindauge);
@@ -194,7 +188,7 @@ private slots:
         bilete(vindauge, tag + QStringLiteral("-meny"));
         QTest::keyClick(vindauge, Qt::Key_Escape);
         QTest::qWait(300);
-        QCOMPARE(åtvaringar, QStringList());
+        QCOMPARE(m_vakt->hent(), QStringList());
     }
 
     // Wednesday's large title opens the weekday chooser with Wednesday marked, and choosing
@@ -204,7 +198,7 @@ private slots:
         QFETCH(QSize, storleik);
         QFETCH(bool, mork);
         brukPalett(mork);
-        åtvaringar.clear();
+        m_vakt->hent();
         QQmlApplicationEngine motor;
         QQuickWindow *vindauge = opne(motor, storleik);
         QVERIFY(vindauge);
@@ -223,7 +217,7 @@ private slots:
         val->vel(dag, 0, 4);
         QTRY_COMPARE(pager->side(), dag);
         QTRY_VERIFY(!vindauge->findChild<DagvalPopover *>());
-        QCOMPARE(åtvaringar, QStringList());
+        QCOMPARE(m_vakt->hent(), QStringList());
     }
 
     // The menu button opens the menu; its language and icon choosers, the watch screen and the
@@ -243,7 +237,7 @@ private slots:
         QFETCH(bool, mork);
         QFETCH(bool, kopla);
         brukPalett(mork);
-        åtvaringar.clear();
+        m_vakt->hent();
         // The launch refresh of a linked class asks a port where nothing answers.
         m_tenester->untis().overstyrAdresse(QStringLiteral("http://127.0.0.1:1"));
         if (kopla)
@@ -325,7 +319,7 @@ private slots:
         QTRY_VERIFY(!menyI(vindauge));
         if (kopla)
             QVERIFY(m_tenester->innstillingar().fjernUntiskonto());
-        QCOMPARE(åtvaringar, QStringList());
+        QCOMPARE(m_vakt->hent(), QStringList());
     }
 
     // With a linked class whose server takes the request and never answers, the window opens
@@ -342,7 +336,7 @@ private slots:
         QFETCH(bool, mork);
         const QString tag = QString::fromUtf8(QTest::currentDataTag());
         brukPalett(mork);
-        åtvaringar.clear();
+        m_vakt->hent();
         auto tenar = std::make_unique<UntisTestTenar>();
         QVERIFY2(tenar->erKlar(), qPrintable(tenar->feil()));
         tenar->setSvarmåte(UntisTestTenar::Endepunkt::Timeplan, UntisTestTenar::Svarmåte::Heng);
@@ -380,7 +374,7 @@ private slots:
             lukk->mapToScene(QPointF(lukk->width() / 2, lukk->height() / 2)).toPoint());
         QTRY_VERIFY(!finnNamn(vindauge->contentItem(), QStringLiteral("hentefeil")));
         QVERIFY(m_tenester->innstillingar().fjernUntiskonto());
-        QCOMPARE(åtvaringar, QStringList());
+        QCOMPARE(m_vakt->hent(), QStringList());
     }
 
     void spraakvalVerkarMedEin() {
@@ -403,7 +397,7 @@ private slots:
 
     void addKnappenOpnarSkjemaet() {
         brukPalett(false);
-        åtvaringar.clear();
+        m_vakt->hent();
         QQmlApplicationEngine motor;
         QQuickWindow *vindauge = opne(motor, QSize(1280, 800));
         QVERIFY(vindauge);
@@ -430,7 +424,7 @@ private slots:
             (QStringList{"07:00", "07:45", "Kor", "KN", "B1"}));
         QCOMPARE(Timeplanlager::lesDag(Lager(Lager::gruppeSti()), "tys")->size(), før + 1);
         QTRY_COMPARE(presentasjonar->property("tal").toInt(), 0);
-        QCOMPARE(åtvaringar, QStringList());
+        QCOMPARE(m_vakt->hent(), QStringList());
     }
 
     // With the keyboard alone: Tab to a card, Enter opens its editor with the first field's
@@ -438,7 +432,7 @@ private slots:
     // which shows the change.
     void kortetOpnarRedigeringa() {
         brukPalett(false);
-        åtvaringar.clear();
+        m_vakt->hent();
         QQmlApplicationEngine motor;
         QQuickWindow *vindauge = opne(motor, QSize(430, 900));
         QVERIFY(vindauge);
@@ -460,14 +454,14 @@ private slots:
         QVERIFY(!namnPaa(måndag).contains(første));
         const auto lagra = Timeplanlager::lesDag(Lager(Lager::gruppeSti()), "man");
         QVERIFY(lagra && lagra->size() == måndag->celler().size() + måndag->haldneAttende().size());
-        QCOMPARE(åtvaringar, QStringList());
+        QCOMPARE(m_vakt->hent(), QStringList());
     }
 
     // The Menu key on a card shows its context menu with the editor's rows; Return on the
     // preview opens that editor.
     void kortmenyenOpnarRedigeringa() {
         brukPalett(false);
-        åtvaringar.clear();
+        m_vakt->hent();
         QQmlApplicationEngine motor;
         QQuickWindow *vindauge = opne(motor, QSize(1280, 800));
         QVERIFY(vindauge);
@@ -483,7 +477,7 @@ private slots:
         QTest::keyClick(vindauge, Qt::Key_Return);
         QTRY_VERIFY(vindauge->activeFocusItem() &&
                     vindauge->activeFocusItem()->property("text").toString() == fagnavn);
-        QCOMPARE(åtvaringar, QStringList());
+        QCOMPARE(m_vakt->hent(), QStringList());
     }
 
     // The editor's reminder button opens the reminder screen; the date card shows when the
@@ -493,7 +487,7 @@ private slots:
         QFETCH(QSize, storleik);
         QFETCH(bool, mork);
         brukPalett(mork);
-        åtvaringar.clear();
+        m_vakt->hent();
         Paaminningslager lager;
         QFile::remove(lager.sti());
         QQmlApplicationEngine motor;
@@ -541,7 +535,7 @@ private slots:
         QTRY_VERIFY(!finnPaaminning(vindauge->contentItem()));
         QCOMPARE(lager.les().size(), 1);
         QCOMPARE(lager.les().first().forespurnad.sound, QStringLiteral("Robot"));
-        QCOMPARE(åtvaringar, QStringList());
+        QCOMPARE(m_vakt->hent(), QStringList());
     }
 
     // With the keyboard alone: from the editor's reminder button to the switch, a day later,
@@ -549,7 +543,7 @@ private slots:
     // with the chosen sound.
     void paaminningMedTastaturet() {
         brukPalett(false);
-        åtvaringar.clear();
+        m_vakt->hent();
         Paaminningslager lager;
         QFile::remove(lager.sti());
         QQmlApplicationEngine motor;
@@ -596,14 +590,14 @@ private slots:
         const QDate dagen = dato.day() < dato.daysInMonth() ? dato.addDays(1) : dato;
         QCOMPARE(f.trigger.day, dagen.day());
         QVERIFY(!f.trigger.hour && !f.trigger.minute);
-        QCOMPARE(åtvaringar, QStringList());
+        QCOMPARE(m_vakt->hent(), QStringList());
     }
 
     // With the keyboard alone: Tab to the watch screen's network switch; Return opens the
     // channel to the local network and Enter closes it again, in the store as on the screen.
     void klokkebrytarenMedTastaturet() {
         brukPalett(false);
-        åtvaringar.clear();
+        m_vakt->hent();
         QQmlApplicationEngine motor;
         QQuickWindow *vindauge = opne(motor, QSize(1280, 800));
         QVERIFY(vindauge);
@@ -629,14 +623,14 @@ private slots:
         QTRY_VERIFY(!finn(vindauge->contentItem(), [](QQuickItem *i) {
             return i->isVisible() && i->property("kontroller").value<KlokkeKontroller *>();
         }));
-        QCOMPARE(åtvaringar, QStringList());
+        QCOMPARE(m_vakt->hent(), QStringList());
     }
 
     // The reset alert has "avbryt" as its default: Return on the menu's "Reset" button and
     // Return again close the alert and keep the week; "Ja" is a Tab away.
     void resetVarseletAvbrytMedEnter() {
         brukPalett(false);
-        åtvaringar.clear();
+        m_vakt->hent();
         const QByteArray veka = Timeplanfil::eksporter(m_tenester->gruppe());
         QQmlApplicationEngine motor;
         QQuickWindow *vindauge = opne(motor, QSize(430, 900));
@@ -661,7 +655,7 @@ private slots:
         QTRY_VERIFY(!finnNamn(vindauge->contentItem(), QStringLiteral("avbrytKnapp")));
         QCOMPARE(Timeplanfil::eksporter(m_tenester->gruppe()), veka);
         QVERIFY(menyI(vindauge));
-        QCOMPARE(åtvaringar, QStringList());
+        QCOMPARE(m_vakt->hent(), QStringList());
     }
 
 private:

@@ -7,6 +7,7 @@
 // screen offers the same way on, and the web engine is not loaded. Fails on any Qt warning.
 // With DURMO_SKJERMBILETE set to a folder it also saves the page at a compact and a regular
 // size.
+#include "Qmlvarselvakt.h"
 #include "TestMiljo.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
@@ -23,23 +24,18 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <optional>
+
 Q_IMPORT_QML_PLUGIN(DurmoPlugin)
 
 namespace {
 
-QStringList åtvaringar;
-QtMessageHandler førre = nullptr;
-
-void fangMelding(QtMsgType type, const QMessageLogContext &kontekst, const QString &melding) {
-    // Qt WebEngine 6.4 itself warns about three of its value types when its QML module loads,
-    // and that the offscreen platform has no OpenGL for it.
-    const bool fraaWebEngine =
-        melding.contains(
-            QLatin1String("is neither a QObject, nor default- and copy-constructible")) ||
-        melding.trimmed() == QLatin1String("No suitable graphics backend found");
-    if (type != QtDebugMsg && type != QtInfoMsg && !fraaWebEngine)
-        åtvaringar.append(melding);
-    førre(type, kontekst, melding);
+// Qt WebEngine 6.4 itself warns about three of its value types when its QML module loads, and
+// that the offscreen platform has no OpenGL for it.
+bool fraaWebEngine(const QString &melding) {
+    return melding.contains(
+               QLatin1String("is neither a QObject, nor default- and copy-constructible")) ||
+           melding.trimmed() == QLatin1String("No suitable graphics backend found");
 }
 
 QQuickItem *finn(QQuickItem *item, const QString &namn) {
@@ -99,6 +95,7 @@ class TstVelkommenNettside : public QObject {
     TestMiljo m_miljø;
     std::unique_ptr<QQmlApplicationEngine> m_motor;
     std::unique_ptr<Tenester> m_tenester;
+    std::optional<Qmlvarselvakt> m_vakt;
 
     AppKontroller *rot() const {
         return m_motor->rootObjects().isEmpty()
@@ -131,11 +128,11 @@ private slots:
         QVERIFY(Lager(Lager::standardSti()).set(QStringLiteral("currentLanguageKey"), "nn"));
         m_tenester = std::make_unique<Tenester>();
         m_tenester->registrerForQml();
-        førre = qInstallMessageHandler(fangMelding);
+        m_vakt.emplace(fraaWebEngine);
     }
 
     void init() {
-        åtvaringar.clear();
+        m_vakt->hent();
         QVERIFY(m_tenester->standard().fjern(Innstillingar::harSettOppsettNøkkel));
         m_motor = std::make_unique<QQmlApplicationEngine>();
         m_motor->addImportPath(QStringLiteral(DURMO_QML_MAPPE));
@@ -161,7 +158,7 @@ private slots:
         QCOMPARE(vindauge->activeFocusItem(), fokusFør);
         QTRY_VERIFY_WITH_TIMEOUT(rot() && !rot()->coverSynleg(), 15000);
         QVERIFY(!webEngineLasta());
-        QCOMPARE(åtvaringar, QStringList());
+        QCOMPARE(m_vakt->hent(), QStringList());
     }
 
     void komIGangLukkarSidaOgLoftarCoveret() {
@@ -190,7 +187,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_tenester->innstillingar().harSettOppsett(), 10000);
         QTRY_VERIFY(!finn(vindauge->contentItem(), QStringLiteral("webView")));
         QTRY_VERIFY_WITH_TIMEOUT(rot() && !rot()->coverSynleg(), 15000);
-        QCOMPARE(åtvaringar, QStringList());
+        QCOMPARE(m_vakt->hent(), QStringList());
     }
 };
 
