@@ -41,12 +41,6 @@ Window {
 }
 )";
 
-// Types ASCII text into the window's focused item, one key at a time.
-void skriv(QWindow *vindauge, const char *tekst) {
-    for (const char *c = tekst; *c; ++c)
-        QTest::keyClick(vindauge, *c);
-}
-
 QStringList namn(const QList<FagCelleData> &liste) {
     QStringList ut;
     for (const FagCelleData &f : liste)

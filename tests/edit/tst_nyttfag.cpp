@@ -41,9 +41,9 @@ Window {
 }
 )";
 
-// Types into the window's focused item, one key at a time: "<" is backspace, and "[text]"
-// pastes that text.
-void skriv(QWindow *vindauge, const QString &tasting) {
+// Types into the window's focused item, one key at a time, unlike skriv(): "<" is backspace, and
+// "[text]" pastes that text.
+void tast(QWindow *vindauge, const QString &tasting) {
     for (qsizetype i = 0; i < tasting.size(); ++i) {
         if (tasting[i] == u'<') {
             QTest::keyClick(vindauge, Qt::Key_Backspace);
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(vindauge);
         QQuickItem *start = vindauge->activeFocusItem();
         QVERIFY(start);
-        skriv(vindauge.get(), tasting);
+        tast(vindauge.get(), tasting);
         QCOMPARE(start->property("text").toString(), resultat);
         QCOMPARE(start->property("tilstand").value<TextFelt *>()->tekst(), resultat);
     }
@@ -302,16 +302,16 @@ private slots:
         };
         QVERIFY(viser(manglarStart));
 
-        skriv(vindauge.get(), u"815"_s);
+        tast(vindauge.get(), u"815"_s);
         QTest::keyClick(vindauge.get(), Qt::Key_Return);
         QVERIFY(viser(manglarSlutt));
-        skriv(vindauge.get(), u"730"_s);
+        tast(vindauge.get(), u"730"_s);
         QVERIFY(viser(sluttFørStart));
         QTest::qWait(100);
         lagreBilete(vindauge.get(), u"nyttfag-slutt-for-start"_s);
 
         QTest::keyClick(vindauge.get(), Qt::Key_A, Qt::ControlModifier);
-        skriv(vindauge.get(), u"900"_s);
+        tast(vindauge.get(), u"900"_s);
         QVERIFY(viser(manglarFag));
         for (int felt = 0; felt < 4; ++felt)
             QTest::keyClick(vindauge.get(), Qt::Key_Return);
@@ -322,7 +322,7 @@ private slots:
 
         for (int felt = 0; felt < 2; ++felt)
             QTest::keyClick(vindauge.get(), Qt::Key_Backtab);
-        skriv(vindauge.get(), u"Kor"_s);
+        tast(vindauge.get(), u"Kor"_s);
         QVERIFY(viser(QString()));
         for (int felt = 0; felt < 3; ++felt)
             QTest::keyClick(vindauge.get(), Qt::Key_Tab);

@@ -84,12 +84,6 @@ QQuickItem *finnNamn(QQuickItem *item, const char *objektnamn) {
     });
 }
 
-// Types ASCII text into the window's focused item, one key at a time.
-void skriv(QWindow *vindauge, const char *tekst) {
-    for (const char *c = tekst; *c; ++c)
-        QTest::keyClick(vindauge, *c);
-}
-
 // The window's screenshot as kopling-<namn>.png (see lagreBilete).
 void bilete(QQuickWindow *vindauge, const QString &namn) {
     lagreBilete(vindauge, QStringLiteral("kopling-") + namn);

@@ -55,12 +55,6 @@ void bilete(QQuickWindow *vindauge, const QString &namn) {
     lagreBilete(vindauge, QStringLiteral("durmo-") + namn);
 }
 
-// Types ASCII text into the window's focused item, one key at a time.
-void skriv(QWindow *vindauge, const char *tekst) {
-    for (const char *c = tekst; *c; ++c)
-        QTest::keyClick(vindauge, *c);
-}
-
 // The lesson card under `item` that shows `fagnavn`.
 QQuickItem *finnKort(QQuickItem *item, const QString &fagnavn) {
     return finn(item, [&](QQuickItem *i) {

@@ -54,21 +54,6 @@ bool teikna(const QQuickItem *item) {
     return item->window() && QRectF(QPointF(), item->window()->size()).contains(stad.center());
 }
 
-QList<QQuickItem *> alle(QQuickItem *rot, const std::function<bool(QQuickItem *)> &passar) {
-    QList<QQuickItem *> ut;
-    if (passar(rot))
-        ut.append(rot);
-    for (QQuickItem *barn : rot->childItems())
-        ut += alle(barn, passar);
-    return ut;
-}
-
-// Types ASCII text into the window's focused item, one key at a time.
-void skriv(QWindow *vindauge, const char *tekst) {
-    for (const char *c = tekst; *c; ++c)
-        QTest::keyClick(vindauge, *c);
-}
-
 void klikk(QQuickWindow *vindauge, QQuickItem *item, QPointF stad = {-1, -1}) {
     if (stad.x() < 0)
         stad = QPointF(item->width() / 2, item->height() / 2);

@@ -27,6 +27,22 @@ inline QQuickItem *finn(QQuickItem *item, const std::function<bool(QQuickItem *)
     return nullptr;
 }
 
+// Every item under `item` (itself included, depth first) that `passar` accepts.
+inline QList<QQuickItem *> alle(QQuickItem *item, const std::function<bool(QQuickItem *)> &passar) {
+    QList<QQuickItem *> ut;
+    if (passar(item))
+        ut.append(item);
+    for (QQuickItem *barn : item->childItems())
+        ut += alle(barn, passar);
+    return ut;
+}
+
+// Types ASCII text into the window's focused item, one key at a time.
+inline void skriv(QWindow *vindauge, const char *tekst) {
+    for (const char *c = tekst; *c; ++c)
+        QTest::keyClick(vindauge, *c);
+}
+
 // The system's dark palette, as a dark desktop gives it, or the light one.
 inline void brukPalett(bool mork) {
     QPalette palett;
