@@ -176,7 +176,13 @@ def sjekk_klokke(programmet, menyen):
     dialog = vent(klokke, 5)
     if dialog is None:
         return ["the watch screen \"Klokke\" did not open from \"Par eining\""]
-    noder_ = tre(dialog)
+    # The screen slides in from below; its lowest control shows once it has come to rest.
+    def i_ro():
+        noder_ = tre(dialog)
+        return noder_ if any(r == "check box" and n == "Open for lokalnettet" and synleg
+                             for r, n, _, synleg in noder_) else None
+
+    noder_ = vent(i_ro, 5) or tre(dialog)
     feil = [f"in the watch screen: {f}" for f in feil_namn(noder_)]
     synlege = [(r, n) for r, n, _, synleg in noder_ if synleg]
     if not any(re.fullmatch(r"Kode: \d( \d){5}", n) for _, n in synlege):
