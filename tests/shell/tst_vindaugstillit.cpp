@@ -22,6 +22,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -149,6 +150,10 @@ class TstVindaugstillit : public QObject {
         if (!pager)
             return nullptr;
         pager->property("kontroller").value<SideController *>()->setSide(side);
+        // The pager slides to the page: the card is clicked once it has stood still for a
+        // few frames.
+        QPointF sist(-1, -1);
+        QElapsedTimer stille;
         const bool funne = QTest::qWaitFor(
             [&] {
                 const QList<QQuickItem *> treff =
@@ -160,7 +165,11 @@ class TstVindaugstillit : public QObject {
                                i->property("kort").value<FagKort>().fagnavn() == fagnavn;
                     });
                 kort = treff.value(0);
-                return kort != nullptr;
+                const QPointF stad = kort ? kort->mapToScene(QPointF()) : QPointF(-1, -1);
+                if (!kort || stad != sist)
+                    stille.start();
+                sist = stad;
+                return kort && stille.elapsed() >= 150;
             },
             5000);
         if (!funne)
@@ -215,6 +224,8 @@ private slots:
         QTest::keyClick(m_vindauge, Qt::Key_Escape);
         QTRY_VERIFY(!synlegDetalj());
         QVERIFY(opneKort(1, "Norsk"));
+        // The bar button fades in with its editor.
+        QTRY_COMPARE(synlege("detaljMenyKnapp").size(), 1);
         const QList<QQuickItem *> menyknappar = synlege("detaljMenyKnapp");
         lagreBilete(m_vindauge,
                     QStringLiteral("durmo-detalj-") + QString::fromUtf8(QTest::currentDataTag()));
