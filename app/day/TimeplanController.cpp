@@ -7,6 +7,7 @@
 #include "day/klokke/Klokkeokt.h"
 
 #include "model/Dag.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Lagringsfeil.h"
 #include "model/Logg.h"

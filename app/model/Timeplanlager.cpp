@@ -3,7 +3,6 @@
 
 #include "Timeplanlager.h"
 
-#include "Innstillingar.h"
 #include "Lager.h"
 
 QString Timeplanlager::fagcelleNøkkel(const QString &dag) {

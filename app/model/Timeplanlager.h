@@ -4,7 +4,6 @@
 #pragma once
 
 #include "FagCelleData.h"
-#include "WebUntisKonto.h"
 
 #include <QList>
 #include <QString>
