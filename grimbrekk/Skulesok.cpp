@@ -15,16 +15,18 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Scheme, host and port of an http or https address with a host; anything else gives an
-// invalid address.
-QUrl fråServerUrl(const QString &serverUrl) {
+// invalid address. Without `tillatHttp` an http address is taken as https on the same host
+// (its port too, unless it was http's own 80).
+QUrl fråServerUrl(const QString &serverUrl, bool tillatHttp) {
     const QUrl url(serverUrl, QUrl::StrictMode);
     const QString skjema = url.scheme();
     if (!url.isValid() || (skjema != "https"_L1 && skjema != "http"_L1) || url.host().isEmpty())
         return {};
+    const bool tilHttps = skjema == "http"_L1 && !tillatHttp;
     QUrl basis;
-    basis.setScheme(skjema);
+    basis.setScheme(tilHttps ? u"https"_s : skjema);
     basis.setHost(url.host());
-    basis.setPort(url.port());
+    basis.setPort(tilHttps && url.port() == 80 ? -1 : url.port());
     return basis;
 }
 
@@ -68,9 +70,9 @@ Dekoda<QList<Skuletreff>> lesResultat(const QJsonValue &json) {
 
 } // namespace
 
-QUrl Skuletreff::basisadresse() const {
+QUrl Skuletreff::basisadresse(const QUrl &søkeadresse) const {
     if (serverUrl) {
-        const QUrl basis = fråServerUrl(*serverUrl);
+        const QUrl basis = fråServerUrl(*serverUrl, søkeadresse.scheme() == "http"_L1);
         if (Forespurnader::erGyldigBasisadresse(basis))
             return basis;
     }

@@ -34,8 +34,10 @@ struct GRIMBREKK_EXPORT Skuletreff {
     // an http or https address with a host, else https and `server` when that is a plain host
     // name with an optional port, else an invalid address. A path, query, fragment or user
     // name in the answer never reaches it, so a valid one passes
-    // Forespurnader::erGyldigBasisadresse.
-    QUrl basisadresse() const;
+    // Forespurnader::erGyldigBasisadresse. `søkeadresse` is where the search was sent: an
+    // answer that came over https never sends the login to plain http (an http serverUrl
+    // becomes https on the same host); only a search the user pointed at http may.
+    QUrl basisadresse(const QUrl &søkeadresse) const;
 
     static Dekoda<Skuletreff> fraJson(const QJsonValue &json);
     QJsonObject tilJson() const;

@@ -183,7 +183,14 @@ void Kommandolinje::skriv(FILE *straum, const QByteArray &tekst) {
         m_utFeil = errno != 0 ? errno : EIO;
 }
 
-void Kommandolinje::skrivLinje(FILE *straum, const QString &tekst) {
+void Kommandolinje::skrivLinje(FILE *straum, QString tekst) {
+    // Lines carry outside text (a server's school names, a file's lessons): a control
+    // character there would reach the terminal as an escape sequence. Tabs and line breaks are
+    // the lines' own.
+    tekst.removeIf([](QChar teikn) {
+        const char16_t k = teikn.unicode();
+        return (k < 0x20 && k != u'\t' && k != u'\n') || (k >= 0x7f && k <= 0x9f);
+    });
     skriv(straum, tekst.toUtf8() + '\n');
 }
 

@@ -45,7 +45,8 @@ public:
 
     // Writes and flushes; a failure on stdout is kept and fails the run.
     void skriv(FILE *straum, const QByteArray &tekst);
-    void skrivLinje(FILE *straum, const QString &tekst);
+    // A line of text, without control characters but tabs and line breaks.
+    void skrivLinje(FILE *straum, QString tekst);
     // Wrong usage: `melding` and the pointer to the help on stderr. Gives feilBruk.
     int feilBruken(const QString &melding);
     // The store at `sti`, or the group store, cannot be read or written. Gives feil.

@@ -16,8 +16,10 @@
 
 namespace {
 
-void sjekkAdresse(const Skuletreff &skule) {
-    const QUrl adresse = skule.basisadresse();
+void sjekkAdresseFrå(const Skuletreff &skule, const QUrl &søkeadresse) {
+    const QUrl adresse = skule.basisadresse(søkeadresse);
+    if (søkeadresse.scheme() == QLatin1String("https") && adresse.scheme() == QLatin1String("http"))
+        abort();
     if (!adresse.isValid())
         return;
     if (!Forespurnader::erGyldigBasisadresse(adresse) || !adresse.path().isEmpty() ||
@@ -29,6 +31,12 @@ void sjekkAdresse(const Skuletreff &skule) {
         innlogging.path() != QLatin1String("/WebUntis/j_spring_security_check") ||
         innlogging.hasQuery() || innlogging.hasFragment())
         abort();
+}
+
+// An answer of a search over https never sends the login to plain http.
+void sjekkAdresse(const Skuletreff &skule) {
+    sjekkAdresseFrå(skule, QUrl(QStringLiteral("https://mobile.webuntis.com/ms/schoolquery2")));
+    sjekkAdresseFrå(skule, QUrl(QStringLiteral("http://127.0.0.1:4712/ms/schoolquery2")));
 }
 
 } // namespace

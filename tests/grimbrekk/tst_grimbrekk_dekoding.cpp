@@ -225,59 +225,71 @@ void TstGrimbrekkDekoding::basisadresseTilSkulen_data() {
     QTest::addColumn<QString>("server");
     QTest::addColumn<std::optional<QString>>("serverUrl");
     QTest::addColumn<QString>("forventa");
+    QTest::addColumn<QUrl>("sokeadresse");
 
     const QString nessa = QStringLiteral("nessa.webuntis.com");
     const QString ugyldig;
     auto url = [](const char *tekst) { return std::optional(QString::fromUtf8(tekst)); };
     const std::optional<QString> ingen;
+    const QUrl https(QStringLiteral("https://mobile.webuntis.com/ms/schoolquery2"));
 
     QTest::newRow("serverUrl") << nessa << url("https://nessa.webuntis.com/WebUntis/?school=os")
-                               << "https://nessa.webuntis.com";
+                               << "https://nessa.webuntis.com" << https;
     QTest::newRow("serverUrl med port og fragment")
         << nessa << url("https://nessa.webuntis.com:8443/WebUntis/?school=os#start")
-        << "https://nessa.webuntis.com:8443";
-    QTest::newRow("serverUrl over http")
-        << "127.0.0.1" << url("http://127.0.0.1:4711/WebUntis/") << "http://127.0.0.1:4711";
+        << "https://nessa.webuntis.com:8443" << https;
+    QTest::newRow("serverUrl over http frå eit søk over https")
+        << "127.0.0.1" << url("http://127.0.0.1:4711/WebUntis/") << "https://127.0.0.1:4711"
+        << https;
+    QTest::newRow("serverUrl over http på port 80 frå eit søk over https")
+        << nessa << url("http://fjell.webuntis.com:80/WebUntis/") << "https://fjell.webuntis.com"
+        << https;
+    QTest::newRow("serverUrl over http frå eit søk over http")
+        << "127.0.0.1" << url("http://127.0.0.1:4711/WebUntis/") << "http://127.0.0.1:4711"
+        << QUrl("http://127.0.0.1:4712/ms/schoolquery2");
     QTest::newRow("serverUrl med brukar og passord")
         << nessa << url("https://ola:hemmeleg@fjell.webuntis.com/WebUntis/")
-        << "https://fjell.webuntis.com";
-    QTest::newRow("serverUrl null") << nessa << ingen << "https://nessa.webuntis.com";
+        << "https://fjell.webuntis.com" << https;
+    QTest::newRow("serverUrl null") << nessa << ingen << "https://nessa.webuntis.com" << https;
     QTest::newRow("server med port")
-        << "nessa.webuntis.com:8443" << ingen << "https://nessa.webuntis.com:8443";
+        << "nessa.webuntis.com:8443" << ingen << "https://nessa.webuntis.com:8443" << https;
     QTest::newRow("server med store bokstavar")
-        << "NESSA.WebUntis.com" << ingen << "https://nessa.webuntis.com";
-    QTest::newRow("serverUrl javascript")
-        << nessa << url("javascript:alert(document.cookie)") << "https://nessa.webuntis.com";
+        << "NESSA.WebUntis.com" << ingen << "https://nessa.webuntis.com" << https;
+    QTest::newRow("serverUrl javascript") << nessa << url("javascript:alert(document.cookie)")
+                                          << "https://nessa.webuntis.com" << https;
     QTest::newRow("serverUrl fil")
-        << nessa << url("file:///etc/passwd") << "https://nessa.webuntis.com";
+        << nessa << url("file:///etc/passwd") << "https://nessa.webuntis.com" << https;
     QTest::newRow("serverUrl utan vert")
-        << nessa << url("https:///WebUntis/") << "https://nessa.webuntis.com";
+        << nessa << url("https:///WebUntis/") << "https://nessa.webuntis.com" << https;
     QTest::newRow("serverUrl med bakoverskråstrek")
         << nessa << url("https://nessa.webuntis.com\\@evil.example/")
-        << "https://nessa.webuntis.com";
-    QTest::newRow("serverUrl med port utanfor")
-        << nessa << url("https://nessa.webuntis.com:99999/") << "https://nessa.webuntis.com";
-    QTest::newRow("serverUrl tom") << nessa << url("") << "https://nessa.webuntis.com";
-    QTest::newRow("server med sti og brukar") << "evil.example/x@y" << ingen << ugyldig;
-    QTest::newRow("server med brukar") << "ola@nessa.webuntis.com" << ingen << ugyldig;
-    QTest::newRow("server med skjema") << "https://nessa.webuntis.com" << ingen << ugyldig;
-    QTest::newRow("server med spørjing") << "nessa.webuntis.com?x=1" << ingen << ugyldig;
-    QTest::newRow("server med port utanfor") << "nessa.webuntis.com:70000" << ingen << ugyldig;
-    QTest::newRow("server med port 0") << "nessa.webuntis.com:0" << ingen << ugyldig;
-    QTest::newRow("server med mellomrom") << "nessa webuntis.com" << ingen << ugyldig;
-    QTest::newRow("server tom") << "" << ingen << ugyldig;
-    QTest::newRow("begge gale") << "evil.example/x@y" << url("file:///etc/passwd") << ugyldig;
+        << "https://nessa.webuntis.com" << https;
+    QTest::newRow("serverUrl med port utanfor") << nessa << url("https://nessa.webuntis.com:99999/")
+                                                << "https://nessa.webuntis.com" << https;
+    QTest::newRow("serverUrl tom") << nessa << url("") << "https://nessa.webuntis.com" << https;
+    QTest::newRow("server med sti og brukar") << "evil.example/x@y" << ingen << ugyldig << https;
+    QTest::newRow("server med brukar") << "ola@nessa.webuntis.com" << ingen << ugyldig << https;
+    QTest::newRow("server med skjema") << "https://nessa.webuntis.com" << ingen << ugyldig << https;
+    QTest::newRow("server med spørjing") << "nessa.webuntis.com?x=1" << ingen << ugyldig << https;
+    QTest::newRow("server med port utanfor")
+        << "nessa.webuntis.com:70000" << ingen << ugyldig << https;
+    QTest::newRow("server med port 0") << "nessa.webuntis.com:0" << ingen << ugyldig << https;
+    QTest::newRow("server med mellomrom") << "nessa webuntis.com" << ingen << ugyldig << https;
+    QTest::newRow("server tom") << "" << ingen << ugyldig << https;
+    QTest::newRow("begge gale") << "evil.example/x@y" << url("file:///etc/passwd") << ugyldig
+                                << https;
 }
 
 void TstGrimbrekkDekoding::basisadresseTilSkulen() {
     QFETCH(QString, server);
     QFETCH(std::optional<QString>, serverUrl);
     QFETCH(QString, forventa);
+    QFETCH(QUrl, sokeadresse);
 
     Skuletreff skule;
     skule.server = server;
     skule.serverUrl = serverUrl;
-    const QUrl adresse = skule.basisadresse();
+    const QUrl adresse = skule.basisadresse(sokeadresse);
     if (forventa.isEmpty()) {
         QVERIFY2(!adresse.isValid(), qPrintable(adresse.toString()));
         return;

@@ -612,7 +612,7 @@ void TstGrimbrekkWebUntisAPI::skulesokFinnSkulenSomInnlogginaKjenner() {
     QCOMPARE(nordre.schoolId, 5);
     QCOMPARE(nordre.serverUrl,
              tenar->basisadresse().toString() + QStringLiteral("/WebUntis/?school=voss-nordre"));
-    QCOMPARE(nordre.basisadresse(), tenar->basisadresse());
+    QCOMPARE(nordre.basisadresse(tenar->søkeadresse()), tenar->basisadresse());
 
     const MottekenFørespurnad søk = tenar->førespurnader().constLast();
     QCOMPARE(søk.sti, QByteArrayLiteral("/schoolquery2"));
@@ -620,7 +620,7 @@ void TstGrimbrekkWebUntisAPI::skulesokFinnSkulenSomInnlogginaKjenner() {
              (QJsonArray{QJsonObject{{"search", "VOSS"}}}));
 
     auto id = mottak<QString>();
-    WebUntisAPI::lag(m_nettverk, nordre.basisadresse())
+    WebUntisAPI::lag(m_nettverk, nordre.basisadresse(tenar->søkeadresse()))
         ->hentSkuleId(nordre.loginName, id->fullføring());
     QTRY_COMPARE_WITH_TIMEOUT(id->tal(), 1, ventetid);
     QCOMPARE(id->verdi(), std::optional(QString::fromUtf8(vossId)));
@@ -681,7 +681,7 @@ void TstGrimbrekkWebUntisAPI::skulesokOverHttpsUtanServerUrl() {
     QTRY_COMPARE_WITH_TIMEOUT(funne->tal(), 1, ventetid);
     std::optional<QString> id;
     if (funne->verdi() && funne->verdi()->size() == 1) {
-        const QUrl basis = funne->verdi()->first().basisadresse();
+        const QUrl basis = funne->verdi()->first().basisadresse(tenar.søkeadresse());
         auto innlogga = mottak<QString>();
         WebUntisAPI::lag(m_nettverk, basis)
             ->hentSkuleId(QStringLiteral("floro-us"), innlogga->fullføring());
@@ -696,7 +696,7 @@ void TstGrimbrekkWebUntisAPI::skulesokOverHttpsUtanServerUrl() {
     const Skuletreff florø = funne->verdi()->first();
     QCOMPARE(florø.serverUrl, std::nullopt);
     QCOMPARE(florø.address, QString());
-    QCOMPARE(florø.basisadresse(), tenar.basisadresse());
+    QCOMPARE(florø.basisadresse(tenar.søkeadresse()), tenar.basisadresse());
     QCOMPARE(id, std::optional(QString::fromUtf8(skuleId)));
     QCOMPARE(tenar.avvik(), QStringList());
 }

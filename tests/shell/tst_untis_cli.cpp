@@ -159,6 +159,29 @@ private slots:
                            "\talesund-vgs\n");
     }
 
+    // School names are outside text: control characters in them never reach the terminal.
+    void sokUtanKontrollteikn_data() {
+        QTest::addColumn<QString>("namn");
+        QTest::newRow("tittel via ESC") << QStringLiteral("Ål\x1b]0;hacka\x07 skule");
+        QTest::newRow("fargar via CSI") << QStringLiteral("Ål \x1b[31mraud\x1b[0mskule");
+        QTest::newRow("C1 CSI") << QStringLiteral("Ål \u009b2Jskule");
+        QTest::newRow("DEL og NUL") << QStringLiteral("Ål\x7f\u0000 skule");
+        QTest::newRow("vognretur") << QStringLiteral("Ål skule\rFalsk skule");
+    }
+    void sokUtanKontrollteikn() {
+        QFETCH(QString, namn);
+        m_tenar->leggTilSøkeskule(namn, "3570 Ål", "aal");
+        const Koyringsresultat r = utanAdresse(søk() + QStringList{"sok", "Ål"});
+        QCOMPARE(r.status, 0);
+        for (const char teikn : r.ut) {
+            const auto k = static_cast<unsigned char>(teikn);
+            QVERIFY2((k >= 0x20 && k != 0x7f) || k == '\t' || k == '\n',
+                     r.ut.toHex(' ').constData());
+        }
+        QVERIFY2(!r.ut.contains("\xc2\x9b"), r.ut.constData());
+        QVERIFY2(r.ut.startsWith("Ål"), r.ut.constData());
+    }
+
     void sokFeil_data() {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<Svarmaate>("maate");

@@ -113,7 +113,7 @@ void UntisKoplingKontroller::valdeRad(int rad) {
 
 void UntisKoplingKontroller::velSkule(int indeks) {
     const Skuletreff &skule = m_skular.at(indeks);
-    const QUrl tenar = skule.basisadresse();
+    const QUrl tenar = UntisOppslag::tenarFråSøk(m_klient, skule);
     skjulStatus();
     m_rader.settValdSkule(indeks);
     if (!tenar.isValid()) {

@@ -68,6 +68,10 @@ void UntisOppslag::søkSkular(const UntisKlient &klient, const QString &tekst,
         });
 }
 
+QUrl UntisOppslag::tenarFråSøk(const UntisKlient &klient, const Skuletreff &skule) {
+    return skule.basisadresse(QUrl(klient.søkeadresse(), QUrl::StrictMode));
+}
+
 Resultat<Skuletreff, QList<Skuletreff>> UntisOppslag::skuleFråSøk(const QList<Skuletreff> &skular,
                                                                   const QString &tekst) {
     if (skular.size() == 1)

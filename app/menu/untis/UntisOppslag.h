@@ -46,6 +46,9 @@ public:
     // schools the user has to choose between (none when the list is empty).
     static Resultat<Skuletreff, QList<Skuletreff>> skuleFråSøk(const QList<Skuletreff> &skular,
                                                                const QString &tekst);
+    // The base address of the server of `skule`, found by a search at the client's search
+    // address (see Skuletreff::basisadresse); invalid when the answer gave none that is usable.
+    static QUrl tenarFråSøk(const UntisKlient &klient, const Skuletreff &skule);
     // The classes of the school with id `skuleId` (a stored link's) on its server `tenar`; a
     // failed or empty class list gives ingenKlassar.
     static void klassar(const UntisKlient &klient, const QString &skuleId,

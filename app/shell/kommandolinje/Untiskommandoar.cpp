@@ -109,7 +109,7 @@ Untiskommandoar::Skuleutfall Untiskommandoar::skuleFråSøk(const QString &tekst
         return int(Kommandolinje::feil);
     }
     const Skuletreff &skule = vald.verdi();
-    const QUrl tenar = skule.basisadresse();
+    const QUrl tenar = UntisOppslag::tenarFråSøk(m_tenester.untis(), skule);
     if (!tenar.isValid()) {
         m_ut.skrivLinje(stderr, tr("Skulesøket gav ikkje ei brukande adresse for «%1». Lim inn "
                                    "WebUntis-adressa til skulen i staden.")
