@@ -8,6 +8,7 @@
 #include "model/Appid.h"
 
 #include <QDBusMetaType>
+#include <QHash>
 
 Sokjetilbydar::Sokjetilbydar(QObject *parent)
     : QObject(parent) {
@@ -24,16 +25,23 @@ QStringList Sokjetilbydar::GetSubsearchResultSet(const QStringList &, const QStr
     return GetInitialResultSet(terms);
 }
 
+// Any program on the bus may call this: a call is answered for its first ids only, and each
+// question's answer (a read of the store) is worked out once.
 QList<QVariantMap> Sokjetilbydar::GetResultMetas(const QStringList &identifiers) {
     QList<QVariantMap> metas;
-    for (const QString &id : identifiers) {
+    QHash<QString, QVariantMap> svar;
+    for (const QString &id : identifiers.mid(0, maksIdPerKall)) {
         const std::optional<Sporsmaal> spørsmål = spørsmålFråId(id);
         if (!spørsmål)
             continue;
-        metas.append({{QStringLiteral("id"), id},
-                      {QStringLiteral("name"), Svarsetningar::svarPå(*spørsmål)},
-                      {QStringLiteral("description"), Svarsetningar::tekst(*spørsmål)},
-                      {QStringLiteral("gicon"), Appid::ikonnamn()}});
+        auto meta = svar.find(id);
+        if (meta == svar.end())
+            meta =
+                svar.insert(id, {{QStringLiteral("id"), id},
+                                 {QStringLiteral("name"), Svarsetningar::svarPå(*spørsmål)},
+                                 {QStringLiteral("description"), Svarsetningar::tekst(*spørsmål)},
+                                 {QStringLiteral("gicon"), Appid::ikonnamn()}});
+        metas.append(*meta);
     }
     return metas;
 }

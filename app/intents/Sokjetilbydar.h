@@ -15,6 +15,9 @@ class Sokjetilbydar : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.SearchProvider2")
 public:
+    // The most ids one GetResultMetas call is answered for; the shell asks for a screenful.
+    static constexpr qsizetype maksIdPerKall = 100;
+
     explicit Sokjetilbydar(QObject *parent = nullptr);
 
 public slots:

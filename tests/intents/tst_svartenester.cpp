@@ -3,6 +3,7 @@
 
 #include "TestMiljo.h"
 #include "intents/KRunnerSvar.h"
+#include "intents/Sokjetilbydar.h"
 #include "intents/Svartenester.h"
 #include "model/Appid.h"
 #include "model/Lager.h"
@@ -256,6 +257,18 @@ private slots:
         QCOMPARE(metas[0].value("gicon").toString(), Appid::ikonnamn());
         QCOMPARE(metas[1].value("id").toString(), "neste");
         QCOMPARE(metas[1].value("name").toString(), "Neste fag er Gym klokka 10:00.");
+    }
+
+    // Any program on the bus may ask for a flood of ids: only the first are answered.
+    void gnomeMetadataForMangeId() {
+        Tidskjelde::set(tysdagKl(9, 30));
+        QStringList id(100000, QStringLiteral("neste"));
+        id.prepend(QStringLiteral("slutt"));
+        const QDBusMessage svar = kall(Appid::søkjestig(), gnome, "GetResultMetas", {id});
+        const auto metas = qdbus_cast<QList<QVariantMap>>(svar.arguments().value(0));
+        QCOMPARE(metas.size(), Sokjetilbydar::maksIdPerKall);
+        QCOMPARE(metas.first().value("id").toString(), "slutt");
+        QCOMPARE(metas.last().value("name").toString(), "Neste fag er Gym klokka 10:00.");
     }
 
     void gnomeOpnarVindauget() {
