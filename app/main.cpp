@@ -99,6 +99,7 @@ int vindauge(int argc, char *argv[], bool vis) {
     if (startdag)
         tenester.setStartside(int(*startdag));
     QGuiApplication::setWindowIcon(Appikon::ikon(Appikon::indeks(tenester.innstillingar())));
+    Appikon::rettOppTema(tenester.innstillingar());
     tenester.følgLagerfilene();
     tenester.registrerForQml();
     QQmlApplicationEngine motor;

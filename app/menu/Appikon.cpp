@@ -75,19 +75,33 @@ std::optional<QString> Appikon::vel(int i) {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setWindowIcon(ikon(i));
 
-    const Temaikon tema(temanamn);
-    if (i == 0) {
-        feil = tema.fjern();
-    } else {
-        QFile svg(sti(i));
-        QMap<int, QImage> teikningar;
-        for (int storleik : storleikar)
-            teikningar.insert(storleik, teikning(i, storleik));
-        feil = svg.open(QIODevice::ReadOnly) ? tema.installer(svg.readAll(), teikningar)
-                                             : svg.errorString();
-    }
+    feil = skrivTema(i);
     Logg::linje(feil.value_or(QStringLiteral("Endra ikon")));
     return feil;
+}
+
+std::optional<QString> Appikon::rettOppTema(const Innstillingar &innstillingar) {
+    const int i = indeks(innstillingar);
+    const Temaikon tema(temanamn);
+    QFile svg(sti(i));
+    if (i == 0 ? tema.tom() : svg.open(QIODevice::ReadOnly) && tema.viser(svg.readAll()))
+        return std::nullopt;
+    const std::optional<QString> feil = skrivTema(i);
+    Logg::linje(feil ? *feil : QStringLiteral("Ikonet i ikontemaet er retta opp"));
+    return feil;
+}
+
+std::optional<QString> Appikon::skrivTema(int i) {
+    const Temaikon tema(temanamn);
+    if (i == 0)
+        return tema.fjern();
+    QFile svg(sti(i));
+    if (!svg.open(QIODevice::ReadOnly))
+        return svg.errorString();
+    QMap<int, QImage> teikningar;
+    for (int storleik : storleikar)
+        teikningar.insert(storleik, teikning(i, storleik));
+    return tema.installer(svg.readAll(), teikningar);
 }
 
 int Appikon::indeks(const Innstillingar &innstillingar) {

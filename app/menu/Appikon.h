@@ -52,6 +52,11 @@ public:
     Q_INVOKABLE bool valdeIkon(int i);
     // The same, with the error text as the value.
     std::optional<QString> vel(int i);
+    // Brings the icon theme in line with the stored choice, run at start: a copy cut short
+    // by a kill or a full disk, or one of another design, is written again, and one left
+    // over from a choice of "Standard" is removed. A whole copy of the choice is left as it
+    // is. The error text when the theme could not be written.
+    static std::optional<QString> rettOppTema(const Innstillingar &innstillingar);
 
     // The stored choice's index, 0 without a known name.
     static int indeks(const Innstillingar &innstillingar);
@@ -66,5 +71,8 @@ signals:
     void valdEndra();
 
 private:
+    // Puts design `i` in the user's icon theme, or takes the copy away for "Standard".
+    static std::optional<QString> skrivTema(int i);
+
     Innstillingar &m_innstillingar;
 };

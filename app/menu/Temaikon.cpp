@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -31,17 +33,36 @@ QString Temaikon::temamappe() {
 
 std::optional<QString> Temaikon::installer(const QByteArray &svg,
                                            const QMap<int, QImage> &bilete) const {
-    std::optional<QString> feil = skriv(svgSti(), svg);
+    QFile gammal(svgSti());
+    std::optional<QString> feil;
+    if ((gammal.exists() || QFileInfo(svgSti()).isSymLink()) && !gammal.remove())
+        feil = QStringLiteral("Kunne ikkje fjerne %1: %2").arg(svgSti(), gammal.errorString());
     for (auto it = bilete.cbegin(); !feil && it != bilete.cend(); ++it) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         if (!it.value().save(&buffer, "PNG"))
-            return QStringLiteral("Kunne ikkje lage ikonet på %1 px").arg(it.key());
-        feil = skriv(pngSti(it.key()), png);
+            feil = QStringLiteral("Kunne ikkje lage ikonet på %1 px").arg(it.key());
+        else
+            feil = skriv(pngSti(it.key()), png);
     }
+    if (!feil)
+        feil = skriv(svgSti(), svg);
     merkEndra();
     return feil;
+}
+
+bool Temaikon::viser(const QByteArray &svg) const {
+    QFile fil(svgSti());
+    return !QFileInfo(svgSti()).isSymLink() && fil.open(QIODevice::ReadOnly) &&
+           fil.readAll() == svg;
+}
+
+bool Temaikon::tom() const {
+    const QStringList stiar = filer(alleStorleikar);
+    return std::none_of(stiar.cbegin(), stiar.cend(), [](const QString &sti) {
+        return QFileInfo::exists(sti) || QFileInfo(sti).isSymLink();
+    });
 }
 
 std::optional<QString> Temaikon::fjern() const {

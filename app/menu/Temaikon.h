@@ -24,11 +24,18 @@ public:
     static QString temamappe();
 
     // Writes `svg` as the scalable icon and each image of `bilete` (by its size in pixels)
-    // as a fixed-size one, then marks the theme changed. The error text when a file could not
-    // be written; files already written stay, since any copy shows the same design.
+    // as a fixed-size one, then marks the theme changed. The scalable icon goes first and
+    // comes back last, so it shows `svg` only once every image is written: a set cut short (a
+    // kill, a full disk) is told by `viser` and written again. The error text when a file
+    // could not be written.
     std::optional<QString> installer(const QByteArray &svg, const QMap<int, QImage> &bilete) const;
     // Removes every copy this class may have written, then marks the theme changed.
     std::optional<QString> fjern() const;
+
+    // Whether a whole set written for `svg` is there.
+    bool viser(const QByteArray &svg) const;
+    // Whether no copy of any size is there.
+    bool tom() const;
 
     // The paths a copy with these sizes takes, the scalable one first.
     QStringList filer(const QList<int> &storleikar) const;

@@ -8,6 +8,7 @@
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
@@ -218,6 +219,69 @@ private slots:
         QCOMPARE(appikon.valdIndeks(), 0);
         for (const QString &sti : temafiler())
             QVERIFY(!QFile::exists(sti));
+    }
+
+    // What a kill or a full disk may leave of a change of icon is mended at the next start,
+    // and a whole copy of the stored choice is left as it is.
+    void rettOppTema_data() {
+        QTest::addColumn<QString>("tilstand");
+        QTest::addColumn<int>("lagra");
+        QTest::addColumn<bool>("skrivast");
+        QTest::newRow("valet lagra, temaet frå før") << "gammalt" << 8 << true;
+        QTest::newRow("skrivinga avbroten") << "avbrote" << 8 << true;
+        QTest::newRow("fjerninga avbroten") << "halvfjerna" << 0 << true;
+        QTest::newRow("heilt") << "heilt" << 8 << false;
+        QTest::newRow("standard utan kopi") << "ingen" << 0 << false;
+    }
+    void rettOppTema() {
+        QFETCH(QString, tilstand);
+        QFETCH(int, lagra);
+        QFETCH(bool, skrivast);
+        Lager standard(m_miljø.nyMappe() + "/s.ini");
+        Innstillingar innstillingar(standard);
+        Appikon appikon(innstillingar);
+        const Temaikon tema(Appikon::temanamn);
+        const QString png64 = Temaikon::temamappe() + "/64x64/apps/no.durmo.Durmo.png";
+        if (tilstand == "gammalt") {
+            QVERIFY(appikon.vel(1) == std::nullopt);
+            QVERIFY(innstillingar.setAltIkonNavn(Appikon::namn.at(lagra)));
+        } else if (tilstand == "avbrote") {
+            QVERIFY(appikon.vel(1) == std::nullopt);
+            // An image that cannot be written stops the change halfway.
+            QVERIFY(QFile::remove(png64));
+            QVERIFY(QDir().mkpath(png64));
+            QVERIFY(appikon.vel(lagra) != std::nullopt);
+            QVERIFY(QDir(png64).removeRecursively());
+            QVERIFY(!tema.viser(innhaldAv(Appikon::sti(lagra))));
+            QVERIFY(!tema.viser(innhaldAv(Appikon::sti(1))));
+        } else if (tilstand == "halvfjerna") {
+            QVERIFY(appikon.vel(1) == std::nullopt);
+            QVERIFY(innstillingar.setAltIkonNavn(QString()));
+            QVERIFY(QFile::remove(temafiler().first()));
+        } else if (tilstand == "heilt") {
+            QVERIFY(appikon.vel(lagra) == std::nullopt);
+        }
+        QHash<QString, QDateTime> endra;
+        for (const QString &sti : temafiler())
+            endra.insert(sti, QFileInfo(sti).lastModified());
+        QTest::qWait(20);
+
+        StdoutFangar stdout_;
+        QCOMPARE(Appikon::rettOppTema(innstillingar), std::nullopt);
+        QCOMPARE(stdout_.linjer("").size(), skrivast ? 2 : 1);
+        if (lagra == 0) {
+            QVERIFY(tema.tom());
+            return;
+        }
+        QVERIFY(tema.viser(innhaldAv(Appikon::sti(lagra))));
+        for (int storleik : Appikon::storleikar) {
+            const QString sti = Temaikon::temamappe() +
+                                QStringLiteral("/%1x%1/apps/no.durmo.Durmo.png").arg(storleik);
+            QCOMPARE(QImage(sti).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     Appikon::teikning(lagra, storleik));
+            if (!skrivast)
+                QCOMPARE(QFileInfo(sti).lastModified(), endra.value(sti));
+        }
     }
 
     // Each design, as the chooser and the window get it, is drawn at every size: not empty,
