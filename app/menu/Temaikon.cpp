@@ -3,6 +3,8 @@
 
 #include "Temaikon.h"
 
+#include "model/Vanlegfil.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -53,9 +55,9 @@ std::optional<QString> Temaikon::installer(const QByteArray &svg,
 }
 
 bool Temaikon::viser(const QByteArray &svg) const {
-    QFile fil(svgSti());
-    return !QFileInfo(svgSti()).isSymLink() && fil.open(QIODevice::ReadOnly) &&
-           fil.readAll() == svg;
+    // Read at every start: whatever stands there must not hang the window.
+    const Resultat<QByteArray, Vanlegfil::Feil> kopi = Vanlegfil::les(svgSti(), svg.size());
+    return !QFileInfo(svgSti()).isSymLink() && kopi && kopi.verdi() == svg;
 }
 
 bool Temaikon::tom() const {

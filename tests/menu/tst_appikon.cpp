@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray innhaldAv(const QString &sti) {
@@ -230,6 +232,7 @@ private slots:
         QTest::newRow("valet lagra, temaet frå før") << "gammalt" << 8 << true;
         QTest::newRow("skrivinga avbroten") << "avbrote" << 8 << true;
         QTest::newRow("fjerninga avbroten") << "halvfjerna" << 0 << true;
+        QTest::newRow("ein fifo i staden for ikonet") << "fifo" << 8 << true;
         QTest::newRow("heilt") << "heilt" << 8 << false;
         QTest::newRow("standard utan kopi") << "ingen" << 0 << false;
     }
@@ -258,6 +261,10 @@ private slots:
             QVERIFY(appikon.vel(1) == std::nullopt);
             QVERIFY(innstillingar.setAltIkonNavn(QString()));
             QVERIFY(QFile::remove(temafiler().first()));
+        } else if (tilstand == "fifo") {
+            QVERIFY(appikon.vel(lagra) == std::nullopt);
+            QVERIFY(QFile::remove(temafiler().first()));
+            QCOMPARE(::mkfifo(QFile::encodeName(temafiler().first()).constData(), 0600), 0);
         } else if (tilstand == "heilt") {
             QVERIFY(appikon.vel(lagra) == std::nullopt);
         }
