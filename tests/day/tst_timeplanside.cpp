@@ -174,6 +174,39 @@ private slots:
         QCOMPARE(m_vakt->hent(), QStringList());
     }
 
+    // Every hue a subject can get, in both styles, dimmed or not: each text reads against
+    // the holder, the mark against the holder and its words against the mark, and the
+    // colours keep the lesson's hue wherever they have one.
+    void kvarKulorKanLesast() {
+        for (int kulør = 0; kulør < 360; ++kulør) {
+            const QColor c = QColor::fromHsvF(kulør / 360.0f, 0.3f, 0.7f);
+            for (const bool mork : {false, true}) {
+                for (const bool dempa : {false, true}) {
+                    const Kortfargar f = Fargar::kortfargar(c, mork, dempa);
+                    const QString kva = QStringLiteral("%1°, %2, %3")
+                                            .arg(kulør)
+                                            .arg(mork ? "mørkt" : "lyst")
+                                            .arg(dempa ? "dempa" : "vanleg");
+                    for (const QColor &tekst : {f.fag, f.tekst, f.merke})
+                        QVERIFY2(Fargar::kontrast(tekst, f.labelHolder) >= Fargar::minsteKontrast,
+                                 qPrintable(kva));
+                    QVERIFY2(Fargar::kontrast(f.merkeTekst, f.merke) >= Fargar::minsteKontrast,
+                             qPrintable(kva));
+                    for (const QColor &farge : {f.labelHolder, f.kort, f.fag}) {
+                        if (farge.hsvSaturation() < 40 || farge.value() < 40)
+                            continue;
+                        const int skilnad = std::abs(farge.hsvHue() - kulør);
+                        QVERIFY2(std::min(skilnad, 360 - skilnad) <= 4,
+                                 qPrintable(kva + " " + farge.name()));
+                    }
+                }
+            }
+        }
+        QCOMPARE(Fargar::kontrast(Qt::black, Qt::white), 21.0);
+        // #767676 is the lightest grey with 4.5:1 on white.
+        QVERIFY(Fargar::kontrast(QColor(0x76, 0x76, 0x76), Qt::white) >= 4.5);
+    }
+
     // Each subject's cards in every state a card has at 09:30: over, going on now, later,
     // cancelled. Their hues go round the colour wheel.
     void allTekstKanLesast_data() {
