@@ -122,7 +122,7 @@ Item {
                 anchors {
                     left: parent.left; right: parent.right
                     top: klokkeslettLabel.bottom; bottom: lererLabel.top
-                    leftMargin: 12; rightMargin: 12; topMargin: -2
+                    leftMargin: 12; rightMargin: celle.kort.skjult ? 40 : 12; topMargin: -2
                 }
                 readonly property bool eiLinje: fagMaal.advanceWidth <= width
                 text: celle.kort.fagnavn
@@ -193,7 +193,7 @@ Item {
         status: celle.kort.status
         anchors {
             right: parent.right; bottom: parent.bottom
-            rightMargin: celle.kort.skjult ? 48 : 12; bottomMargin: 12
+            rightMargin: celle.kort.skjult ? 48 : 12; bottomMargin: 10
         }
     }
 }
