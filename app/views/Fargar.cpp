@@ -123,7 +123,8 @@ Kortfargar Fargar::kortfargar(const QColor &c, bool mork, bool dempe) {
         ut.labelHolder = skugga(djupare(farge), dempe ? 0.05 : 0.1);
         ut.kort = aatteBit(mettare(farge));
         ut.fag = lesbar(lysare(ut.labelHolder, 3), ut.labelHolder);
-        ut.tekst = lesbar(Qt::white, ut.labelHolder);
+        // On a dimmed card the small texts fade back with the subject.
+        ut.tekst = dempe ? ut.fag : lesbar(Qt::white, ut.labelHolder);
         ut.badge = ut.labelHolder;
     } else {
         ut.labelHolder = aatteBit(farge);
