@@ -7,9 +7,14 @@
 #include <cmath>
 
 namespace {
+// The hue of an HSV colour, 0 for grey (which has none).
+float kulørAv(const QColor &hsv) {
+    return hsv.hsvHueF() < 0 ? 0 : hsv.hsvHueF();
+}
+
 QColor juster(const QColor &farge, double metting, double lysstyrke) {
     const QColor hsv = farge.toHsv();
-    return QColor::fromHsvF(hsv.hsvHueF() < 0 ? 0 : hsv.hsvHueF(),
+    return QColor::fromHsvF(kulørAv(hsv),
                             float(std::clamp(hsv.hsvSaturationF() + metting, 0.0, 1.0)),
                             float(std::clamp(hsv.valueF() + lysstyrke, 0.0, 1.0)), 1.0f);
 }
@@ -57,7 +62,7 @@ constexpr double lysGrense = 0.179;
 // A lesson that is over or not held: its hue faint, the card nearer the page.
 QColor dempa(const QColor &c, bool mork) {
     const QColor hsv = c.toHsv();
-    const float kulør = hsv.hsvHueF() < 0 ? 0 : hsv.hsvHueF();
+    const float kulør = kulørAv(hsv);
     const float metting = hsv.hsvSaturationF() * 0.35f;
     const float lysstyrke = mork ? hsv.valueF() * 0.7f : std::min(1.0f, hsv.valueF() + 0.2f);
     return QColor::fromHsvF(kulør, metting, lysstyrke, 1.0f);
@@ -78,7 +83,7 @@ double Fargar::kontrast(const QColor &a, const QColor &b) {
 
 QColor Fargar::lesbar(const QColor &tekst, const QColor &bakgrunn, double minst) {
     const QColor hsv = tekst.toHsv();
-    const double kulør = hsv.hsvHueF() < 0 ? 0 : hsv.hsvHueF();
+    const float kulør = kulørAv(hsv);
     double metting = hsv.hsvSaturationF();
     double lysstyrke = hsv.valueF();
     const bool mørkare = luminans(bakgrunn) > lysGrense;
@@ -86,7 +91,7 @@ QColor Fargar::lesbar(const QColor &tekst, const QColor &bakgrunn, double minst)
     // white within 512 steps.
     for (int steg = 0; steg < 512; ++steg) {
         const QColor prøve =
-            aatteBit(QColor::fromHsvF(float(kulør), float(metting), float(lysstyrke), 1.0f));
+            aatteBit(QColor::fromHsvF(kulør, float(metting), float(lysstyrke), 1.0f));
         if (kontrast(prøve, bakgrunn) >= minst)
             return prøve;
         if (mørkare)
@@ -101,7 +106,7 @@ QColor Fargar::lesbar(const QColor &tekst, const QColor &bakgrunn, double minst)
 
 QColor Fargar::skugga(const QColor &farge, double maks) {
     const QColor hsv = farge.toHsv();
-    const float kulør = hsv.hsvHueF() < 0 ? 0 : hsv.hsvHueF();
+    const float kulør = kulørAv(hsv);
     double lysstyrke = hsv.valueF();
     QColor ut = aatteBit(farge);
     while (luminans(ut) > maks && lysstyrke > 0) {
