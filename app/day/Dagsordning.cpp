@@ -94,6 +94,8 @@ Dagsordning::Merke Dagsordning::noEllerNeste(const QList<FagCelleData> &celler, 
     for (int i = 0; i < celler.size(); ++i) {
         const std::optional<int> start = minuttFraKlokkeslett(celler[i].timestart);
         const std::optional<int> slutt = minuttFraKlokkeslett(celler[i].timeslutt);
+        if (slutt && *slutt <= minutt)
+            no.ferdige.append(i);
         if (!start || !celler[i].haldast())
             continue;
         if (*start <= minutt && slutt && minutt < *slutt) {
@@ -105,6 +107,7 @@ Dagsordning::Merke Dagsordning::noEllerNeste(const QList<FagCelleData> &celler, 
             neste.indeksar.append(i);
         }
     }
+    neste.ferdige = no.ferdige;
     return no.indeksar.isEmpty() ? neste : no;
 }
 

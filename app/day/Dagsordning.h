@@ -46,10 +46,13 @@ public:
         QList<int> indeksar;
         // Whether the marked lessons are going on now (else they are the next ones).
         bool erNo = false;
+        // Positions of the lessons that have ended.
+        QList<int> ferdige;
     };
     // On the page of weekday `dag` at `no`: the lessons going on (started, not yet ended),
     // else those with the earliest start after it. Lessons whose times do not read, and
-    // cancelled and free ones, are never marked; another day's page marks nothing.
+    // cancelled and free ones, are never marked; another day's page marks nothing. Every
+    // lesson of today's page whose end has come counts as ended.
     static Merke merke(const QString &dag, const QList<FagCelleData> &celler, const QDateTime &no);
     // The same for today's page at `minutt` (minutes after midnight).
     static Merke noEllerNeste(const QList<FagCelleData> &celler, int minutt);

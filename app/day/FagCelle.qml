@@ -12,12 +12,14 @@ Item {
 
     required property fagKort kort
     required property FagradModell modell
-    readonly property color c: kort.farge
-    readonly property color labelHolderFarge: Stil.mork ? Fargar.djupare(c) : c
 
     // The lesson going on now (markertNo) or the next one, on today's page.
     property bool markert: false
     property bool markertNo: false
+    // A lesson on today's page that is over.
+    property bool ferdig: false
+    // Lessons that are over or not held are dimmed, and still as readable.
+    readonly property kortfargar fargar: Fargar.kortfargar(kort.farge, Stil.mork, ferdig || !kort.haldast)
 
     // The card was clicked, tapped or pressed with Enter or Space: open its editor.
     signal opna()
@@ -59,6 +61,8 @@ Item {
             deler.push(qsTr("skjult"))
         if (markert)
             deler.push(markertNo ? qsTr("no") : qsTr("neste"))
+        if (ferdig)
+            deler.push(qsTr("ferdig"))
         return deler.join(", ")
     }
 
@@ -75,56 +79,72 @@ Item {
         id: cellemembran
         anchors.fill: parent
         radius: 12
-        color: Stil.mork ? Fargar.mettare(celle.c) : Fargar.lysare(celle.c, 1)
-        border { width: celle.markert ? 3 : 0; color: Stil.aksent }
-        // A lesson that is not held fades back; its label says why.
-        opacity: celle.kort.haldast ? 1 : 0.55
+        color: celle.fargar.kort
+        border { width: celle.markert ? 3 : 0; color: celle.fargar.merke }
 
         Rectangle {
             id: labelHolder
+            objectName: "labelHolder"
             anchors { fill: parent; margins: 6 }
             radius: 9
-            color: celle.labelHolderFarge
+            color: celle.fargar.labelHolder
 
             Text {
                 id: klokkeslettLabel
-                anchors { left: parent.left; top: parent.top; leftMargin: 12; topMargin: 8 }
+                objectName: "klokkeslettLabel"
+                anchors { left: parent.left; top: parent.top; leftMargin: 12; topMargin: 5 }
                 text: celle.kort.tid
                 font { family: Stil.skrift; pixelSize: 15; weight: Font.DemiBold }
-                color: "white"
+                color: celle.fargar.tekst
                 Accessible.ignored: true
             }
             Text {
                 id: romLabel
-                anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 8 }
+                objectName: "romLabel"
+                anchors { right: parent.right; top: parent.top; rightMargin: 12; topMargin: 5 }
                 text: celle.kort.romnummer
                 opacity: celle.modell.romFaarPlass(klokkeslettLabel.implicitWidth + 36,
                                                    implicitWidth, cellemembran.width) ? 1 : 0
                 font { family: Stil.skrift; pixelSize: 15; weight: Font.DemiBold }
-                color: "white"
+                color: celle.fargar.tekst
                 Accessible.ignored: true
+            }
+            // A subject that does not fit on one line wraps to two in a smaller size, and is
+            // cut short only after the second.
+            TextMetrics {
+                id: fagMaal
+                text: celle.kort.fagnavn
+                font { family: Stil.skrift; pixelSize: 26; weight: Font.Bold }
             }
             Text {
                 id: fagLabel
+                objectName: "fagLabel"
                 anchors {
                     left: parent.left; right: parent.right
-                    verticalCenter: parent.verticalCenter; verticalCenterOffset: 6
-                    leftMargin: 12; rightMargin: celle.kort.skjult ? 40 : 8
+                    top: klokkeslettLabel.bottom; bottom: lererLabel.top
+                    leftMargin: 12; rightMargin: celle.kort.skjult ? 40 : 12; topMargin: -2
                 }
+                readonly property bool eiLinje: fagMaal.advanceWidth <= width
                 text: celle.kort.fagnavn
+                wrapMode: eiLinje ? Text.NoWrap : Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
-                font { family: Stil.skrift; pixelSize: 26; weight: Font.Bold; strikeout: !celle.kort.haldast }
-                color: Stil.mork ? Fargar.lysare(celle.labelHolderFarge, 3)
-                                 : Fargar.mettare(Fargar.mettare(celle.labelHolderFarge))
+                lineHeight: eiLinje ? 1 : 0.82
+                verticalAlignment: Text.AlignVCenter
+                font {
+                    family: Stil.skrift; pixelSize: eiLinje ? 26 : 19; weight: Font.Bold
+                    strikeout: !celle.kort.haldast
+                }
+                color: celle.fargar.fag
                 Accessible.ignored: true
             }
             Text {
                 id: lererLabel
-                anchors { left: parent.left; bottom: parent.bottom; leftMargin: 12; bottomMargin: 6 }
+                objectName: "lererLabel"
+                anchors { left: parent.left; bottom: parent.bottom; leftMargin: 12; bottomMargin: 4 }
                 text: celle.kort.lerarkode
                 font { family: Stil.skrift; pixelSize: 14; weight: Font.Medium }
-                color: "white"
-                opacity: 0.9
+                color: celle.fargar.tekst
                 Accessible.ignored: true
             }
             Rectangle {
@@ -140,7 +160,29 @@ Item {
                     width: 20
                     height: 20
                     namn: "round_visibility_off_black_36pt"
-                    farge: Stil.mork ? celle.labelHolderFarge : celle.c
+                    farge: celle.fargar.badge
+                }
+            }
+            // Now or next, in the card's own text colour, so it stands out on every card.
+            Rectangle {
+                id: nomerke
+                objectName: "nomerke"
+                visible: celle.markert
+                anchors {
+                    right: parent.right; bottom: parent.bottom
+                    rightMargin: celle.kort.skjult ? 42 : 6; bottomMargin: 4
+                }
+                width: nomerkeTekst.implicitWidth + 16
+                height: nomerkeTekst.implicitHeight + 4
+                radius: height / 2
+                color: celle.fargar.merke
+                Text {
+                    id: nomerkeTekst
+                    anchors.centerIn: parent
+                    text: celle.markertNo ? qsTr("No") : qsTr("Neste")
+                    font { family: Stil.skrift; pixelSize: 13; weight: Font.Bold }
+                    color: celle.fargar.merkeTekst
+                    Accessible.ignored: true
                 }
             }
         }
@@ -151,7 +193,7 @@ Item {
         status: celle.kort.status
         anchors {
             right: parent.right; bottom: parent.bottom
-            rightMargin: celle.kort.skjult ? 48 : 12; bottomMargin: 12
+            rightMargin: celle.kort.skjult ? 48 : 12; bottomMargin: 10
         }
     }
 }

@@ -22,12 +22,15 @@ class Nomerke : public QObject {
     Q_PROPERTY(QList<int> markerte READ markerte NOTIFY endra)
     // Whether the marked lessons are going on now (else they are the next ones).
     Q_PROPERTY(bool markerteErNo READ markerteErNo NOTIFY endra)
+    // The lessons on today's page that are over.
+    Q_PROPERTY(QList<int> ferdige READ ferdige NOTIFY endra)
 public:
     explicit Nomerke(QObject *parent = nullptr);
 
     bool erIdag() const { return m_erIdag; }
     QList<int> markerte() const { return m_markerte; }
     bool markerteErNo() const { return m_markerteErNo; }
+    QList<int> ferdige() const { return m_ferdige; }
 
     // The page's weekday key and shown lessons, after each refresh.
     void sett(const QString &dag, const QList<FagCelleData> &celler);
@@ -45,5 +48,6 @@ private:
     bool m_erIdag = false;
     QList<int> m_markerte;
     bool m_markerteErNo = false;
+    QList<int> m_ferdige;
     QTimer m_tikk;
 };

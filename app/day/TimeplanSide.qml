@@ -45,12 +45,34 @@ Item {
         }
     }
 
+    // Brings a card that got the keyboard focus into view, with room for its focus ring.
+    function visKort(kort: Item) {
+        const topp = kort.mapToItem(liste.contentItem, 0, 0).y - 8
+        const botn = topp + kort.height + 16
+        const minst = liste.originY - liste.topMargin
+        const mest = Math.max(minst, liste.originY + liste.contentHeight + liste.bottomMargin - liste.height)
+        if (topp < liste.contentY)
+            liste.contentY = Math.max(minst, topp)
+        else if (botn > liste.contentY + liste.height)
+            liste.contentY = Math.min(mest, botn - liste.height)
+    }
+
     ListView {
         id: liste
-        anchors { fill: parent; leftMargin: 12; rightMargin: 12; topMargin: 4 }
+        objectName: "liste"
+        // The cards' width; the margins leave room for a card's focus ring.
+        readonly property real breidde: width - leftMargin - rightMargin
+        // Whether the last row reaches below the bottom edge.
+        readonly property bool fleireNedanfor: originY + contentHeight - contentY > height + 1
+        anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
+        leftMargin: 4
+        rightMargin: 4
+        topMargin: 8
         clip: true
         spacing: 10
         bottomMargin: 50
+        // Every row is made, so Tab reaches every card of a long day (a day has few rows).
+        cacheBuffer: 10000
         model: side.kontroller.rader
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { Accessible.name: side.tittel }
@@ -62,13 +84,13 @@ Item {
             id: rad
             required property var kort
             required property int gruppeStorleik
-            readonly property bool stabla: side.kontroller.rader.stabla(liste.width, kort.length)
-            readonly property int kortbreidde: stabla ? liste.width
-                                                      : side.kontroller.rader.kortbreidde(liste.width, gruppeStorleik)
-            width: liste.width
+            readonly property bool stabla: side.kontroller.rader.stabla(liste.breidde, kort.length)
+            readonly property int kortbreidde: stabla ? liste.breidde
+                                                      : side.kontroller.rader.kortbreidde(liste.breidde, gruppeStorleik)
+            width: liste.breidde
             columns: stabla ? 1 : kort.length
             rowSpacing: 8
-            columnSpacing: kort.length > 1 && !stabla ? (liste.width - kort.length * kortbreidde) / (kort.length - 1) : 0
+            columnSpacing: kort.length > 1 && !stabla ? (liste.breidde - kort.length * kortbreidde) / (kort.length - 1) : 0
             Repeater {
                 model: rad.kort
                 FagCelle {
@@ -79,12 +101,51 @@ Item {
                     height: 100
                     markert: side.kontroller.merke.markerte.includes(kort.indeks)
                     markertNo: side.kontroller.merke.markerteErNo
+                    ferdig: side.kontroller.merke.ferdige.includes(kort.indeks)
                     onOpna: side.opneFag(kort)
                     onKontekstmeny: side.opneKortmeny(kort, this)
+                    onActiveFocusChanged: if (activeFocus) side.visKort(this)
                 }
             }
         }
         // qmllint enable unqualified
+    }
+
+    // While more lessons lie below the bottom edge the list fades out there and a down arrow
+    // shows; it scrolls on by most of a screen.
+    Rectangle {
+        id: fleireNedanfor
+        objectName: "fleireNedanfor"
+        visible: liste.fleireNedanfor
+        anchors { left: liste.left; right: liste.right; bottom: liste.bottom }
+        height: 48
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 1; color: Stil.grupperaBakgrunn }
+        }
+        Rectangle {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+            width: 32
+            height: 32
+            radius: 16
+            color: Stil.aksent
+            Ikon {
+                anchors.centerIn: parent
+                width: 18
+                height: 18
+                rotation: 90
+                namn: "round_arrow_forward_ios_black_36pt"
+                farge: "white"
+            }
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Fleire timar nedanfor")
+        Accessible.onPressAction: bla()
+        function bla() {
+            const mest = liste.originY + liste.contentHeight + liste.bottomMargin - liste.height
+            liste.contentY = Math.min(mest, liste.contentY + liste.height * 0.8)
+        }
+        TapHandler { onTapped: fleireNedanfor.bla() }
     }
 
     Text {

@@ -95,6 +95,10 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Fleire timar nedanfor</source>
+        <translation>More lessons below</translation>
+    </message>
 </context>
 <context>
     <name>DagvalPopover</name>
@@ -265,6 +269,18 @@
     <message>
         <source>neste</source>
         <translation>next</translation>
+    </message>
+    <message>
+        <source>ferdig</source>
+        <translation>over</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Neste</source>
+        <translation>Next</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,10 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>Fleire timar nedanfor</source>
+        <translation>Fleire timar nedanfor</translation>
+    </message>
 </context>
 <context>
     <name>DagvalPopover</name>
@@ -265,6 +269,18 @@
     <message>
         <source>neste</source>
         <translation>neste</translation>
+    </message>
+    <message>
+        <source>ferdig</source>
+        <translation>ferdig</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Neste</source>
+        <translation>Neste</translation>
     </message>
 </context>
 <context>

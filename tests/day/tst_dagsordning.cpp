@@ -137,7 +137,8 @@ private slots:
         QCOMPARE(gruppering.talRadar, 2);
     }
 
-    // What the page of `dag` marks at `tid`. Tuesday 15 December 2026 is "tys".
+    // What the page of `dag` marks at `tid`, and which of its lessons are over. Tuesday
+    // 15 December 2026 is "tys".
     void merke_data() {
         QTest::addColumn<QString>("dag");
         QTest::addColumn<QDateTime>("tid");
@@ -145,42 +146,47 @@ private slots:
         QTest::addColumn<bool>("erIdag");
         QTest::addColumn<QList<int>>("markerte");
         QTest::addColumn<bool>("erNo");
+        QTest::addColumn<QList<int>>("ferdige");
         const auto tys = [](int time, int minutt) {
             return QDateTime(QDate(2026, 12, 15), QTime(time, minutt));
         };
+        using L = QList<int>;
         const QStringList dagen{"08:15-09:00", "09:15-10:00", "09:15-10:00", "10:15-11:00"};
-        QTest::newRow("før første")
-            << "tys" << tys(7, 0) << dagen << true << QList<int>{0} << false;
-        QTest::newRow("i første") << "tys" << tys(8, 15) << dagen << true << QList<int>{0} << true;
+        QTest::newRow("før første") << "tys" << tys(7, 0) << dagen << true << L{0} << false << L{};
+        QTest::newRow("i første") << "tys" << tys(8, 15) << dagen << true << L{0} << true << L{};
         QTest::newRow("slutt akkurat no: neste gruppe")
-            << "tys" << tys(9, 0) << dagen << true << QList<int>{1, 2} << false;
-        QTest::newRow("to pågår") << "tys" << tys(9, 59) << dagen << true << QList<int>{1, 2}
-                                  << true;
+            << "tys" << tys(9, 0) << dagen << true << L{1, 2} << false << L{0};
+        QTest::newRow("to pågår") << "tys" << tys(9, 59) << dagen << true << L{1, 2} << true
+                                  << L{0};
         QTest::newRow("friminutt")
-            << "tys" << tys(10, 5) << dagen << true << QList<int>{3} << false;
+            << "tys" << tys(10, 5) << dagen << true << L{3} << false << L{0, 1, 2};
         QTest::newRow("etter siste")
-            << "tys" << tys(11, 0) << dagen << true << QList<int>() << false;
+            << "tys" << tys(11, 0) << dagen << true << L() << false << L{0, 1, 2, 3};
         QTest::newRow("overlappande pågår")
             << "tys" << tys(9, 30) << QStringList{"09:15-10:00", "09:00-09:45", "11:00-12:00"}
-            << true << QList<int>{0, 1} << true;
+            << true << L{0, 1} << true << L{};
         QTest::newRow("tider som ikkje kan lesast")
-            << "tys" << tys(9, 30) << QStringList{"-", "x-y", "09:00-"} << true << QList<int>()
-            << false;
+            << "tys" << tys(9, 30) << QStringList{"-", "x-y", "09:00-"} << true << L() << false
+            << L{};
         QTest::newRow("avlyst ved sida av vikartime")
-            << "tys" << tys(9, 30) << QStringList{"09:00-10:00*", "09:00-10:00"} << true
-            << QList<int>{1} << true;
+            << "tys" << tys(9, 30) << QStringList{"09:00-10:00*", "09:00-10:00"} << true << L{1}
+            << true << L{};
         QTest::newRow("avlyst neste: den etter")
             << "tys" << tys(9, 30) << QStringList{"08:00-09:00", "10:00-11:00*", "11:00-12:00"}
-            << true << QList<int>{2} << false;
+            << true << L{2} << false << L{0};
+        // A lesson that was called off is over too once its time has passed.
+        QTest::newRow("avlyst og ferdig")
+            << "tys" << tys(9, 30) << QStringList{"08:00-09:00*", "10:00-11:00"} << true << L{1}
+            << false << L{0};
         QTest::newRow("ein annan dag")
-            << "man" << tys(8, 30) << dagen << false << QList<int>() << false;
+            << "man" << tys(8, 30) << dagen << false << L() << false << L{};
         // Saturday's weekday key is "fre", but Friday's page is not today's.
         QTest::newRow("laurdag") << "fre" << QDateTime(QDate(2026, 12, 19), QTime(8, 30)) << dagen
-                                 << false << QList<int>() << false;
+                                 << false << L() << false << L{};
         QTest::newRow("sundag") << "fre" << QDateTime(QDate(2026, 12, 20), QTime(7, 0)) << dagen
-                                << false << QList<int>() << false;
+                                << false << L() << false << L{};
         QTest::newRow("fredag") << "fre" << QDateTime(QDate(2026, 12, 18), QTime(8, 30)) << dagen
-                                << true << QList<int>{0} << true;
+                                << true << L{0} << true << L{};
     }
     void merke() {
         QFETCH(QString, dag);
@@ -189,10 +195,12 @@ private slots:
         QFETCH(bool, erIdag);
         QFETCH(QList<int>, markerte);
         QFETCH(bool, erNo);
+        QFETCH(QList<int>, ferdige);
         const Dagsordning::Merke merke = Dagsordning::merke(dag, lag(tider), tid);
         QCOMPARE(merke.erIdag, erIdag);
         QCOMPARE(merke.indeksar, markerte);
         QCOMPARE(merke.erNo, erNo);
+        QCOMPARE(merke.ferdige, ferdige);
     }
 };
 

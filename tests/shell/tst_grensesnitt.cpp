@@ -166,8 +166,12 @@ private slots:
         QVERIFY(tysk);
         QAccessibleInterface *lesar = QAccessible::queryAccessibleInterface(tysk);
         QVERIFY(lesar);
-        QCOMPARE(lesar->text(QAccessible::Name),
-                 QStringLiteral("09:15 - 10:00, Tysk, avlyst, lærar LS, rom B14"));
+        // After 10:00 on a weekday (this test runs on the real clock) it also says it is over.
+        const QString namn = lesar->text(QAccessible::Name);
+        QVERIFY2(namn == QStringLiteral("09:15 - 10:00, Tysk, avlyst, lærar LS, rom B14") ||
+                     namn ==
+                         QStringLiteral("09:15 - 10:00, Tysk, avlyst, lærar LS, rom B14, ferdig"),
+                 qPrintable(namn));
 
         // The editor of the first lesson with a six-character room, then its menu.
         QQuickItem *kort = finnKort(vindauge->contentItem(), QStringLiteral("Matematikk"));
