@@ -101,7 +101,7 @@ ModalActionsheetKontroller *DetaljController::lagMeny() {
             QUrl(QStringLiteral("qrc") +
                  Ikonar::sti(fjern ? QStringLiteral("round_delete_outline_black_36pt")
                                    : QStringLiteral("round_visibility_off_black_36pt"))),
-            this, operasjon(val));
+            this, operasjon(val), fjern);
     }
     return m_meny;
 }

@@ -348,8 +348,10 @@ private slots:
         QVERIFY(o.innstillingar.setSkalViseSkjulteFag(true));
         auto detalj = o.opne(o.man, 0);
         QStringList tekstar;
-        for (const ActionsheetAction &rad : detalj->lagMeny()->actions())
+        for (const ActionsheetAction &rad : detalj->lagMeny()->actions()) {
             tekstar.append(rad.tekst);
+            QCOMPARE(rad.erOydeleggjande, rad.tekst.startsWith(QStringLiteral("Fjern")));
+        }
         QCOMPARE(tekstar, rader);
     }
 
