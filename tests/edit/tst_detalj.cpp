@@ -13,6 +13,7 @@
 #include "model/Timeplanlager.h"
 #include "model/WebUntisKonto.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -37,6 +38,38 @@ Window {
         anchors.fill: parent
         focus: true
         kontroller: vindauge.kontroller
+    }
+}
+)";
+
+// The editor on top of a navigation stack, with its menu button in the stack's bar, and the
+// layer where the menu's action sheet shows: as the window shows them.
+const QByteArray stabelQml = R"(
+import QtQuick
+import Durmo
+Window {
+    id: vindauge
+    required property DetaljController kontroller
+    width: 430
+    height: 800
+    NavigasjonsStabel {
+        id: stabel
+        anchors.fill: parent
+        focus: true
+        rot: Item {}
+    }
+    Presentasjonar {
+        id: lag
+        anchors.fill: parent
+        Component.onCompleted: Plattform.presentasjonar = lag
+    }
+    DetaljSide {
+        id: detalj
+        kontroller: vindauge.kontroller
+    }
+    Component.onCompleted: {
+        stabel.push(detalj, false)
+        detalj.forceActiveFocus()
     }
 }
 )";
@@ -277,6 +310,94 @@ private slots:
         QTest::keyClick(vindauge.get(), Qt::Key_Tab);
         QCOMPARE(start->property("text").toString(), "08:45");
         QCOMPARE(o.lagra("man").at(0).timestart, "08:45");
+    }
+
+    // Tab walks the fields, the reminder button and the menu button in the bar, and comes
+    // back round; Backtab from the subject goes to the menu button. The button is named after
+    // the lesson and shows that it has the keys.
+    void menyknappenIFokusrekkja() {
+        Oppsett o(m_miljø.nyMappe());
+        o.lagre(o.man, {testfag("Norsk", {.slutt = "09:00", .rom = "A12", .id = "1"})});
+        auto detalj = o.opne(o.man, 0);
+        QQmlEngine motor;
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        const auto vindauge =
+            opneVindauge(motor, stabelQml, {{"kontroller", QVariant::fromValue(detalj.get())}});
+        QVERIFY(vindauge);
+        QQuickItem *knapp = finn(vindauge->contentItem(), [](QQuickItem *i) {
+            return i->objectName() == QLatin1String("detaljMenyKnapp");
+        });
+        QVERIFY(knapp);
+        QQuickItem *flate = knapp->childItems().value(0);
+        QVERIFY(flate);
+        QAccessibleInterface *lesar = QAccessible::queryAccessibleInterface(flate);
+        QVERIFY(lesar);
+        QCOMPARE(lesar->text(QAccessible::Name), QStringLiteral("Fleire val for «Norsk»"));
+        QCOMPARE(lesar->role(), QAccessible::Button);
+
+        QTRY_VERIFY(vindauge->activeFocusItem());
+        QQuickItem *fagnavn = vindauge->activeFocusItem();
+        QCOMPARE(fagnavn->property("text").toString(), QStringLiteral("Norsk"));
+        QStringList rekkje;
+        for (int i = 0; i < 8 && (i == 0 || vindauge->activeFocusItem() != fagnavn); ++i) {
+            QTest::keyClick(vindauge.get(), Qt::Key_Tab);
+            QQuickItem *fokus = vindauge->activeFocusItem();
+            rekkje.append(fokus == flate ? QStringLiteral("⋮") : fokus->property("text").toString());
+        }
+        QCOMPARE(rekkje,
+                 (QStringList{"08:00", "09:00", "A12", "KN", "Få påminning", "⋮", "Norsk"}));
+        QTest::keyClick(vindauge.get(), Qt::Key_Backtab);
+        QCOMPARE(vindauge->activeFocusItem(), flate);
+        QVERIFY(flate->property("visualFocus").toBool());
+        QTest::keyClick(vindauge.get(), Qt::Key_Backtab);
+        QCOMPARE(vindauge->activeFocusItem()->property("text").toString(), "Få påminning");
+    }
+
+    // The menu opens from the keyboard: the Menu key or Shift+F10 in any field, Enter or
+    // Space on the menu button. Its first row has the keys, and Esc gives them back.
+    void menyenOpnarFraTastaturet_data() {
+        QTest::addColumn<int>("tabar");
+        QTest::addColumn<int>("tast");
+        QTest::addColumn<int>("modifikator");
+        QTest::newRow("Menu i fagnamnet") << 0 << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10 i fagnamnet") << 0 << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("Shift+F10 i læraren") << 4 << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("Menu på påminningsknappen") << 5 << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Enter på menyknappen") << 6 << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("mellomrom på menyknappen") << 6 << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+    void menyenOpnarFraTastaturet() {
+        QFETCH(int, tabar);
+        QFETCH(int, tast);
+        QFETCH(int, modifikator);
+        Oppsett o(m_miljø.nyMappe());
+        o.lagre(o.man, {testfag("Norsk", {.slutt = "09:00", .rom = "A12", .id = "1"})});
+        auto detalj = o.opne(o.man, 0);
+        QQmlEngine motor;
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        const auto vindauge =
+            opneVindauge(motor, stabelQml, {{"kontroller", QVariant::fromValue(detalj.get())}});
+        QVERIFY(vindauge);
+        QTRY_VERIFY(vindauge->activeFocusItem());
+        for (int i = 0; i < tabar; ++i)
+            QTest::keyClick(vindauge.get(), Qt::Key_Tab);
+        QQuickItem *fokus = vindauge->activeFocusItem();
+        const QString tekst = fokus->property("text").toString();
+
+        QTest::keyClick(vindauge.get(), Qt::Key(tast), Qt::KeyboardModifiers(modifikator));
+        auto synleg = [&](const char *namn) {
+            return finn(vindauge->contentItem(), [&](QQuickItem *i) {
+                return i->objectName() == QLatin1String(namn) && i->isVisible();
+            });
+        };
+        QTRY_VERIFY(synleg("modalView"));
+        QTRY_COMPARE(vindauge->activeFocusItem()->property("text").toString(), "Fjern “Norsk”");
+        QCOMPARE(fokus->property("text").toString(), tekst);
+
+        QTest::keyClick(vindauge.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!synleg("modalView"));
+        QCOMPARE(vindauge->activeFocusItem(), fokus);
+        QCOMPARE(namn(o.lagra("man")), QStringList{"Norsk"});
     }
 
     // Another writer took the lesson away while the editor was open: saving leaves the day's
