@@ -22,7 +22,7 @@ FocusScope {
     function fokuser() {
         tableView.forceLayout()
         const plass = side.liste.markert
-        const item = plass < tableView.count ? tableView.itemAtIndex(plass) : avbrytKnapp
+        const item = (plass < tableView.count ? tableView.itemAtIndex(plass) : avbrytKnapp) as Item
         if (item && !item.activeFocus)
             item.forceActiveFocus(Qt.TabFocusReason)
     }
@@ -32,7 +32,8 @@ FocusScope {
             fokuser()
     }
     Connections {
-        target: side.liste
+        // Qt 6.4 ships no QML type information for QAbstractListModel, this type's base.
+        target: side.liste // qmllint disable type
         function onMarkertChanged() {
             if (side.activeFocus)
                 side.fokuser()

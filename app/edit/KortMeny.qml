@@ -7,7 +7,8 @@ import Durmo
 
 // The context menu of a lesson card: a small preview of the lesson's editor and the editor's
 // menu rows under it, beside the card. Clicking the preview (or Enter on it) opens the editor;
-// a row runs at once; Esc or a click outside closes it.
+// a row runs at once; Esc or a click outside closes it. A screen reader finds a dialog named
+// like the editor's menu button, the preview as one button that reads the lesson, and the rows.
 T.Popup {
     id: meny
 
@@ -46,6 +47,9 @@ T.Popup {
         id: kolonne
         spacing: 8
 
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTr("Fleire val for «%1»").arg(meny.detalj ? meny.detalj.tittel : "")
+
         Rectangle {
             id: forhandsvising
             width: meny.breidde
@@ -59,26 +63,44 @@ T.Popup {
 
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Opne %1").arg(meny.detalj ? meny.detalj.tittel : "")
+            Accessible.description: {
+                const k = meny.detalj ? meny.detalj.kontroller : null
+                if (!k)
+                    return ""
+                const deler = [k.startField.tekst + " - " + k.sluttField.tekst]
+                if (k.lerarField !== "")
+                    deler.push(qsTr("lærar %1").arg(k.lerarField))
+                const rom = k.avdelingField + k.etasjeField + k.romField
+                if (rom !== "")
+                    deler.push(qsTr("rom %1").arg(rom))
+                return deler.join(", ")
+            }
             Accessible.onPressAction: meny.opne()
             Keys.onReturnPressed: meny.opne()
             Keys.onEnterPressed: meny.opne()
             Keys.onSpacePressed: meny.opne()
 
-            // The editor itself, drawn small and not taking input until it is opened.
+            // The editor itself, drawn small through a picture of it: the editor stays out of
+            // sight, so its fields take no input and are not read as fields until it is opened.
             Item {
                 id: halder
-                x: 8
-                y: 8
                 width: (parent.width - 16) / meny.skala
                 height: (parent.height - 16) / meny.skala
-                scale: meny.skala
-                transformOrigin: Item.TopLeft
-                enabled: false
+                visible: false
                 Component.onCompleted: {
                     meny.detalj.parent = halder
                     meny.detalj.width = Qt.binding(() => halder.width)
                     meny.detalj.height = Qt.binding(() => halder.height)
                 }
+            }
+            ShaderEffectSource {
+                objectName: "forhandsbilete"
+                x: 8
+                y: 8
+                width: parent.width - 16
+                height: parent.height - 16
+                sourceItem: halder
+                smooth: true
             }
             TapHandler {
                 onTapped: meny.opne()

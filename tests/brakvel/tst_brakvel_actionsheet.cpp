@@ -383,9 +383,11 @@ private slots:
         QTest::addColumn<int>("rader");
         QTest::addColumn<QList<int>>("steg");
         QTest::addColumn<QList<int>>("plassar");
-        QTest::newRow("ned til avbryt og ikkje lenger") << 2 << QList<int>{1, 1, 1} << QList<int>{1, 2, 2};
+        QTest::newRow("ned til avbryt og ikkje lenger")
+            << 2 << QList<int>{1, 1, 1} << QList<int>{1, 2, 2};
         QTest::newRow("opp frå den fyrste") << 2 << QList<int>{-1} << QList<int>{0};
-        QTest::newRow("ned og opp att") << 3 << QList<int>{1, 1, -1, -1, -1} << QList<int>{1, 2, 1, 0, 0};
+        QTest::newRow("ned og opp att")
+            << 3 << QList<int>{1, 1, -1, -1, -1} << QList<int>{1, 2, 1, 0, 0};
         QTest::newRow("ingen rader, berre avbryt") << 0 << QList<int>{1, -1} << QList<int>{0, 0};
     }
     void tastaturfokus() {
@@ -424,8 +426,10 @@ private slots:
         QCOMPARE(ark.actions().at(1).erOydeleggjande, true);
         vis(ark);
         ModalActionsheet *liste = ark.modalActions();
-        QCOMPARE(liste->data(liste->index(0), ModalActionsheet::OydeleggjandeRolle), QVariant(false));
-        QCOMPARE(liste->data(liste->index(1), ModalActionsheet::OydeleggjandeRolle), QVariant(true));
+        QCOMPARE(liste->data(liste->index(0), ModalActionsheet::OydeleggjandeRolle),
+                 QVariant(false));
+        QCOMPARE(liste->data(liste->index(1), ModalActionsheet::OydeleggjandeRolle),
+                 QVariant(true));
     }
 
     void fjorkurvene() {

@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -73,6 +74,57 @@ Window {
     }
 }
 )";
+
+// A card's context menu over a card, with the preview of the card's editor.
+const QByteArray kortmenyQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Durmo
+Window {
+    id: vindauge
+    required property DetaljController kontroller
+    property alias meny: meny
+    width: 430
+    height: 800
+    Item { id: celle; x: 16; y: 100; width: 398; height: 100 }
+    Component {
+        id: detalj
+        DetaljSide { kontroller: vindauge.kontroller }
+    }
+    KortMeny {
+        id: meny
+        detalj: detalj.createObject(null)
+        celle: celle
+        parent: Overlay.overlay
+    }
+    Component.onCompleted: meny.open()
+}
+)";
+
+// The node under `node` (itself included) with `rolle` and `namn`, or null.
+QAccessibleInterface *finnNode(QAccessibleInterface *node, QAccessible::Role rolle,
+                               const QString &namn) {
+    if (!node)
+        return nullptr;
+    if (node->role() == rolle && node->text(QAccessible::Name) == namn)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *funne = finnNode(node->child(i), rolle, namn))
+            return funne;
+    }
+    return nullptr;
+}
+
+// What a screen reader reads under `node`: "role: name" of every node on screen.
+void lesSynlege(QAccessibleInterface *node, QStringList &ut) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *barn = node->child(i);
+        if (!barn || barn->state().invisible)
+            continue;
+        ut.append(QStringLiteral("%1: %2").arg(barn->role()).arg(barn->text(QAccessible::Name)));
+        lesSynlege(barn, ut);
+    }
+}
 
 QStringList namn(const QList<FagCelleData> &liste) {
     QStringList ut;
@@ -342,7 +394,8 @@ private slots:
         for (int i = 0; i < 8 && (i == 0 || vindauge->activeFocusItem() != fagnavn); ++i) {
             QTest::keyClick(vindauge.get(), Qt::Key_Tab);
             QQuickItem *fokus = vindauge->activeFocusItem();
-            rekkje.append(fokus == flate ? QStringLiteral("⋮") : fokus->property("text").toString());
+            rekkje.append(fokus == flate ? QStringLiteral("⋮")
+                                         : fokus->property("text").toString());
         }
         QCOMPARE(rekkje,
                  (QStringList{"08:00", "09:00", "A12", "KN", "Få påminning", "⋮", "Norsk"}));
@@ -398,6 +451,57 @@ private slots:
         QTRY_VERIFY(!synleg("modalView"));
         QCOMPARE(vindauge->activeFocusItem(), fokus);
         QCOMPARE(namn(o.lagra("man")), QStringList{"Norsk"});
+    }
+
+    // A card's context menu is a dialog named like the editor's menu button. Its preview is
+    // one button that reads the lesson, not the editor's fields; the editor is still drawn.
+    void kortmenyenForSkjermlesar() {
+        Oppsett o(m_miljø.nyMappe());
+        o.lagre(o.man, {testfag("Norsk", {.slutt = "09:00", .rom = "A12", .id = "1"})});
+        auto detalj = o.opne(o.man, 0);
+        QQmlEngine motor;
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        const auto vindauge =
+            opneVindauge(motor, kortmenyQml, {{"kontroller", QVariant::fromValue(detalj.get())}});
+        QVERIFY(vindauge);
+        QObject *meny = vindauge->property("meny").value<QObject *>();
+        QTRY_VERIFY(meny->property("opened").toBool());
+
+        QAccessibleInterface *dialog =
+            finnNode(QAccessible::queryAccessibleInterface(vindauge.get()), QAccessible::Dialog,
+                     QStringLiteral("Fleire val for «Norsk»"));
+        QVERIFY(dialog);
+        QVERIFY(!dialog->state().invisible);
+        QStringList lese;
+        lesSynlege(dialog, lese);
+        const auto knapp = [](const char *namn) {
+            return QStringLiteral("%1: %2").arg(QAccessible::Button).arg(QString::fromUtf8(namn));
+        };
+        QCOMPARE(lese, (QStringList{knapp("Opne Norsk"), knapp("Fjern “Norsk”"),
+                                    knapp("Skjul “Norsk”")}));
+        QAccessibleInterface *opne =
+            finnNode(dialog, QAccessible::Button, QStringLiteral("Opne Norsk"));
+        QCOMPARE(opne->text(QAccessible::Description), "08:00 - 09:00, lærar KN, rom A12");
+        QTRY_VERIFY(opne->state().focused);
+        QVERIFY(!vindauge->activeFocusItem()->inherits("QQuickTextInput"));
+
+        QQuickItem *bilete = finn(vindauge->contentItem(), [](QQuickItem *i) {
+            return i->objectName() == QLatin1String("forhandsbilete");
+        });
+        QVERIFY(bilete);
+        const QRectF flate = bilete->mapRectToScene(bilete->boundingRect());
+        QSet<QRgb> fargar;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QImage bilde = vindauge->grabWindow().copy(flate.toRect());
+                fargar.clear();
+                for (int y = 0; y < bilde.height(); y += 2)
+                    for (int x = 0; x < bilde.width(); x += 2)
+                        fargar.insert(bilde.pixel(x, y));
+                return fargar.size() > 20;
+            }(),
+            5000);
+        lagreBilete(vindauge.get(), QStringLiteral("kortmeny"));
     }
 
     // Another writer took the lesson away while the editor was open: saving leaves the day's
