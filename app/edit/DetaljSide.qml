@@ -13,13 +13,15 @@ import Durmo
 FocusScope {
     id: side
 
-    Keys.onPressed: (hending) => {
+    // The Menu key and Shift+F10 open the menu.
+    function menyTast(hending: KeyEvent) {
         if (hending.key === Qt.Key_Menu
                 || (hending.key === Qt.Key_F10 && (hending.modifiers & Qt.ShiftModifier))) {
             hending.accepted = true
-            side.synMeny()
+            synMeny()
         }
     }
+    Keys.onPressed: (hending) => side.menyTast(hending)
 
     required property DetaljController kontroller
     readonly property string tittel: kontroller.tittel
@@ -46,6 +48,7 @@ FocusScope {
             // qmllint disable unqualified
             KeyNavigation.tab: fagnavn
             KeyNavigation.backtab: faPaminnlseKnapp
+            Keys.onPressed: (hending) => side.menyTast(hending)
             // qmllint enable unqualified
         }
     ]

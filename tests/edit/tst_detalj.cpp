@@ -115,13 +115,16 @@ QAccessibleInterface *finnNode(QAccessibleInterface *node, QAccessible::Role rol
     return nullptr;
 }
 
-// What a screen reader reads under `node`: "role: name" of every node on screen.
+// What a screen reader reads under `node`: "role: name" of every node on screen but the
+// dialogs that hold them.
 void lesSynlege(QAccessibleInterface *node, QStringList &ut) {
     for (int i = 0; i < node->childCount(); ++i) {
         QAccessibleInterface *barn = node->child(i);
         if (!barn || barn->state().invisible)
             continue;
-        ut.append(QStringLiteral("%1: %2").arg(barn->role()).arg(barn->text(QAccessible::Name)));
+        if (barn->role() != QAccessible::Dialog)
+            ut.append(
+                QStringLiteral("%1: %2").arg(barn->role()).arg(barn->text(QAccessible::Name)));
         lesSynlege(barn, ut);
     }
 }
@@ -418,6 +421,7 @@ private slots:
         QTest::newRow("Menu på påminningsknappen") << 5 << int(Qt::Key_Menu) << int(Qt::NoModifier);
         QTest::newRow("Enter på menyknappen") << 6 << int(Qt::Key_Return) << int(Qt::NoModifier);
         QTest::newRow("mellomrom på menyknappen") << 6 << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Menu på menyknappen") << 6 << int(Qt::Key_Menu) << int(Qt::NoModifier);
     }
     void menyenOpnarFraTastaturet() {
         QFETCH(int, tabar);
@@ -453,8 +457,9 @@ private slots:
         QCOMPARE(namn(o.lagra("man")), QStringList{"Norsk"});
     }
 
-    // A card's context menu is a dialog named like the editor's menu button. Its preview is
-    // one button that reads the lesson, not the editor's fields; the editor is still drawn.
+    // A card's context menu reads as its preview and its rows (the dialog and its name are read
+    // over AT-SPI, in tilgjenge_meny.py). The preview is one button that reads the lesson, not
+    // the editor's fields, and has the keys; the editor is still drawn.
     void kortmenyenForSkjermlesar() {
         Oppsett o(m_miljø.nyMappe());
         o.lagre(o.man, {testfag("Norsk", {.slutt = "09:00", .rom = "A12", .id = "1"})});
@@ -467,20 +472,16 @@ private slots:
         QObject *meny = vindauge->property("meny").value<QObject *>();
         QTRY_VERIFY(meny->property("opened").toBool());
 
-        QAccessibleInterface *dialog =
-            finnNode(QAccessible::queryAccessibleInterface(vindauge.get()), QAccessible::Dialog,
-                     QStringLiteral("Fleire val for «Norsk»"));
-        QVERIFY(dialog);
-        QVERIFY(!dialog->state().invisible);
+        QAccessibleInterface *rot = QAccessible::queryAccessibleInterface(vindauge.get());
         QStringList lese;
-        lesSynlege(dialog, lese);
+        lesSynlege(rot, lese);
         const auto knapp = [](const char *namn) {
             return QStringLiteral("%1: %2").arg(QAccessible::Button).arg(QString::fromUtf8(namn));
         };
         QCOMPARE(lese, (QStringList{knapp("Opne Norsk"), knapp("Fjern “Norsk”"),
                                     knapp("Skjul “Norsk”")}));
         QAccessibleInterface *opne =
-            finnNode(dialog, QAccessible::Button, QStringLiteral("Opne Norsk"));
+            finnNode(rot, QAccessible::Button, QStringLiteral("Opne Norsk"));
         QCOMPARE(opne->text(QAccessible::Description), "08:00 - 09:00, lærar KN, rom A12");
         QTRY_VERIFY(opne->state().focused);
         QVERIFY(!vindauge->activeFocusItem()->inherits("QQuickTextInput"));
