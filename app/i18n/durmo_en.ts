@@ -128,6 +128,10 @@
         <source>Skjul</source>
         <translation>Hide</translation>
     </message>
+    <message>
+        <source>Fleire val for «%1»</source>
+        <translation>More options for “%1”</translation>
+    </message>
 </context>
 <context>
     <name>DetaljSide</name>

@@ -6,9 +6,9 @@
 In the compact window: Tab to a card and Shift+F10 opens its context menu, a dialog named
 after the lesson whose preview reads as one button (not as the editor's fields) and which
 gives the keys back to the card on Esc. Enter opens the editor; Tab reaches its menu button,
-named after the lesson; Enter opens the action sheet, where Down moves the one focus from
-"Fjern" (which says it cannot be undone) to "Skjul" and "Avbryt", and Esc gives the keys back
-to the menu button. The Menu key opens the sheet from a field of the editor.
+named after the lesson; Enter opens the action sheet, a dialog named the same, where Down
+moves the one focus from "Fjern" (which says it cannot be undone) to "Skjul" and "Avbryt", and
+Esc gives the keys back to the menu button. The Menu key opens the sheet from a field of the editor.
 
 Run by ctest on a private session bus; it starts an X server of its own (Xvfb):
     dbus-run-session -- /usr/bin/python3 tilgjenge_meny.py DURMO
@@ -114,6 +114,8 @@ def sjekk(k):
 
     k.tast("Return")
     k.vent_fokus("Enter on the menu button", "push button", "Fjern “Norsk”", "Kan ikkje angrast")
+    if not k.dialog("Fleire val for «Norsk»"):
+        k.feil.append("the action sheet is no dialog named “Fleire val for «Norsk»”")
     k.tast("Down")
     k.vent_fokus("Down in the sheet", "push button", "Skjul “Norsk”")
     k.tast("Down")

@@ -574,7 +574,9 @@ private slots:
         QVERIFY(o.innstillingar.setSkalViseSkjulteFag(true));
         auto detalj = o.opne(o.man, 0);
         QStringList tekstar;
-        for (const ActionsheetAction &rad : detalj->lagMeny()->actions()) {
+        ModalActionsheetKontroller *ark = detalj->lagMeny();
+        QCOMPARE(ark->tittel(), "Fleire val for «Matte»");
+        for (const ActionsheetAction &rad : ark->actions()) {
             tekstar.append(rad.tekst);
             QCOMPARE(rad.erOydeleggjande, rad.tekst.startsWith(QStringLiteral("Fjern")));
         }
