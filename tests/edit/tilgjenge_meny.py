@@ -5,10 +5,11 @@
 
 In the compact window: Tab to a card and Shift+F10 opens its context menu, a dialog named
 after the lesson whose preview reads as one button (not as the editor's fields) and which
-gives the keys back to the card on Esc. Enter opens the editor; Tab reaches its menu button,
-named after the lesson; Enter opens the action sheet, a dialog named the same, where Down
-moves the one focus from "Fjern" (which says it cannot be undone) to "Skjul" and "Avbryt", and
-Esc gives the keys back to the menu button. The Menu key opens the sheet from a field of the editor.
+gives the keys back to the card on Esc; Enter on the preview opens the editor. Tab reaches
+its menu button, named after the lesson; Enter opens the action sheet, a dialog named the
+same, where Down moves the one focus from "Fjern" (which says it cannot be undone) to "Skjul"
+and "Avbryt", and Esc gives the keys back to the menu button. The Menu key opens the sheet
+from a field of the editor.
 
 Run by ctest on a private session bus; it starts an X server of its own (Xvfb):
     dbus-run-session -- /usr/bin/python3 tilgjenge_meny.py DURMO
@@ -100,8 +101,11 @@ def sjekk(k):
     k.tast("Escape")
     k.vent_fokus("Esc in the card's menu", "list item", NORSK)
 
+    # The preview opens that very editor, with the keys in its first field.
+    k.tast("shift+F10")
+    k.vent_fokus("Shift+F10 again", "push button", "Opne Norsk")
     k.tast("Return")
-    if not k.vent_fokus("Enter on the card", "text", "Fagnamn"):
+    if not k.vent_fokus("Enter on the preview", "text", "Fagnamn"):
         return
     for namn in ["Startar", "Sluttar", "Romnummer", "Lærar"]:
         k.tast("Tab")
