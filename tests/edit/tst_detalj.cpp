@@ -453,7 +453,7 @@ private slots:
 
         QTest::keyClick(vindauge.get(), Qt::Key_Escape);
         QTRY_VERIFY(!synleg("modalView"));
-        QCOMPARE(vindauge->activeFocusItem(), fokus);
+        QTRY_COMPARE(vindauge->activeFocusItem(), fokus);
         QCOMPARE(namn(o.lagra("man")), QStringList{"Norsk"});
     }
 
