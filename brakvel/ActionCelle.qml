@@ -5,9 +5,11 @@ import QtQuick
 import QtQuick.Templates as T
 import Brakvel
 
-// One row of an action sheet: an icon and a title in the accent colour on a rounded cell
-// ("Cell", "SelectedCell" while held), and for a menu row the chosen entry's name and a
-// chevron at the right end. The keyboard's highlight draws a ring round the cell.
+// One row of an action sheet: an icon and a title in the accent colour (red for a row that
+// destroys something) on a rounded cell ("Cell", "SelectedCell" while held), and for a menu
+// row the chosen entry's name and a chevron at the right end. The row takes the keyboard's
+// focus from its list or Tab, shows it as a ring round the cell, and Enter, Return or Space
+// chooses it.
 T.AbstractButton {
     id: celle
 
@@ -16,17 +18,20 @@ T.AbstractButton {
     required property url bilde
     required property string menytekst
     required property bool erMeny
+    required property bool oydeleggjande
     required property Dialogstil stil
-    property bool markert: false
+    readonly property color tint: oydeleggjande ? stil.oydeleggjandeTekst : stil.aksent
 
     text: tekst
     padding: 0
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
 
     Accessible.name: tekst
-    Accessible.description: menytekst
+    Accessible.description: menytekst !== "" ? menytekst : oydeleggjande ? qsTr("Kan ikkje angrast") : ""
     Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         objectName: "cellemembran"
@@ -40,11 +45,12 @@ T.AbstractButton {
                                           : celle.stil.celle
 
         Rectangle {
+            objectName: "fokusring"
             anchors { fill: parent; margins: -3 }
             radius: parent.radius + 3
             color: "transparent"
             border { width: 2; color: celle.stil.aksent }
-            visible: celle.markert
+            visible: celle.activeFocus
         }
     }
 
@@ -56,12 +62,13 @@ T.AbstractButton {
             width: 26
             height: 26
             kjelde: celle.bilde
-            farge: celle.stil.aksent
+            farge: celle.tint
             hjorneRadius: 12
             visible: String(celle.bilde) !== ""
         }
         Text {
             id: tekstLabel
+            objectName: "tekstLabel"
             anchors {
                 left: ikonBilde.visible ? ikonBilde.right : parent.left
                 leftMargin: ikonBilde.visible ? 12 : 28
@@ -71,7 +78,7 @@ T.AbstractButton {
             }
             text: celle.tekst
             elide: Text.ElideRight
-            color: celle.stil.aksent
+            color: celle.tint
             font { family: celle.stil.skrift; pixelSize: 18; weight: Font.DemiBold }
         }
         Text {

@@ -24,11 +24,14 @@ struct BRAKVEL_EXPORT Menycelle {
 // One row of an action sheet. An action row runs `action` once the sheet has closed; a menu
 // row (`erMeny`) opens a sub-menu of `menyceller` and shows the chosen entry's name,
 // `menytekst`, at its right end. An operation that takes one argument gets the row itself.
+// A row whose action destroys something (`erOydeleggjande`) is drawn in red and says so to
+// assistive technology.
 struct BRAKVEL_EXPORT ActionsheetAction {
     Q_GADGET
     Q_PROPERTY(QString tekst MEMBER tekst CONSTANT)
     Q_PROPERTY(QUrl bilde MEMBER bilde CONSTANT)
     Q_PROPERTY(bool erMeny MEMBER erMeny CONSTANT)
+    Q_PROPERTY(bool erOydeleggjande MEMBER erOydeleggjande CONSTANT)
     Q_PROPERTY(QString menytekst READ menytekstEllerTom CONSTANT)
 
 public:
@@ -37,6 +40,7 @@ public:
     QUrl bilde;
     std::optional<Action> action;
     bool erMeny = false;
+    bool erOydeleggjande = false;
     std::optional<QString> menytekst;
     QList<Menycelle> menyceller;
 

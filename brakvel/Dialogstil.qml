@@ -15,6 +15,9 @@ QtObject {
     property color aksent: Qt.rgba(152 / 255, 136 / 255, 237 / 255, 1)
     // The action button of an alert whose action destroys something.
     property color oydeleggjande: "#ff3b30"
+    // The text and icon of a row whose action destroys something: red that reads at 4.5:1 on
+    // "Cell".
+    property color oydeleggjandeTekst: mork ? "#ff7a70" : "#c4001a"
     // "Cell": a row, and the alert's box.
     property color celle: mork ? "#2c2c2e" : "#ffffff"
     // "SelectedCell": a row while it is held.

@@ -34,6 +34,8 @@ QVariant ModalActionsheet::data(const QModelIndex &index, int role) const {
         return celle.menytekstEllerTom();
     case ErMenyRolle:
         return celle.erMeny;
+    case OydeleggjandeRolle:
+        return celle.erOydeleggjande;
     default:
         return {};
     }
@@ -43,7 +45,8 @@ QHash<int, QByteArray> ModalActionsheet::roleNames() const {
     return {{TekstRolle, "tekst"},
             {BildeRolle, "bilde"},
             {MenytekstRolle, "menytekst"},
-            {ErMenyRolle, "erMeny"}};
+            {ErMenyRolle, "erMeny"},
+            {OydeleggjandeRolle, "oydeleggjande"}};
 }
 
 void ModalActionsheet::velRad(int rad) {
@@ -102,13 +105,12 @@ void ModalActionsheet::lukkMeny() {
 }
 
 void ModalActionsheet::flyttMarkering(int steg) {
-    const int ny = flyttaMarkering(m_markert, steg, int(m_celler.size()));
-    if (ny == m_markert)
-        return;
-    m_markert = ny;
-    emit markertChanged();
+    settMarkert(flyttaMarkering(m_markert, steg, int(m_celler.size()) + 1));
 }
 
-void ModalActionsheet::velMarkert() {
-    velRad(m_markert);
+void ModalActionsheet::settMarkert(int plass) {
+    if (plass < 0 || plass > m_celler.size() || plass == m_markert)
+        return;
+    m_markert = plass;
+    emit markertChanged();
 }

@@ -17,6 +17,9 @@ Q_MOC_INCLUDE("brakvel/ModalActionsheetMeny.h")
 // celleVartVald; choosing a menu row opens its sub-menu (`meny`), and a choice there is
 // recorded in the row (its right-end text and which entry is chosen) and reported through
 // menyVartVald. Rows outside the list are never reported. ModalActionsheetListe.qml draws it.
+//
+// The keyboard's focus goes over the rows and then the sheet's cancel button, which comes
+// after the last row (`markert` equal to the number of rows); a sheet starts on its first row.
 class BRAKVEL_EXPORT ModalActionsheet : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +31,13 @@ class BRAKVEL_EXPORT ModalActionsheet : public QAbstractListModel {
     Q_PROPERTY(int markert READ markert NOTIFY markertChanged)
 
 public:
-    enum Rolle { TekstRolle = Qt::UserRole + 1, BildeRolle, MenytekstRolle, ErMenyRolle };
+    enum Rolle {
+        TekstRolle = Qt::UserRole + 1,
+        BildeRolle,
+        MenytekstRolle,
+        ErMenyRolle,
+        OydeleggjandeRolle
+    };
     Q_ENUM(Rolle)
 
     static constexpr int standardCellehøgd = 50;
@@ -48,7 +57,7 @@ public:
     int valdMeny() const { return m_valdMeny; }
     // The open sub-menu, or null.
     ModalActionsheetMeny *meny() const { return m_meny; }
-    // The row the keyboard highlights, or -1.
+    // The row that has the keyboard's focus; the number of rows for the cancel button.
     int markert() const { return m_markert; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -65,8 +74,11 @@ public:
     // Goes back from the sub-menu to the rows without a choice.
     Q_INVOKABLE void lukkMeny();
 
+    // Moves the focus `steg` places over the rows and the cancel button, stopping at the ends.
     Q_INVOKABLE void flyttMarkering(int steg);
-    Q_INVOKABLE void velMarkert();
+    // The focus went to place `plass` another way (Tab, or back at the first row as the sheet
+    // shows again); a place outside the rows and the cancel button is ignored.
+    Q_INVOKABLE void settMarkert(int plass);
 
 signals:
     void celleVartVald(int rad);
@@ -83,5 +95,5 @@ private:
     int m_cellehøgd;
     int m_valdMeny = -1;
     ModalActionsheetMeny *m_meny = nullptr;
-    int m_markert = -1;
+    int m_markert = 0;
 };

@@ -21,10 +21,12 @@ void ModalActionsheetKontroller::setActions(const QList<ActionsheetAction> &acti
 }
 
 void ModalActionsheetKontroller::addAction(const QString &tittel, const QUrl &bilde,
-                                           QObject *target, const QString &selector) {
+                                           QObject *target, const QString &selector,
+                                           bool oydeleggjande) {
     ActionsheetAction rad;
     rad.tekst = tittel;
     rad.bilde = bilde;
+    rad.erOydeleggjande = oydeleggjande;
     rad.action =
         Action{.target = target ? target : this,
                .selector = selector.isEmpty() ? QByteArray("ingenting") : selector.toUtf8()};
@@ -98,6 +100,7 @@ void ModalActionsheetKontroller::viewWillAppear() {
     viewDidLoad();
     if (m_tilstand == Lukka)
         setTilstand(Ny);
+    m_modalActions->settMarkert(0);
     const qreal hogd = m_modalActions->rowCount() * m_modalActions->cellehogd() + ekstraHogd;
     if (hogd != m_hogd) {
         m_hogd = hogd;

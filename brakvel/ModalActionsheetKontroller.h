@@ -64,9 +64,10 @@ public:
     const QList<ActionsheetAction> &actions() const { return m_actions; }
     void setActions(const QList<ActionsheetAction> &actions);
     // Appends an action row. Without a target the sheet itself is the target; without a
-    // selector the operation is `ingenting`.
+    // selector the operation is `ingenting`. A row that destroys something is `oydeleggjande`.
     Q_INVOKABLE void addAction(const QString &tittel, const QUrl &bilde = {},
-                               QObject *target = nullptr, const QString &selector = {});
+                               QObject *target = nullptr, const QString &selector = {},
+                               bool oydeleggjande = false);
     // Appends a menu row: its sub-menu's entries, and the name of the chosen one.
     void addMeny(const QString &tittel, const QUrl &bilde, const QList<Menycelle> &celler,
                  const QString &valdTekst);

@@ -7,7 +7,9 @@ import Brakvel
 
 // The rows of an action sheet (a ModalActionsheet) and the sheet's cancel button. The list's
 // view is the rows and 20 points more, the rows starting 8 points down; it neither scrolls
-// nor draws separators. Up and Down move a highlight over the rows, Enter or Return chooses.
+// nor draws separators. The keyboard's focus is on one row or the cancel button at a time,
+// where the list says (`markert`): Up and Down move it, Tab too, and Enter, Return or Space
+// runs the one that has it.
 FocusScope {
     id: side
 
@@ -16,12 +18,31 @@ FocusScope {
 
     signal avbryt()
 
+    // Gives the keys to the row or button the list has the focus on.
+    function fokuser() {
+        tableView.forceLayout()
+        const plass = side.liste.markert
+        const item = (plass < tableView.count ? tableView.itemAtIndex(plass) : avbrytKnapp) as Item
+        if (item && !item.activeFocus)
+            item.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    onActiveFocusChanged: {
+        if (activeFocus)
+            fokuser()
+    }
+    Connections {
+        // Qt 6.4 ships no QML type information for QAbstractListModel, this type's base.
+        target: side.liste // qmllint disable type
+        function onMarkertChanged() {
+            if (side.activeFocus)
+                side.fokuser()
+        }
+    }
+
     Keys.onPressed: (hending) => {
         if (hending.key === Qt.Key_Up || hending.key === Qt.Key_Down) {
             side.liste.flyttMarkering(hending.key === Qt.Key_Up ? -1 : 1)
-            hending.accepted = true
-        } else if (hending.key === Qt.Key_Return || hending.key === Qt.Key_Enter) {
-            side.liste.velMarkert()
             hending.accepted = true
         }
     }
@@ -46,8 +67,11 @@ FocusScope {
                 width: ListView.view.width
                 height: side.liste.cellehogd
                 stil: side.stil
-                markert: index === side.liste.markert
                 onClicked: side.liste.velRad(index)
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        side.liste.settMarkert(index)
+                }
             }
             // qmllint enable unqualified
         }
@@ -67,6 +91,10 @@ FocusScope {
         Accessible.name: text
         Accessible.onPressAction: clicked()
         onClicked: side.avbryt()
+        onActiveFocusChanged: {
+            if (activeFocus)
+                side.liste.settMarkert(tableView.count)
+        }
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
 
@@ -77,7 +105,14 @@ FocusScope {
             height: avbrytKnapp.height - 6
             radius: 12
             color: avbrytKnapp.down ? side.stil.valdCelle : side.stil.celle
-            border { width: avbrytKnapp.visualFocus ? 2 : 0; color: side.stil.aksent }
+            Rectangle {
+                objectName: "fokusring"
+                anchors { fill: parent; margins: -3 }
+                radius: parent.radius + 3
+                color: "transparent"
+                border { width: 2; color: side.stil.aksent }
+                visible: avbrytKnapp.activeFocus
+            }
         }
         contentItem: Text {
             text: avbrytKnapp.text

@@ -18,7 +18,6 @@ T.RadioButton {
     required property url bilde
     required property bool valgt
     required property Dialogstil stil
-    property bool markert: false
     readonly property int animTid: 250
 
     // The selection tick: a short pulse of the cell.
@@ -31,7 +30,7 @@ T.RadioButton {
     autoExclusive: false
     padding: 0
     spacing: 0
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     indicator: null
 
@@ -40,6 +39,8 @@ T.RadioButton {
     // `checked` alone, and the row would read as chosen while the picker never heard of it.
     Accessible.onPressAction: clicked()
     Accessible.onToggleAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     onToggled: checked = Qt.binding(() => celle.valgt)
 
     background: Rectangle {
@@ -60,11 +61,12 @@ T.RadioButton {
         }
 
         Rectangle {
+            objectName: "fokusring"
             anchors { fill: parent; margins: -3 }
             radius: parent.radius + 3
             color: "transparent"
             border { width: 2; color: celle.valgt ? celle.stil.tekst : celle.stil.aksent }
-            visible: celle.markert
+            visible: celle.activeFocus
         }
 
         SequentialAnimation {

@@ -5,7 +5,8 @@ import QtQuick
 import Brakvel
 
 // The look of a PickerView: its rows, 50 high, with 4 points above and below them. Up and
-// Down move a highlight over the rows, Enter or Return chooses the highlighted one.
+// Down move the keyboard's focus over the rows where the picker says (`markert`), Tab too;
+// Enter, Return or Space chooses the row that has it.
 FocusScope {
     id: liste
 
@@ -18,9 +19,6 @@ FocusScope {
     Keys.onPressed: (hending) => {
         if (hending.key === Qt.Key_Up || hending.key === Qt.Key_Down) {
             liste.picker.flyttMarkering(hending.key === Qt.Key_Up ? -1 : 1)
-            hending.accepted = true
-        } else if (hending.key === Qt.Key_Return || hending.key === Qt.Key_Enter) {
-            liste.picker.velMarkert()
             hending.accepted = true
         }
     }
@@ -39,8 +37,11 @@ FocusScope {
             width: ListView.view.width
             height: liste.picker.radhogd
             stil: liste.stil
-            markert: index === liste.picker.markert
             onClicked: liste.picker.velg(index)
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    liste.picker.settMarkert(index)
+            }
         }
         // qmllint enable unqualified
     }
@@ -48,6 +49,11 @@ FocusScope {
     Connections {
         // Qt 6.4 ships no QML type information for QAbstractListModel, this type's base.
         target: liste.picker // qmllint disable type
+        function onMarkertChanged() {
+            const celle = tableView.itemAtIndex(liste.picker.markert)
+            if (celle && liste.activeFocus && !celle.activeFocus)
+                celle.forceActiveFocus(Qt.TabFocusReason)
+        }
         function onTikk() {
             const celle = tableView.itemAtIndex(liste.picker.valdCelle) as PickerCelle
             if (celle)

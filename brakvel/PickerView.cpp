@@ -111,13 +111,12 @@ void PickerView::velg(int rad) {
 }
 
 void PickerView::flyttMarkering(int steg) {
-    const int ny = flyttaMarkering(m_markert, steg, int(m_celler.size()));
-    if (ny == m_markert)
-        return;
-    m_markert = ny;
-    emit markertChanged();
+    settMarkert(flyttaMarkering(m_markert, steg, int(m_celler.size())));
 }
 
-void PickerView::velMarkert() {
-    velg(m_markert);
+void PickerView::settMarkert(int rad) {
+    if (rad < 0 || rad >= m_celler.size() || rad == m_markert)
+        return;
+    m_markert = rad;
+    emit markertChanged();
 }

@@ -54,7 +54,7 @@ public:
     // The text row `rad` shows: its entry through the program's translations.
     QString tekst(int rad) const;
     bool erValgt(int rad) const;
-    // The row the keyboard highlights, or -1.
+    // The row that has the keyboard's focus, or -1.
     int markert() const { return m_markert; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -63,11 +63,11 @@ public:
 
     // The user chose `rad`. Nothing happens for the chosen row or a row outside the list.
     Q_INVOKABLE void velg(int rad);
-    // Moves the highlight `steg` rows, staying in the list; the first step down from none
-    // goes to the first row, the first step up to the last.
+    // Moves the focus `steg` rows, staying in the list; the first step down from none goes to
+    // the first row, the first step up to the last.
     Q_INVOKABLE void flyttMarkering(int steg);
-    // Chooses the highlighted row.
-    Q_INVOKABLE void velMarkert();
+    // The focus went to `rad` another way (Tab); a row outside the list is ignored.
+    Q_INVOKABLE void settMarkert(int rad);
 
 signals:
     void cellerChanged();

@@ -94,6 +94,7 @@ QString DetaljController::menytekst(Menyval val) const {
 ModalActionsheetKontroller *DetaljController::lagMeny() {
     delete m_meny;
     m_meny = new ModalActionsheetKontroller(this);
+    m_meny->setTittel(tr("Fleire val for «%1»").arg(m_celledata.fagnavn));
     for (Menyval val : menyval()) {
         const bool fjern = val == Menyval::Fjern;
         m_meny->addAction(
@@ -101,7 +102,7 @@ ModalActionsheetKontroller *DetaljController::lagMeny() {
             QUrl(QStringLiteral("qrc") +
                  Ikonar::sti(fjern ? QStringLiteral("round_delete_outline_black_36pt")
                                    : QStringLiteral("round_visibility_off_black_36pt"))),
-            this, operasjon(val));
+            this, operasjon(val), fjern);
     }
     return m_meny;
 }

@@ -66,8 +66,9 @@ public:
     QString menytekst(Menyval val) const;
     QStringList menytekstar() const;
     Q_INVOKABLE void velMeny(int rad);
-    // The menu as an action sheet whose rows call slettFag or skjulFag once it has closed.
-    // The editor owns it; a new one replaces the last.
+    // The menu as an action sheet named like the menu button, whose rows call slettFag or
+    // skjulFag once it has closed; the delete row is marked as destroying the lesson. The editor
+    // owns it; a new one replaces the last.
     Q_INVOKABLE ModalActionsheetKontroller *lagMeny();
 
     Q_INVOKABLE void tidInputEndra(TextFelt *sender);

@@ -8,9 +8,20 @@ import Durmo
 // The lesson editor: subject, the two times, the room and the teacher on cards, each field
 // saved when its editing ends (Return, Tab or a click elsewhere), and the reminder button. The
 // first empty field has the focus when it opens, else the subject; Tab walks the fields in the
-// order shown.
+// order shown, then the menu button in the bar, and comes back to the subject. The Menu key or
+// Shift+F10 opens the menu from anywhere in the editor, as on a lesson card.
 FocusScope {
     id: side
+
+    // The Menu key and Shift+F10 open the menu.
+    function menyTast(hending: KeyEvent) {
+        if (hending.key === Qt.Key_Menu
+                || (hending.key === Qt.Key_F10 && (hending.modifiers & Qt.ShiftModifier))) {
+            hending.accepted = true
+            synMeny()
+        }
+    }
+    Keys.onPressed: (hending) => side.menyTast(hending)
 
     required property DetaljController kontroller
     readonly property string tittel: kontroller.tittel
@@ -28,10 +39,17 @@ FocusScope {
     // the editor.
     property list<Item> barKnappar: [
         IconKnapp {
+            id: menyKnapp
             objectName: "detaljMenyKnapp"
             icon: "round_more_vert_black_48pt"
             text: qsTr("Fleire val for «%1»").arg(side.tittel)
             onTrykt: side.synMeny()
+            // Qt 6.4's qmllint misses the file's ids from the list's items.
+            // qmllint disable unqualified
+            KeyNavigation.tab: fagnavn
+            KeyNavigation.backtab: faPaminnlseKnapp
+            Keys.onPressed: (hending) => side.menyTast(hending)
+            // qmllint enable unqualified
         }
     ]
 
@@ -138,6 +156,7 @@ FocusScope {
                     font { pixelSize: 26; weight: Font.Bold }
                     onTextEdited: side.kontroller.fagnavnField = text
                     KeyNavigation.tab: start
+                    KeyNavigation.backtab: menyKnapp
                 }
                 Statusmerke {
                     status: side.kontroller.status
@@ -256,7 +275,7 @@ FocusScope {
                     text: qsTr("Få påminning")
                     leftPadding: 28
                     onClicked: side.faaPaaminning()
-                    KeyNavigation.tab: fagnavn
+                    KeyNavigation.tab: menyKnapp
                 }
             }
         }

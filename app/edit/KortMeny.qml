@@ -7,8 +7,10 @@ import Durmo
 
 // The context menu of a lesson card: a small preview of the lesson's editor and the editor's
 // menu rows under it, beside the card. Clicking the preview (or Enter on it) opens the editor;
-// a row runs at once; Esc or a click outside closes it.
-T.Popup {
+// a row runs at once; Esc or a click outside closes it, and the keys go back to the card. A
+// screen reader finds a dialog named like the editor's menu button, the preview as one button
+// that reads the lesson, and the rows.
+T.Dialog {
     id: meny
 
     // The editor made for the preview; opening hands it over to the page. The opener sets
@@ -17,6 +19,23 @@ T.Popup {
     required property Item celle
 
     signal opne()
+
+    // What had the keys when the menu opened: the card.
+    property Item forreFokus: null
+    property bool opnar: false
+
+    function opneDetalj() {
+        opnar = true
+        opne()
+    }
+
+    title: qsTr("Fleire val for «%1»").arg(detalj ? detalj.tittel : "")
+    onAboutToShow: forreFokus = parent ? parent.Window.activeFocusItem : null
+    // Back to the card, unless the editor opened over it or the card has gone.
+    onClosed: {
+        if (!opnar && forreFokus && forreFokus.visible)
+            forreFokus.forceActiveFocus()
+    }
 
     readonly property real skala: 0.55
     readonly property real breidde: 300
@@ -59,29 +78,47 @@ T.Popup {
 
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Opne %1").arg(meny.detalj ? meny.detalj.tittel : "")
-            Accessible.onPressAction: meny.opne()
-            Keys.onReturnPressed: meny.opne()
-            Keys.onEnterPressed: meny.opne()
-            Keys.onSpacePressed: meny.opne()
+            Accessible.description: {
+                const k = meny.detalj ? meny.detalj.kontroller : null
+                if (!k)
+                    return ""
+                const deler = [k.startField.tekst + " - " + k.sluttField.tekst]
+                if (k.lerarField !== "")
+                    deler.push(qsTr("lærar %1").arg(k.lerarField))
+                const rom = k.avdelingField + k.etasjeField + k.romField
+                if (rom !== "")
+                    deler.push(qsTr("rom %1").arg(rom))
+                return deler.join(", ")
+            }
+            Accessible.onPressAction: meny.opneDetalj()
+            Keys.onReturnPressed: meny.opneDetalj()
+            Keys.onEnterPressed: meny.opneDetalj()
+            Keys.onSpacePressed: meny.opneDetalj()
 
-            // The editor itself, drawn small and not taking input until it is opened.
+            // The editor itself, drawn small through a picture of it: the editor stays out of
+            // sight, so its fields take no input and are not read as fields until it is opened.
             Item {
                 id: halder
-                x: 8
-                y: 8
                 width: (parent.width - 16) / meny.skala
                 height: (parent.height - 16) / meny.skala
-                scale: meny.skala
-                transformOrigin: Item.TopLeft
-                enabled: false
+                visible: false
                 Component.onCompleted: {
                     meny.detalj.parent = halder
                     meny.detalj.width = Qt.binding(() => halder.width)
                     meny.detalj.height = Qt.binding(() => halder.height)
                 }
             }
+            ShaderEffectSource {
+                objectName: "forhandsbilete"
+                x: 8
+                y: 8
+                width: parent.width - 16
+                height: parent.height - 16
+                sourceItem: halder
+                smooth: true
+            }
             TapHandler {
-                onTapped: meny.opne()
+                onTapped: meny.opneDetalj()
             }
         }
 

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ActionCelle</name>
+    <message>
+        <source>Kan ikkje angrast</source>
+        <translation>Cannot be undone</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Vekedagar</source>
@@ -124,6 +131,10 @@
     <message>
         <source>Skjul</source>
         <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Fleire val for «%1»</source>
+        <translation>More options for “%1”</translation>
     </message>
 </context>
 <context>
@@ -717,8 +728,20 @@ browser shows it: https://server/WebUntis/?school=name</translation>
 <context>
     <name>KortMeny</name>
     <message>
+        <source>Fleire val for «%1»</source>
+        <translation>More options for “%1”</translation>
+    </message>
+    <message>
         <source>Opne %1</source>
         <translation>Open %1</translation>
+    </message>
+    <message>
+        <source>lærar %1</source>
+        <translation>teacher %1</translation>
+    </message>
+    <message>
+        <source>rom %1</source>
+        <translation>room %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nn_NO">
 <context>
+    <name>ActionCelle</name>
+    <message>
+        <source>Kan ikkje angrast</source>
+        <translation>Kan ikkje angrast</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Vekedagar</source>
@@ -124,6 +131,10 @@
     <message>
         <source>Skjul</source>
         <translation>Skjul</translation>
+    </message>
+    <message>
+        <source>Fleire val for «%1»</source>
+        <translation>Fleire val for «%1»</translation>
     </message>
 </context>
 <context>
@@ -717,8 +728,20 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
 <context>
     <name>KortMeny</name>
     <message>
+        <source>Fleire val for «%1»</source>
+        <translation>Fleire val for «%1»</translation>
+    </message>
+    <message>
         <source>Opne %1</source>
         <translation>Opne %1</translation>
+    </message>
+    <message>
+        <source>lærar %1</source>
+        <translation>lærar %1</translation>
+    </message>
+    <message>
+        <source>rom %1</source>
+        <translation>rom %1</translation>
     </message>
 </context>
 <context>

@@ -377,26 +377,59 @@ private slots:
         QCOMPARE(ark.tilstand(), ModalActionsheetKontroller::Ny);
     }
 
-    void tastaturMarkering() {
-        Mottakar mottakar;
+    // The keyboard's focus goes over the rows and then the cancel button (the place after the
+    // last row), stops at both ends, and starts on the first row each time the sheet shows.
+    void tastaturfokus_data() {
+        QTest::addColumn<int>("rader");
+        QTest::addColumn<QList<int>>("steg");
+        QTest::addColumn<QList<int>>("plassar");
+        QTest::newRow("ned til avbryt og ikkje lenger")
+            << 2 << QList<int>{1, 1, 1} << QList<int>{1, 2, 2};
+        QTest::newRow("opp frå den fyrste") << 2 << QList<int>{-1} << QList<int>{0};
+        QTest::newRow("ned og opp att")
+            << 3 << QList<int>{1, 1, -1, -1, -1} << QList<int>{1, 2, 1, 0, 0};
+        QTest::newRow("ingen rader, berre avbryt") << 0 << QList<int>{1, -1} << QList<int>{0, 0};
+    }
+    void tastaturfokus() {
+        QFETCH(int, rader);
+        QFETCH(QList<int>, steg);
+        QFETCH(QList<int>, plassar);
         ModalActionsheetKontroller ark;
-        ark.addAction(QStringLiteral("Ein"), {}, &mottakar, QStringLiteral("trykt"));
-        ark.addAction(QStringLiteral("To"), {}, &mottakar, QStringLiteral("slett"));
+        for (int i = 0; i < rader; ++i)
+            ark.addAction(QStringLiteral("Rad %1").arg(i));
         vis(ark);
         ModalActionsheet *liste = ark.modalActions();
-        QCOMPARE(liste->markert(), -1);
-        liste->velMarkert();
-        QCOMPARE(ark.tilstand(), ModalActionsheetKontroller::Vist);
+        QCOMPARE(liste->markert(), 0);
         QList<int> markert;
-        for (int steg : {1, 1, 1, -1, -1, -1}) {
-            liste->flyttMarkering(steg);
+        for (int s : steg) {
+            liste->flyttMarkering(s);
             markert << liste->markert();
         }
-        QCOMPARE(markert, (QList<int>{0, 1, 1, 0, 0, 0}));
-        liste->flyttMarkering(1);
-        liste->velMarkert();
+        QCOMPARE(markert, plassar);
+
+        // Tab puts it anywhere on the sheet, but nowhere off it.
+        for (int plass : {-1, rader + 1, rader})
+            liste->settMarkert(plass);
+        QCOMPARE(liste->markert(), rader);
+        ark.touchesEnded(0, 800);
         ark.vartLukka();
-        QCOMPARE(mottakar.kall, QStringList{"slett"});
+        ark.viewWillAppear();
+        QCOMPARE(liste->markert(), 0);
+    }
+
+    // A row that destroys something says so, in the row and to the list's view.
+    void oydeleggjandeRad() {
+        ModalActionsheetKontroller ark;
+        ark.addAction(QStringLiteral("Skjul"));
+        ark.addAction(QStringLiteral("Fjern"), {}, nullptr, {}, true);
+        QCOMPARE(ark.actions().at(0).erOydeleggjande, false);
+        QCOMPARE(ark.actions().at(1).erOydeleggjande, true);
+        vis(ark);
+        ModalActionsheet *liste = ark.modalActions();
+        QCOMPARE(liste->data(liste->index(0), ModalActionsheet::OydeleggjandeRolle),
+                 QVariant(false));
+        QCOMPARE(liste->data(liste->index(1), ModalActionsheet::OydeleggjandeRolle),
+                 QVariant(true));
     }
 
     void fjorkurvene() {

@@ -175,13 +175,15 @@ private slots:
         PickerView picker;
         picker.setCeller({"Raud", "Blå", "Grøn"});
         picker.setDelegat(&lyttar);
-        picker.velMarkert();
-        QVERIFY(lyttar.hoyrt.isEmpty());
         picker.flyttMarkering(-1);
         QCOMPARE(picker.markert(), 2);
         picker.flyttMarkering(-1);
-        picker.velMarkert();
-        QCOMPARE(lyttar.hoyrt, QStringList{"Blå"});
+        QCOMPARE(picker.markert(), 1);
+        // Tab reaches any row, but none outside the list.
+        for (int rad : {-1, 3, 0})
+            picker.settMarkert(rad);
+        QCOMPARE(picker.markert(), 0);
+        QVERIFY(lyttar.hoyrt.isEmpty());
         picker.setCeller({"Ein"});
         QCOMPARE(picker.markert(), -1);
         QCOMPARE(picker.valdCelle(), -1);

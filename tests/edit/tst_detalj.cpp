@@ -13,8 +13,10 @@
 #include "model/Timeplanlager.h"
 #include "model/WebUntisKonto.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,6 +42,92 @@ Window {
     }
 }
 )";
+
+// The editor on top of a navigation stack, with its menu button in the stack's bar, and the
+// layer where the menu's action sheet shows: as the window shows them.
+const QByteArray stabelQml = R"(
+import QtQuick
+import Durmo
+Window {
+    id: vindauge
+    required property DetaljController kontroller
+    width: 430
+    height: 800
+    NavigasjonsStabel {
+        id: stabel
+        anchors.fill: parent
+        focus: true
+        rot: Item {}
+    }
+    Presentasjonar {
+        id: lag
+        anchors.fill: parent
+        Component.onCompleted: Plattform.presentasjonar = lag
+    }
+    DetaljSide {
+        id: detalj
+        kontroller: vindauge.kontroller
+    }
+    Component.onCompleted: {
+        stabel.push(detalj, false)
+        detalj.forceActiveFocus()
+    }
+}
+)";
+
+// A card's context menu over a card, with the preview of the card's editor.
+const QByteArray kortmenyQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Durmo
+Window {
+    id: vindauge
+    required property DetaljController kontroller
+    property alias meny: meny
+    width: 430
+    height: 800
+    Item { id: celle; x: 16; y: 100; width: 398; height: 100 }
+    Component {
+        id: detalj
+        DetaljSide { kontroller: vindauge.kontroller }
+    }
+    KortMeny {
+        id: meny
+        detalj: detalj.createObject(null)
+        celle: celle
+        parent: Overlay.overlay
+    }
+    Component.onCompleted: meny.open()
+}
+)";
+
+// The node under `node` (itself included) with `rolle` and `namn`, or null.
+QAccessibleInterface *finnNode(QAccessibleInterface *node, QAccessible::Role rolle,
+                               const QString &namn) {
+    if (!node)
+        return nullptr;
+    if (node->role() == rolle && node->text(QAccessible::Name) == namn)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *funne = finnNode(node->child(i), rolle, namn))
+            return funne;
+    }
+    return nullptr;
+}
+
+// What a screen reader reads under `node`: "role: name" of every node on screen but the
+// dialogs that hold them.
+void lesSynlege(QAccessibleInterface *node, QStringList &ut) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *barn = node->child(i);
+        if (!barn || barn->state().invisible)
+            continue;
+        if (barn->role() != QAccessible::Dialog)
+            ut.append(
+                QStringLiteral("%1: %2").arg(barn->role()).arg(barn->text(QAccessible::Name)));
+        lesSynlege(barn, ut);
+    }
+}
 
 QStringList namn(const QList<FagCelleData> &liste) {
     QStringList ut;
@@ -279,6 +367,144 @@ private slots:
         QCOMPARE(o.lagra("man").at(0).timestart, "08:45");
     }
 
+    // Tab walks the fields, the reminder button and the menu button in the bar, and comes
+    // back round; Backtab from the subject goes to the menu button. The button is named after
+    // the lesson and shows that it has the keys.
+    void menyknappenIFokusrekkja() {
+        Oppsett o(m_miljø.nyMappe());
+        o.lagre(o.man, {testfag("Norsk", {.slutt = "09:00", .rom = "A12", .id = "1"})});
+        auto detalj = o.opne(o.man, 0);
+        QQmlEngine motor;
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        const auto vindauge =
+            opneVindauge(motor, stabelQml, {{"kontroller", QVariant::fromValue(detalj.get())}});
+        QVERIFY(vindauge);
+        QQuickItem *knapp = finn(vindauge->contentItem(), [](QQuickItem *i) {
+            return i->objectName() == QLatin1String("detaljMenyKnapp");
+        });
+        QVERIFY(knapp);
+        QQuickItem *flate = knapp->childItems().value(0);
+        QVERIFY(flate);
+        QAccessibleInterface *lesar = QAccessible::queryAccessibleInterface(flate);
+        QVERIFY(lesar);
+        QCOMPARE(lesar->text(QAccessible::Name), QStringLiteral("Fleire val for «Norsk»"));
+        QCOMPARE(lesar->role(), QAccessible::Button);
+
+        QTRY_VERIFY(vindauge->activeFocusItem());
+        QQuickItem *fagnavn = vindauge->activeFocusItem();
+        QCOMPARE(fagnavn->property("text").toString(), QStringLiteral("Norsk"));
+        QStringList rekkje;
+        for (int i = 0; i < 8 && (i == 0 || vindauge->activeFocusItem() != fagnavn); ++i) {
+            QTest::keyClick(vindauge.get(), Qt::Key_Tab);
+            QQuickItem *fokus = vindauge->activeFocusItem();
+            rekkje.append(fokus == flate ? QStringLiteral("⋮")
+                                         : fokus->property("text").toString());
+        }
+        QCOMPARE(rekkje,
+                 (QStringList{"08:00", "09:00", "A12", "KN", "Få påminning", "⋮", "Norsk"}));
+        QTest::keyClick(vindauge.get(), Qt::Key_Backtab);
+        QCOMPARE(vindauge->activeFocusItem(), flate);
+        QVERIFY(flate->property("visualFocus").toBool());
+        QTest::keyClick(vindauge.get(), Qt::Key_Backtab);
+        QCOMPARE(vindauge->activeFocusItem()->property("text").toString(), "Få påminning");
+    }
+
+    // The menu opens from the keyboard: the Menu key or Shift+F10 in any field, Enter or
+    // Space on the menu button. Its first row has the keys, and Esc gives them back.
+    void menyenOpnarFraTastaturet_data() {
+        QTest::addColumn<int>("tabar");
+        QTest::addColumn<int>("tast");
+        QTest::addColumn<int>("modifikator");
+        QTest::newRow("Menu i fagnamnet") << 0 << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10 i fagnamnet") << 0 << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("Shift+F10 i læraren") << 4 << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("Menu på påminningsknappen") << 5 << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Enter på menyknappen") << 6 << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("mellomrom på menyknappen") << 6 << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Menu på menyknappen") << 6 << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    }
+    void menyenOpnarFraTastaturet() {
+        QFETCH(int, tabar);
+        QFETCH(int, tast);
+        QFETCH(int, modifikator);
+        Oppsett o(m_miljø.nyMappe());
+        o.lagre(o.man, {testfag("Norsk", {.slutt = "09:00", .rom = "A12", .id = "1"})});
+        auto detalj = o.opne(o.man, 0);
+        QQmlEngine motor;
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        const auto vindauge =
+            opneVindauge(motor, stabelQml, {{"kontroller", QVariant::fromValue(detalj.get())}});
+        QVERIFY(vindauge);
+        QTRY_VERIFY(vindauge->activeFocusItem());
+        for (int i = 0; i < tabar; ++i)
+            QTest::keyClick(vindauge.get(), Qt::Key_Tab);
+        QQuickItem *fokus = vindauge->activeFocusItem();
+        const QString tekst = fokus->property("text").toString();
+
+        QTest::keyClick(vindauge.get(), Qt::Key(tast), Qt::KeyboardModifiers(modifikator));
+        auto synleg = [&](const char *namn) {
+            return finn(vindauge->contentItem(), [&](QQuickItem *i) {
+                return i->objectName() == QLatin1String(namn) && i->isVisible();
+            });
+        };
+        QTRY_VERIFY(synleg("modalView"));
+        QTRY_COMPARE(vindauge->activeFocusItem()->property("text").toString(), "Fjern “Norsk”");
+        QCOMPARE(fokus->property("text").toString(), tekst);
+
+        QTest::keyClick(vindauge.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!synleg("modalView"));
+        QTRY_COMPARE(vindauge->activeFocusItem(), fokus);
+        QCOMPARE(namn(o.lagra("man")), QStringList{"Norsk"});
+    }
+
+    // A card's context menu reads as its preview and its rows (the dialog and its name are read
+    // over AT-SPI, in tilgjenge_meny.py). The preview is one button that reads the lesson, not
+    // the editor's fields, and has the keys; the editor is still drawn.
+    void kortmenyenForSkjermlesar() {
+        Oppsett o(m_miljø.nyMappe());
+        o.lagre(o.man, {testfag("Norsk", {.slutt = "09:00", .rom = "A12", .id = "1"})});
+        auto detalj = o.opne(o.man, 0);
+        QQmlEngine motor;
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
+        const auto vindauge =
+            opneVindauge(motor, kortmenyQml, {{"kontroller", QVariant::fromValue(detalj.get())}});
+        QVERIFY(vindauge);
+        QObject *meny = vindauge->property("meny").value<QObject *>();
+        QTRY_VERIFY(meny->property("opened").toBool());
+
+        QAccessibleInterface *rot = QAccessible::queryAccessibleInterface(vindauge.get());
+        QStringList lese;
+        lesSynlege(rot, lese);
+        const auto knapp = [](const char *namn) {
+            return QStringLiteral("%1: %2").arg(QAccessible::Button).arg(QString::fromUtf8(namn));
+        };
+        QCOMPARE(lese, (QStringList{knapp("Opne Norsk"), knapp("Fjern “Norsk”"),
+                                    knapp("Skjul “Norsk”")}));
+        QAccessibleInterface *opne =
+            finnNode(rot, QAccessible::Button, QStringLiteral("Opne Norsk"));
+        QCOMPARE(opne->text(QAccessible::Description), "08:00 - 09:00, lærar KN, rom A12");
+        QTRY_VERIFY(opne->state().focused);
+        QVERIFY(!vindauge->activeFocusItem()->inherits("QQuickTextInput"));
+
+        QQuickItem *bilete = finn(vindauge->contentItem(), [](QQuickItem *i) {
+            return i->objectName() == QLatin1String("forhandsbilete");
+        });
+        QVERIFY(bilete);
+        const QRectF flate = bilete->mapRectToScene(bilete->boundingRect());
+        QSet<QRgb> fargar;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QImage bilde = vindauge->grabWindow().copy(flate.toRect());
+                fargar.clear();
+                for (int y = 0; y < bilde.height(); y += 2)
+                    for (int x = 0; x < bilde.width(); x += 2)
+                        fargar.insert(bilde.pixel(x, y));
+                return fargar.size() > 20;
+            }(),
+            5000);
+        lagreBilete(vindauge.get(), QStringLiteral("kortmeny"));
+    }
+
     // Another writer took the lesson away while the editor was open: saving leaves the day's
     // list alone and the editor keeps its own copy.
     void fagSomErBorteVertIkkjeLagra() {
@@ -348,8 +574,12 @@ private slots:
         QVERIFY(o.innstillingar.setSkalViseSkjulteFag(true));
         auto detalj = o.opne(o.man, 0);
         QStringList tekstar;
-        for (const ActionsheetAction &rad : detalj->lagMeny()->actions())
+        ModalActionsheetKontroller *ark = detalj->lagMeny();
+        QCOMPARE(ark->tittel(), "Fleire val for «Matte»");
+        for (const ActionsheetAction &rad : ark->actions()) {
             tekstar.append(rad.tekst);
+            QCOMPARE(rad.erOydeleggjande, rad.tekst.startsWith(QStringLiteral("Fjern")));
+        }
         QCOMPARE(tekstar, rader);
     }
 

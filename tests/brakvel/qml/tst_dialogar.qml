@@ -258,25 +258,115 @@ Item {
             compare(mottakar.kall, [])
         }
 
-        function test_tastatur() {
+        // The items under `item` that draw a visible focus ring, each given as the control
+        // whose ring it is.
+        function ringar(item) {
+            let ut = []
+            for (let i = 0; i < item.children.length; ++i) {
+                const barn = item.children[i]
+                if (barn.objectName === "fokusring" && barn.visible) {
+                    let eigar = barn.parent
+                    while (eigar && eigar.activeFocus === undefined)
+                        eigar = eigar.parent
+                    ut.push(eigar)
+                }
+                ut = ut.concat(ringar(barn))
+            }
+            return ut
+        }
+        function eigarAv(item, del) {
+            for (let i = del; i; i = i.parent) {
+                if (i === item)
+                    return true
+            }
+            return false
+        }
+
+        // One focus ring, on the row or button that has the keys; Enter, Return and Space run
+        // it. The three rows are Ein, To and Tre (which does nothing), then Avbryt at place 3.
+        function test_tastatur_data() {
+            return [
+                { tag: "opnar på den fyrste", tastar: [], fokus: 0, tast: Qt.Key_Return, kall: ["trykt"] },
+                { tag: "ned, Enter", tastar: [Qt.Key_Down], fokus: 1, tast: Qt.Key_Return, kall: ["slett To"] },
+                { tag: "ned, Enter på talblokka", tastar: [Qt.Key_Down], fokus: 1, tast: Qt.Key_Enter, kall: ["slett To"] },
+                { tag: "ned, mellomrom", tastar: [Qt.Key_Down], fokus: 1, tast: Qt.Key_Space, kall: ["slett To"] },
+                { tag: "ned forbi avbryt", tastar: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down, Qt.Key_Down], fokus: 3, tast: Qt.Key_Return, kall: [] },
+                { tag: "opp frå den fyrste", tastar: [Qt.Key_Up], fokus: 0, tast: Qt.Key_Space, kall: ["trykt"] },
+                { tag: "tab, så ned", tastar: [Qt.Key_Tab, Qt.Key_Down], fokus: 2, tast: Qt.Key_Return, kall: [] },
+                { tag: "tab til avbryt, så opp", tastar: [Qt.Key_Backtab, Qt.Key_Up], fokus: 2, tast: Qt.Key_Return, kall: [] },
+                { tag: "avbryt med tab og Enter", tastar: [Qt.Key_Backtab], fokus: 3, tast: Qt.Key_Enter, kall: [] },
+                { tag: "Esc", tastar: [Qt.Key_Down], fokus: 1, tast: Qt.Key_Escape, kall: [] },
+            ]
+        }
+        function test_tastatur(data) {
+            const ark = lagArk(false)
+            for (const tast of data.tastar)
+                keyClick(tast)
+            const venta = data.fokus < 3 ? rad(ark, data.fokus) : del(ark, "avbrytKnapp")
+            verify(venta.activeFocus)
+            const vist = ringar(ark.contentItem)
+            compare(vist.length, 1)
+            verify(eigarAv(venta, vist[0]))
+            keyClick(data.tast)
+            ventPaaLukka(ark)
+            compare(mottakar.kall, data.kall)
+        }
+
+        // Into the colour menu and out of it with the keys: the focus comes back to the menu row.
+        function test_tastaturIMenyen() {
             const ark = lagArk(true)
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Down)
-            keyClick(Qt.Key_Down)
-            verify(rad(ark, 2).markert)
             keyClick(Qt.Key_Return)
             tryCompare(del(ark, "stabel"), "busy", false)
             keyClick(Qt.Key_Up)
             keyClick(Qt.Key_Up)
+            const blaa = findChild(del(ark, "pickerView"), "tableView").itemAtIndex(1)
+            verify(blaa.activeFocus)
+            const vist = ringar(ark.contentItem)
+            compare(vist.length, 1)
+            verify(eigarAv(blaa, vist[0]))
             keyClick(Qt.Key_Return)
             compare(mottakar.kall, ["blaa"])
             tryCompare(del(ark, "stabel"), "depth", 1)
             tryCompare(del(ark, "stabel"), "busy", false)
+            verify(rad(ark, 2).activeFocus)
 
             keyClick(Qt.Key_Up)
             keyClick(Qt.Key_Enter)
             ventPaaLukka(ark)
             compare(mottakar.kall, ["blaa", "slett To"])
+        }
+
+        // A row that destroys something is red, at 4.5:1 or more on its cell in light and
+        // dark, and a screen reader hears that it cannot be undone.
+        function test_oydeleggjande_data() {
+            return [{ tag: "lyst", mork: false }, { tag: "mørkt", mork: true }]
+        }
+        function test_oydeleggjande(data) {
+            const ark = createTemporaryObject(arkKomponent, rot)
+            ark.stil.mork = data.mork
+            ark.kontroller.addAction("Fjern", "", mottakar, "slett", true)
+            ark.kontroller.addAction("Skjul", "", mottakar, "trykt")
+            ark.open()
+            tryCompare(ark.kontroller, "tilstand", ModalActionsheetKontroller.Vist)
+            const fjern = rad(ark, 0)
+            const skjul = rad(ark, 1)
+            compare(fjern.Accessible.description, "Kan ikkje angrast")
+            compare(skjul.Accessible.description, "")
+            const tekst = findChild(fjern, "tekstLabel")
+            compare(tekst.color, ark.stil.oydeleggjandeTekst)
+            compare(findChild(skjul, "tekstLabel").color, ark.stil.aksent)
+            verify(kontrast(tekst.color, ark.stil.celle) >= 4.5,
+                   String(kontrast(tekst.color, ark.stil.celle)))
+        }
+        function kontrast(a, b) {
+            const lys = (f) => {
+                const k = [f.r, f.g, f.b].map((c) => c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4))
+                return 0.2126 * k[0] + 0.7152 * k[1] + 0.0722 * k[2]
+            }
+            const [x, y] = [lys(a), lys(b)]
+            return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05)
         }
 
         function test_avbrytKnappen() {
