@@ -70,6 +70,14 @@ FocusScope {
         footer: Item { height: 20 }
     }
 
+    // After an export: which file it went to, for a few seconds.
+    Kunngjering {
+        objectName: "eksportMelding"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+        z: 2
+        tekst: meny.kontroller.eksportMelding
+    }
+
     // A list chooser over the window with `namn`, the row `valt` marked; `vald` gets the choice
     // once the chooser has gone.
     function visVal(tittel, namn, bilete, valt, vald) {
@@ -169,6 +177,7 @@ FocusScope {
         }
         function onVisImport() {
             opneDialog.parentWindow = meny.Window.window
+            opneDialog.currentFolder = meny.kontroller.importmappe()
             opneDialog.open()
         }
         function onVisReset() {

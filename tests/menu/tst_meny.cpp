@@ -177,7 +177,7 @@ private slots:
         m_språk->saveLanguageByIndex(2);
     }
 
-    // A choice the store cannot keep (a folder where its file goes) says "Whoops," and leaves the
+    // A choice the store cannot keep (a folder where its file goes) says "Oisann," and leaves the
     // menu open with the setting as it was.
     void mislukkaValVertSagt_data() {
         QTest::addColumn<QString>("val");
@@ -203,7 +203,7 @@ private slots:
         else
             m.toggleSkjulteFag();
         QCOMPARE(feil.count(), 1);
-        QCOMPARE(feil.at(0).at(0).toString(), QStringLiteral("Whoops,"));
+        QCOMPARE(feil.at(0).at(0).toString(), QStringLiteral("Oisann,"));
         QCOMPARE(lukk.count(), 0);
         QCOMPARE(Omsetjing::iBruk(), språkFør);
         QCOMPARE(m.nyttIkonMeny()->undertittel(), tekstFør);
