@@ -804,6 +804,18 @@ browser shows it: https://server/WebUntis/?school=name</translation>
         <source>Vel synkroniseringsmappe</source>
         <translation>Choose sync folder</translation>
     </message>
+    <message>
+        <source>Lagre</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Vel mappe</source>
+        <translation>Choose folder</translation>
+    </message>
 </context>
 <context>
     <name>MenyController</name>

@@ -804,6 +804,18 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
         <source>Vel synkroniseringsmappe</source>
         <translation>Velg synkroniseringsmappe</translation>
     </message>
+    <message>
+        <source>Lagre</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Vel mappe</source>
+        <translation>Velg mappe</translation>
+    </message>
 </context>
 <context>
     <name>MenyController</name>

@@ -804,6 +804,18 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
         <source>Vel synkroniseringsmappe</source>
         <translation>Vel synkroniseringsmappe</translation>
     </message>
+    <message>
+        <source>Lagre</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Vel mappe</source>
+        <translation>Vel mappe</translation>
+    </message>
 </context>
 <context>
     <name>MenyController</name>

@@ -108,6 +108,8 @@ FocusScope {
         id: lagreDialog
         title: qsTr("Eksporter timeplanen")
         fileMode: FileDialog.SaveFile
+        // Qt 6.4's own dialog names its button "Open" in every mode.
+        acceptLabel: qsTr("Lagre")
         defaultSuffix: "json"
         nameFilters: [qsTr("Timeplanfiler (*.json)"), qsTr("Alle filer (*)")]
         onAccepted: meny.kontroller.eksporterTil(selectedFile)
@@ -117,6 +119,7 @@ FocusScope {
         id: opneDialog
         title: qsTr("Importer ein timeplan")
         fileMode: FileDialog.OpenFile
+        acceptLabel: qsTr("Importer")
         nameFilters: [qsTr("Timeplanfiler (*.json *.txt)"), qsTr("Alle filer (*)")]
         onAccepted: meny.kontroller.importerFra(selectedFile)
     }
@@ -124,6 +127,7 @@ FocusScope {
     FolderDialog {
         id: mappeDialog
         title: qsTr("Vel synkroniseringsmappe")
+        acceptLabel: qsTr("Vel mappe")
         onAccepted: meny.kontroller.skyMappeValt(selectedFolder)
     }
 
@@ -153,6 +157,7 @@ FocusScope {
         function onVisEksport() {
             // The menu is made without a window; the dialog needs the one it shows in.
             lagreDialog.parentWindow = meny.Window.window
+            lagreDialog.currentFolder = meny.kontroller.dialogmappe()
             lagreDialog.selectedFile = meny.kontroller.eksportforslag()
             lagreDialog.open()
         }
@@ -177,7 +182,7 @@ FocusScope {
         }
         function onVisImport() {
             opneDialog.parentWindow = meny.Window.window
-            opneDialog.currentFolder = meny.kontroller.importmappe()
+            opneDialog.currentFolder = meny.kontroller.dialogmappe()
             opneDialog.open()
         }
         function onVisReset() {

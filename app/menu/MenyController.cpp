@@ -296,22 +296,19 @@ void MenyController::eksporterTimeplan() {
     emit visEksport();
 }
 
-QString MenyController::filmappe() const {
+QUrl MenyController::dialogmappe() const {
     for (const QString &mappe :
          {m_innstillingar.eksportMappe(),
           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
         if (!mappe.isEmpty() && QFileInfo(mappe).isDir())
-            return mappe;
+            return QUrl::fromLocalFile(mappe);
     }
-    return QDir::homePath();
+    return QUrl::fromLocalFile(QDir::homePath());
 }
 
 QUrl MenyController::eksportforslag() const {
-    return QUrl::fromLocalFile(QDir(filmappe()).filePath(QStringLiteral("timeplan.json")));
-}
-
-QUrl MenyController::importmappe() const {
-    return QUrl::fromLocalFile(filmappe());
+    return QUrl::fromLocalFile(
+        QDir(dialogmappe().toLocalFile()).filePath(QStringLiteral("timeplan.json")));
 }
 
 void MenyController::eksporterTil(const QUrl &fil) {

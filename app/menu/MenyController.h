@@ -86,9 +86,9 @@ public:
     // Where the save dialog proposes to write the file: "timeplan.json" in the folder of the
     // last export, else in the user's documents folder (or home).
     Q_INVOKABLE QUrl eksportforslag() const;
-    // Where the open dialog starts: the folder of the last export, else the documents folder
+    // Where the file dialogs start: the folder of the last export, else the documents folder
     // (or home).
-    Q_INVOKABLE QUrl importmappe() const;
+    Q_INVOKABLE QUrl dialogmappe() const;
 
     // The view's answers.
     Q_INVOKABLE void spraakValt(int indeks);
@@ -138,8 +138,6 @@ private:
     // The alert for a change the stores could not keep.
     void visEndringaFeila();
     MenyCelleData *leggTil(MenyCelleData::Innhald innhald);
-    // The folder the file dialogs start in.
-    QString filmappe() const;
 
     Lager &m_gruppe;
     Innstillingar &m_innstillingar;
