@@ -15,6 +15,7 @@
 #include "model/Timeplanlager.h"
 #include "shell/AppKontroller.h"
 #include "shell/Tenester.h"
+#include "sync/Omsetjing.h"
 #include "views/Portaldialogar.h"
 
 #include <QAccessible>
@@ -144,10 +145,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(portalkall().size(), 1, ventetid);
         const QJsonObject lagre = portalkall().at(0);
         QCOMPARE(lagre["metode"].toString(), QStringLiteral("SaveFile"));
-        QCOMPARE(lagre["tittel"].toString(), QStringLiteral("Eksporter timeplanen"));
+        QCOMPARE(lagre["tittel"].toString(),
+                 QCoreApplication::translate("Meny", "Eksporter timeplanen"));
         QCOMPARE(lagre["val"]["current_name"].toString(), QStringLiteral("timeplan.json"));
         QCOMPARE(lagre["val"]["current_folder"].toString(), m_miljø.sti("sist"));
-        QCOMPARE(lagre["val"]["accept_label"].toString(), QStringLiteral("Lagre"));
+        QCOMPARE(lagre["val"]["accept_label"].toString(),
+                 QCoreApplication::translate("Meny", "Lagre"));
 
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(portalsvar), ventetid);
         QFile fil(portalsvar);
@@ -157,7 +160,9 @@ private slots:
         QTRY_VERIFY((melding = synleg(m_vindauge->contentItem(), [](QQuickItem *i) {
                          return i->objectName() == QStringLiteral("eksportMelding");
                      })));
-        QCOMPARE(namn(melding), QStringLiteral("Timeplanen er lagra i «fraa-portalen.json»."));
+        QCOMPARE(namn(melding),
+                 QCoreApplication::translate("MenyController", "Timeplanen er lagra i «%1».")
+                     .arg("fraa-portalen.json"));
         lagreBilete(m_vindauge, QStringLiteral("eksportmelding"));
         QCOMPARE(m_tenester->innstillingar().eksportMappe(), QFileInfo(portalsvar).absolutePath());
 
@@ -165,7 +170,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(portalkall().size(), 2, ventetid);
         const QJsonObject opne = portalkall().at(1);
         QCOMPARE(opne["metode"].toString(), QStringLiteral("OpenFile"));
-        QCOMPARE(opne["tittel"].toString(), QStringLiteral("Importer ein timeplan"));
+        QCOMPARE(opne["tittel"].toString(),
+                 QCoreApplication::translate("Meny", "Importer ein timeplan"));
         // The week comes back from the file, and the menu closes.
         QTRY_VERIFY_WITH_TIMEOUT(
             !synleg(m_vindauge->contentItem(),
@@ -182,6 +188,12 @@ private slots:
     void utanPortalQtSinDialog() {
         if (medPortal)
             QSKIP("a portal answers on this bus");
+        lagreBilete(m_vindauge, QStringLiteral("meny"));
+        m_meny->velNyttSprak();
+        QTest::qWait(800);
+        lagreBilete(m_vindauge, QStringLiteral("spraakval"));
+        QTest::keyClick(m_vindauge, Qt::Key_Escape);
+        QTest::qWait(800);
         m_meny->eksporterTimeplan();
         QObject *dialog = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((dialog = qtSinDialog(m_vindauge)), ventetid);
@@ -190,8 +202,12 @@ private slots:
         QVERIFY(innhald);
         QQuickItem *flate = innhald->parentItem();
         // The button says what it does; the cancel button and the labels are Qt's, translated.
-        for (const QString &tekst :
-             {QStringLiteral("Lagre"), QStringLiteral("Avbryt"), QStringLiteral("Filnamn")})
+        const QHash<QString, QStringList> tekstar{
+            {QStringLiteral("nn"), {"Lagre", "Avbryt", "Filnamn"}},
+            {QStringLiteral("nb"), {"Lagre", "Avbryt", "Filnavn"}},
+            {QStringLiteral("en"), {"Save", "Cancel", "File name"}},
+        };
+        for (const QString &tekst : tekstar.value(Omsetjing::iBruk()))
             QTRY_VERIFY2(
                 synleg(flate,
                        [&](QQuickItem *i) { return i->property("text").toString() == tekst; }),
