@@ -365,8 +365,9 @@ private slots:
         QTest::addColumn<Svarmaate>("maate");
         QTest::addColumn<bool>("gamalKopling");
         QTest::addColumn<QString>("grunn");
-        QTest::newRow("404") << Svarmaate::IkkjeFunne << false << "TjenarFeil";
-        QTest::newRow("heng, gamal kopling") << Svarmaate::Heng << true << "Operation timed out";
+        QTest::newRow("404") << Svarmaate::IkkjeFunne << false << "tenaren svarte med ein feil";
+        QTest::newRow("heng, gamal kopling")
+            << Svarmaate::Heng << true << "tenaren svarte ikkje i tide";
     }
     void vekaKomIkkjeOgIngentingErKopla() {
         QFETCH(Svarmaate, maate);

@@ -344,14 +344,16 @@ private slots:
 
         Koyringsresultat r = untis({"kople", skule, "2STA"});
         QCOMPARE(r.status, 1);
-        QVERIFY2(r.feil.contains("ingen fag er lagra; TjenarFeil\n"), r.feil.constData());
+        QVERIFY2(r.feil.contains("ingen fag er lagra. Tenaren svarte med ein feil.\n"),
+                 r.feil.constData());
         QVERIFY(r.feil.contains("durmo untis oppdater"));
         QCOMPARE(lesFil(gruppeFil()), gruppeFør);
         QVERIFY(harKopling());
 
         r = untis({"oppdater"});
         QCOMPARE(r.status, 1);
-        QVERIFY2(r.feil.contains("ingen fag er lagra; TjenarFeil\n"), r.feil.constData());
+        QVERIFY2(r.feil.contains("ingen fag er lagra. Tenaren svarte med ein feil.\n"),
+                 r.feil.constData());
         QCOMPARE(lesFil(gruppeFil()), gruppeFør);
         QVERIFY(!r.ut.contains(skuleId));
     }
