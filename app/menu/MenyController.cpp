@@ -313,8 +313,13 @@ QUrl MenyController::eksportforslag() const {
 
 void MenyController::eksporterTil(const QUrl &fil) {
     const QString sti = fil.toLocalFile();
-    if (const std::optional<QString> feil = Timeplanfil::eksporterTil(m_gruppe, sti)) {
+    const std::optional<QString> feil = Timeplanfil::eksporterTil(m_gruppe, sti);
+    // A note of an earlier export goes as soon as another one ends.
+    m_eksportMelding.clear();
+    m_eksportMeldingTid.stop();
+    if (feil) {
         Logg::linje(QStringLiteral("Feilmelding: ") + *feil);
+        emit eksportMeldingEndra();
         emit visFeil(tr("Whoops,"), tr("Ein feil oppstod med eksporteringa."));
         return;
     }

@@ -235,10 +235,12 @@ private slots:
                  QUrl::fromLocalFile(m_miljø->sti("skule/veke/timeplan.json")));
         QCOMPARE(Lager(Lager::standardSti()).tekst(Innstillingar::eksportMappeNøkkel),
                  std::optional(m_miljø->sti("skule/veke")));
+        m->eksporterTil(QUrl::fromLocalFile(ut));
         QTRY_COMPARE_WITH_TIMEOUT(m->eksportMelding(), QString(),
                                   MenyController::eksportMeldingMs + 5000);
-
-        // A failed export says nothing of a file and keeps the folder.
+        m->eksporterTil(QUrl::fromLocalFile(ut));
+        QVERIFY(!m->eksportMelding().isEmpty());
+        // A failed export takes the note away at once and keeps the folder.
         m->eksporterTil(QUrl::fromLocalFile(m_miljø->sti("finst/ikkje/ut.json")));
         QCOMPARE(m->eksportMelding(), QString());
         QCOMPARE(m->dialogmappe(), QUrl::fromLocalFile(m_miljø->sti("skule/veke")));
