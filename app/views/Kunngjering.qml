@@ -22,6 +22,8 @@ Rectangle {
     border { width: Stil.mork ? 1 : 0; color: "#48484a" }
     Accessible.role: Accessible.AlertMessage
     Accessible.name: tekst
+    // Read only while it shows.
+    Accessible.ignored: !visible
 
     Row {
         id: rad
