@@ -14,6 +14,7 @@
 #include "shell/skrivebord/Bakgrunnsteneste.h"
 #include "shell/skrivebord/Vindaugsteneste.h"
 #include "sync/Omsetjing.h"
+#include "views/Portaldialogar.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -80,6 +81,7 @@ void førebuVelkommen() {
 // open window is asked to show the day instead, and no second window opens.
 int vindauge(int argc, char *argv[], bool vis) {
     førebuVelkommen();
+    Portaldialogar::vel();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("durmo"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Durmo"));

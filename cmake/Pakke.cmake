@@ -50,6 +50,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     fonts-dosis
     dbus)
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${CPACK_DEBIAN_PACKAGE_DEPENDS})
+# Qt's own texts (standard buttons, file dialogs) in Nynorsk, and the desktop's own file dialogs
+# through xdg-desktop-portal; without them those dialogs are Qt's own, in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-xdgdesktopportal-platformtheme")
 # The autostart entry is a configuration file: an upgrade keeps the administrator's changes.
 file(WRITE ${CMAKE_BINARY_DIR}/pakke/conffiles "/etc/xdg/autostart/no.durmo.Durmo.Tenar.desktop\n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/pakke/conffiles)

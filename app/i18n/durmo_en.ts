@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Er du sikker</source>
-        <translation>Are you sure</translation>
+        <translation>Are you sure?</translation>
     </message>
     <message>
         <source>Er du sikker på at du vil gløyme alle para einingar? Dei må parast på nytt for å få timeplanen.</source>
@@ -821,7 +821,7 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     </message>
     <message>
         <source>Er du sikker</source>
-        <translation>Are you sure</translation>
+        <translation>Are you sure?</translation>
     </message>
     <message>
         <source>Er du sikker på at du vil slette timeplanen din for godt?</source>
@@ -842,6 +842,18 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>Vel synkroniseringsmappe</source>
         <translation>Choose sync folder</translation>
+    </message>
+    <message>
+        <source>Lagre</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Vel mappe</source>
+        <translation>Choose folder</translation>
     </message>
 </context>
 <context>
@@ -936,7 +948,7 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     </message>
     <message>
         <source>Last inn ein timeplan frå Filer.</source>
-        <translation>Load a timetable from Files.</translation>
+        <translation>Load a timetable from a file.</translation>
     </message>
     <message>
         <source>Importer</source>
@@ -1033,6 +1045,10 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>ukjend feil</source>
         <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>Timeplanen er lagra i «%1».</source>
+        <translation>The timetable is saved in “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1216,7 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     </message>
     <message>
         <source>Kunne ikkje laste inn klassar</source>
-        <translation>Could not load the classes</translation>
+        <translation>Could not load the classes.</translation>
     </message>
     <message>
         <source>For mange skular passar til søket. Skriv meir av namnet.</source>
@@ -1300,6 +1316,77 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>Side %1 av %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Feilgrunn</name>
+    <message>
+        <source>tenaren tok ikkje imot tilkoplinga</source>
+        <translation>the server refused the connection</translation>
+    </message>
+    <message>
+        <source>tenaren stengde tilkoplinga</source>
+        <translation>the server closed the connection</translation>
+    </message>
+    <message>
+        <source>fann ikkje tenaren</source>
+        <translation>the server was not found</translation>
+    </message>
+    <message>
+        <source>tenaren svarte ikkje i tide</source>
+        <translation>the server did not answer in time</translation>
+    </message>
+    <message>
+        <source>førespurnaden vart avbroten</source>
+        <translation>the request was cancelled</translation>
+    </message>
+    <message>
+        <source>den sikre tilkoplinga til tenaren kunne ikkje setjast opp</source>
+        <translation>the secure connection to the server could not be set up</translation>
+    </message>
+    <message>
+        <source>maskina er ikkje kopla til noko nettverk</source>
+        <translation>this computer is not connected to a network</translation>
+    </message>
+    <message>
+        <source>tenaren sende førespurnaden vidare til ein stad han ikkje kan gå</source>
+        <translation>the server redirected the request to a place it cannot go</translation>
+    </message>
+    <message>
+        <source>mellomtenaren (proxy) for nettet svarar ikkje som han skal</source>
+        <translation>the network proxy does not answer as it should</translation>
+    </message>
+    <message>
+        <source>ukjend nettverksfeil</source>
+        <translation>unknown network error</translation>
+    </message>
+    <message>
+        <source>tenaren sende ikkje noko svar</source>
+        <translation>the server sent no answer</translation>
+    </message>
+    <message>
+        <source>svaret frå tenaren var tomt</source>
+        <translation>the answer from the server was empty</translation>
+    </message>
+    <message>
+        <source>svaret frå tenaren kunne ikkje lesast</source>
+        <translation>the answer from the server could not be read</translation>
+    </message>
+    <message>
+        <source>tenaren svarte med ein feil</source>
+        <translation>the server answered with an error</translation>
+    </message>
+    <message>
+        <source>adressa til WebUntis-tenaren er ikkje gyldig</source>
+        <translation>the address of the WebUntis server is not valid</translation>
+    </message>
+    <message>
+        <source>fann ingen treff</source>
+        <translation>nothing matched</translation>
+    </message>
+    <message>
+        <source>tenesta svarte «%1» (%2)</source>
+        <translation>the service answered “%1” (%2)</translation>
     </message>
 </context>
 </TS>

@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Er du sikker</source>
-        <translation>Er du sikker</translation>
+        <translation>Er du sikker?</translation>
     </message>
     <message>
         <source>Er du sikker på at du vil gløyme alle para einingar? Dei må parast på nytt for å få timeplanen.</source>
@@ -748,7 +748,7 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <name>Lagringsfeil</name>
     <message>
         <source>Whoops,</source>
-        <translation>Whoops,</translation>
+        <translation>Oisann,</translation>
     </message>
     <message>
         <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
@@ -821,7 +821,7 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     </message>
     <message>
         <source>Er du sikker</source>
-        <translation>Er du sikker</translation>
+        <translation>Er du sikker?</translation>
     </message>
     <message>
         <source>Er du sikker på at du vil slette timeplanen din for godt?</source>
@@ -842,6 +842,18 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <message>
         <source>Vel synkroniseringsmappe</source>
         <translation>Velg synkroniseringsmappe</translation>
+    </message>
+    <message>
+        <source>Lagre</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Vel mappe</source>
+        <translation>Velg mappe</translation>
     </message>
 </context>
 <context>
@@ -936,7 +948,7 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     </message>
     <message>
         <source>Last inn ein timeplan frå Filer.</source>
-        <translation>Last inn en timeplan fra Filer.</translation>
+        <translation>Last inn en timeplan fra en fil.</translation>
     </message>
     <message>
         <source>Importer</source>
@@ -1033,6 +1045,10 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <message>
         <source>ukjend feil</source>
         <translation>ukjent feil</translation>
+    </message>
+    <message>
+        <source>Timeplanen er lagra i «%1».</source>
+        <translation>Timeplanen er lagret i «%1».</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1216,7 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     </message>
     <message>
         <source>Kunne ikkje laste inn klassar</source>
-        <translation>Kunne ikke laste inn klasser</translation>
+        <translation>Kunne ikke laste inn klassene.</translation>
     </message>
     <message>
         <source>For mange skular passar til søket. Skriv meir av namnet.</source>
@@ -1300,6 +1316,77 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <message>
         <source>Side %1 av %2</source>
         <translation>Side %1 av %2</translation>
+    </message>
+</context>
+<context>
+    <name>Feilgrunn</name>
+    <message>
+        <source>tenaren tok ikkje imot tilkoplinga</source>
+        <translation>serveren tok ikke imot tilkoblingen</translation>
+    </message>
+    <message>
+        <source>tenaren stengde tilkoplinga</source>
+        <translation>serveren lukket tilkoblingen</translation>
+    </message>
+    <message>
+        <source>fann ikkje tenaren</source>
+        <translation>fant ikke serveren</translation>
+    </message>
+    <message>
+        <source>tenaren svarte ikkje i tide</source>
+        <translation>serveren svarte ikke i tide</translation>
+    </message>
+    <message>
+        <source>førespurnaden vart avbroten</source>
+        <translation>forespørselen ble avbrutt</translation>
+    </message>
+    <message>
+        <source>den sikre tilkoplinga til tenaren kunne ikkje setjast opp</source>
+        <translation>den sikre tilkoblingen til serveren kunne ikke settes opp</translation>
+    </message>
+    <message>
+        <source>maskina er ikkje kopla til noko nettverk</source>
+        <translation>maskinen er ikke koblet til noe nettverk</translation>
+    </message>
+    <message>
+        <source>tenaren sende førespurnaden vidare til ein stad han ikkje kan gå</source>
+        <translation>serveren sendte forespørselen videre til et sted den ikke kan gå</translation>
+    </message>
+    <message>
+        <source>mellomtenaren (proxy) for nettet svarar ikkje som han skal</source>
+        <translation>mellomtjeneren (proxy) for nettet svarer ikke som den skal</translation>
+    </message>
+    <message>
+        <source>ukjend nettverksfeil</source>
+        <translation>ukjent nettverksfeil</translation>
+    </message>
+    <message>
+        <source>tenaren sende ikkje noko svar</source>
+        <translation>serveren sendte ikke noe svar</translation>
+    </message>
+    <message>
+        <source>svaret frå tenaren var tomt</source>
+        <translation>svaret fra serveren var tomt</translation>
+    </message>
+    <message>
+        <source>svaret frå tenaren kunne ikkje lesast</source>
+        <translation>svaret fra serveren kunne ikke leses</translation>
+    </message>
+    <message>
+        <source>tenaren svarte med ein feil</source>
+        <translation>serveren svarte med en feil</translation>
+    </message>
+    <message>
+        <source>adressa til WebUntis-tenaren er ikkje gyldig</source>
+        <translation>adressen til WebUntis-serveren er ikke gyldig</translation>
+    </message>
+    <message>
+        <source>fann ingen treff</source>
+        <translation>fant ingen treff</translation>
+    </message>
+    <message>
+        <source>tenesta svarte «%1» (%2)</source>
+        <translation>tjenesten svarte «%1» (%2)</translation>
     </message>
 </context>
 </TS>

@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Er du sikker</source>
-        <translation>Er du sikker</translation>
+        <translation>Er du sikker?</translation>
     </message>
     <message>
         <source>Er du sikker på at du vil gløyme alle para einingar? Dei må parast på nytt for å få timeplanen.</source>
@@ -706,7 +706,7 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     </message>
     <message>
         <source>Port %1, opa for lokalnettet.</source>
-        <translation>Port %1, opa for lokalnettet.</translation>
+        <translation>Port %1, open for lokalnettet.</translation>
     </message>
     <message>
         <source>Port %1, berre for denne maskina.</source>
@@ -748,7 +748,7 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     <name>Lagringsfeil</name>
     <message>
         <source>Whoops,</source>
-        <translation>Whoops,</translation>
+        <translation>Oisann,</translation>
     </message>
     <message>
         <source>Kunne ikkje lagre endringa. Sjå at det er plass på disken, og prøv att.</source>
@@ -821,7 +821,7 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     </message>
     <message>
         <source>Er du sikker</source>
-        <translation>Er du sikker</translation>
+        <translation>Er du sikker?</translation>
     </message>
     <message>
         <source>Er du sikker på at du vil slette timeplanen din for godt?</source>
@@ -842,6 +842,18 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     <message>
         <source>Vel synkroniseringsmappe</source>
         <translation>Vel synkroniseringsmappe</translation>
+    </message>
+    <message>
+        <source>Lagre</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Vel mappe</source>
+        <translation>Vel mappe</translation>
     </message>
 </context>
 <context>
@@ -908,7 +920,7 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     </message>
     <message>
         <source>Koble til</source>
-        <translation>Koble til</translation>
+        <translation>Kople til</translation>
     </message>
     <message>
         <source>Endre klasse</source>
@@ -932,11 +944,11 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     </message>
     <message>
         <source>Importer Timeplan</source>
-        <translation>Importer Timeplan</translation>
+        <translation>Importer timeplan</translation>
     </message>
     <message>
         <source>Last inn ein timeplan frå Filer.</source>
-        <translation>Last inn ein timeplan frå Filer.</translation>
+        <translation>Last inn ein timeplan frå ei fil.</translation>
     </message>
     <message>
         <source>Importer</source>
@@ -944,7 +956,7 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     </message>
     <message>
         <source>Eksporter Timeplan</source>
-        <translation>Eksporter Timeplan</translation>
+        <translation>Eksporter timeplan</translation>
     </message>
     <message>
         <source>Lagre timeplanen din som ei fil.</source>
@@ -956,7 +968,7 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     </message>
     <message>
         <source>Reset Timeplan</source>
-        <translation>Reset Timeplan</translation>
+        <translation>Nullstill timeplanen</translation>
     </message>
     <message>
         <source>Slett alle faga og start på nytt.</source>
@@ -964,11 +976,11 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reset</translation>
+        <translation>Nullstill</translation>
     </message>
     <message>
         <source>Whoops,</source>
-        <translation>Whoops,</translation>
+        <translation>Oisann,</translation>
     </message>
     <message>
         <source>Kunne ikkje lagre timeplanen. Sjå at det er plass på disken, og prøv att.</source>
@@ -1033,6 +1045,10 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     <message>
         <source>ukjend feil</source>
         <translation>ukjend feil</translation>
+    </message>
+    <message>
+        <source>Timeplanen er lagra i «%1».</source>
+        <translation>Timeplanen er lagra i «%1».</translation>
     </message>
 </context>
 <context>
@@ -1196,11 +1212,11 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     <name>UntisFeilmeldingar</name>
     <message>
         <source>Fann ingen skule med det navnet.</source>
-        <translation>Fann ingen skule med det navnet.</translation>
+        <translation>Fann ingen skule med det namnet.</translation>
     </message>
     <message>
         <source>Kunne ikkje laste inn klassar</source>
-        <translation>Kunne ikkje laste inn klassar</translation>
+        <translation>Kunne ikkje laste inn klassane.</translation>
     </message>
     <message>
         <source>For mange skular passar til søket. Skriv meir av namnet.</source>
@@ -1276,7 +1292,7 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     <name>VelkommenSide</name>
     <message>
         <source>Velkommen til Durmo</source>
-        <translation>Velkommen til Durmo</translation>
+        <translation>Velkomen til Durmo</translation>
     </message>
     <message>
         <source>Timeplanen din for skuleveka, éin dag om gongen.</source>
@@ -1300,6 +1316,77 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     <message>
         <source>Side %1 av %2</source>
         <translation>Side %1 av %2</translation>
+    </message>
+</context>
+<context>
+    <name>Feilgrunn</name>
+    <message>
+        <source>tenaren tok ikkje imot tilkoplinga</source>
+        <translation>tenaren tok ikkje imot tilkoplinga</translation>
+    </message>
+    <message>
+        <source>tenaren stengde tilkoplinga</source>
+        <translation>tenaren stengde tilkoplinga</translation>
+    </message>
+    <message>
+        <source>fann ikkje tenaren</source>
+        <translation>fann ikkje tenaren</translation>
+    </message>
+    <message>
+        <source>tenaren svarte ikkje i tide</source>
+        <translation>tenaren svarte ikkje i tide</translation>
+    </message>
+    <message>
+        <source>førespurnaden vart avbroten</source>
+        <translation>førespurnaden vart avbroten</translation>
+    </message>
+    <message>
+        <source>den sikre tilkoplinga til tenaren kunne ikkje setjast opp</source>
+        <translation>den sikre tilkoplinga til tenaren kunne ikkje setjast opp</translation>
+    </message>
+    <message>
+        <source>maskina er ikkje kopla til noko nettverk</source>
+        <translation>maskina er ikkje kopla til noko nettverk</translation>
+    </message>
+    <message>
+        <source>tenaren sende førespurnaden vidare til ein stad han ikkje kan gå</source>
+        <translation>tenaren sende førespurnaden vidare til ein stad han ikkje kan gå</translation>
+    </message>
+    <message>
+        <source>mellomtenaren (proxy) for nettet svarar ikkje som han skal</source>
+        <translation>mellomtenaren (proxy) for nettet svarar ikkje som han skal</translation>
+    </message>
+    <message>
+        <source>ukjend nettverksfeil</source>
+        <translation>ukjend nettverksfeil</translation>
+    </message>
+    <message>
+        <source>tenaren sende ikkje noko svar</source>
+        <translation>tenaren sende ikkje noko svar</translation>
+    </message>
+    <message>
+        <source>svaret frå tenaren var tomt</source>
+        <translation>svaret frå tenaren var tomt</translation>
+    </message>
+    <message>
+        <source>svaret frå tenaren kunne ikkje lesast</source>
+        <translation>svaret frå tenaren kunne ikkje lesast</translation>
+    </message>
+    <message>
+        <source>tenaren svarte med ein feil</source>
+        <translation>tenaren svarte med ein feil</translation>
+    </message>
+    <message>
+        <source>adressa til WebUntis-tenaren er ikkje gyldig</source>
+        <translation>adressa til WebUntis-tenaren er ikkje gyldig</translation>
+    </message>
+    <message>
+        <source>fann ingen treff</source>
+        <translation>fann ingen treff</translation>
+    </message>
+    <message>
+        <source>tenesta svarte «%1» (%2)</source>
+        <translation>tenesta svarte «%1» (%2)</translation>
     </message>
 </context>
 </TS>

@@ -70,6 +70,14 @@ FocusScope {
         footer: Item { height: 20 }
     }
 
+    // After an export: which file it went to, for a few seconds.
+    Kunngjering {
+        objectName: "eksportMelding"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+        z: 2
+        tekst: meny.kontroller.eksportMelding
+    }
+
     // A list chooser over the window with `namn`, the row `valt` marked; `vald` gets the choice
     // once the chooser has gone.
     function visVal(tittel, namn, bilete, valt, vald) {
@@ -100,6 +108,8 @@ FocusScope {
         id: lagreDialog
         title: qsTr("Eksporter timeplanen")
         fileMode: FileDialog.SaveFile
+        // Qt 6.4's own dialog names its button "Open" in every mode.
+        acceptLabel: qsTr("Lagre")
         defaultSuffix: "json"
         nameFilters: [qsTr("Timeplanfiler (*.json)"), qsTr("Alle filer (*)")]
         onAccepted: meny.kontroller.eksporterTil(selectedFile)
@@ -109,6 +119,7 @@ FocusScope {
         id: opneDialog
         title: qsTr("Importer ein timeplan")
         fileMode: FileDialog.OpenFile
+        acceptLabel: qsTr("Importer")
         nameFilters: [qsTr("Timeplanfiler (*.json *.txt)"), qsTr("Alle filer (*)")]
         onAccepted: meny.kontroller.importerFra(selectedFile)
     }
@@ -116,6 +127,7 @@ FocusScope {
     FolderDialog {
         id: mappeDialog
         title: qsTr("Vel synkroniseringsmappe")
+        acceptLabel: qsTr("Vel mappe")
         onAccepted: meny.kontroller.skyMappeValt(selectedFolder)
     }
 
@@ -145,6 +157,7 @@ FocusScope {
         function onVisEksport() {
             // The menu is made without a window; the dialog needs the one it shows in.
             lagreDialog.parentWindow = meny.Window.window
+            lagreDialog.currentFolder = meny.kontroller.dialogmappe()
             lagreDialog.selectedFile = meny.kontroller.eksportforslag()
             lagreDialog.open()
         }
@@ -169,6 +182,7 @@ FocusScope {
         }
         function onVisImport() {
             opneDialog.parentWindow = meny.Window.window
+            opneDialog.currentFolder = meny.kontroller.dialogmappe()
             opneDialog.open()
         }
         function onVisReset() {

@@ -48,6 +48,12 @@ MenyController::MenyController(Lager &gruppe, Innstillingar &innstillingar,
     // `durmo sky` may choose the folder while the menu is open.
     connect(&m_innstillingar, &Innstillingar::skyMappeEndra, m_synkroniseringMeny,
             &MenyCelleData::oppdaterCelle);
+    m_eksportMeldingTid.setSingleShot(true);
+    m_eksportMeldingTid.setInterval(eksportMeldingMs);
+    connect(&m_eksportMeldingTid, &QTimer::timeout, this, [this] {
+        m_eksportMelding.clear();
+        emit eksportMeldingEndra();
+    });
 }
 
 MenyCelleData *MenyController::leggTil(MenyCelleData::Innhald innhald) {
@@ -167,7 +173,7 @@ void MenyController::bygg() {
 }
 
 void MenyController::velNyttSprak() {
-    emit visSpraakval(m_språk.languageStrings(), m_språk.currentLanguageIndex());
+    emit visSpraakval(m_språk.languageStrings(), m_språk.spraakIBrukIndeks());
 }
 
 void MenyController::spraakValt(int indeks) {
@@ -290,19 +296,41 @@ void MenyController::eksporterTimeplan() {
     emit visEksport();
 }
 
+QUrl MenyController::dialogmappe() const {
+    for (const QString &mappe :
+         {m_innstillingar.eksportMappe(),
+          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
+        if (!mappe.isEmpty() && QFileInfo(mappe).isDir())
+            return QUrl::fromLocalFile(mappe);
+    }
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
 QUrl MenyController::eksportforslag() const {
-    QString mappe = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (mappe.isEmpty() || !QFileInfo(mappe).isDir())
-        mappe = QDir::homePath();
-    return QUrl::fromLocalFile(QDir(mappe).filePath(QStringLiteral("timeplan.json")));
+    return QUrl::fromLocalFile(
+        QDir(dialogmappe().toLocalFile()).filePath(QStringLiteral("timeplan.json")));
 }
 
 void MenyController::eksporterTil(const QUrl &fil) {
-    if (const std::optional<QString> feil =
-            Timeplanfil::eksporterTil(m_gruppe, fil.toLocalFile())) {
+    const QString sti = fil.toLocalFile();
+    const std::optional<QString> feil = Timeplanfil::eksporterTil(m_gruppe, sti);
+    // A note of an earlier export goes as soon as another one ends.
+    m_eksportMelding.clear();
+    m_eksportMeldingTid.stop();
+    if (feil) {
         Logg::linje(QStringLiteral("Feilmelding: ") + *feil);
+        emit eksportMeldingEndra();
         emit visFeil(tr("Whoops,"), tr("Ein feil oppstod med eksporteringa."));
+        return;
     }
+    // The file is written; a folder the store cannot keep only means the dialogs start
+    // elsewhere next time.
+    const QFileInfo skriven(sti);
+    if (!m_innstillingar.setEksportMappe(skriven.absolutePath()))
+        Logg::linje(QStringLiteral("Kunne ikkje hugse eksportmappa."));
+    m_eksportMelding = tr("Timeplanen er lagra i «%1».").arg(skriven.fileName());
+    emit eksportMeldingEndra();
+    m_eksportMeldingTid.start();
 }
 
 void MenyController::resetTimeplan() {

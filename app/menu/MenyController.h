@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -47,7 +48,12 @@ class MenyController : public QObject {
     Q_PROPERTY(QList<MenyCelleData *> celler READ celler CONSTANT)
     // The app icons, for the icon chooser.
     Q_PROPERTY(Appikon *appikon READ appikon CONSTANT)
+    // A short note after a finished export, naming the file; empty once it has gone.
+    Q_PROPERTY(QString eksportMelding READ eksportMelding NOTIFY eksportMeldingEndra)
 public:
+    // How long the export note shows.
+    static constexpr int eksportMeldingMs = 4000;
+
     MenyController(Lager &gruppe, Innstillingar &innstillingar, const UntisKlient &klient,
                    WebUntisOppdatering &oppdatering, LanguageManager &språk, Klokkeokt &klokke,
                    QObject *parent = nullptr);
@@ -55,6 +61,7 @@ public:
     QString tittel() const { return tr("Meny"); }
     QList<MenyCelleData *> celler() const { return m_celler; }
     Appikon *appikon() const { return m_appikon; }
+    QString eksportMelding() const { return m_eksportMelding; }
     // The entries of the icon, the hidden lessons and the class, shown or not.
     MenyCelleData *nyttIkonMeny() const { return m_nyttIkonMeny; }
     MenyCelleData *visSkjulteFagMeny() const { return m_visSkjulteFagMeny; }
@@ -76,9 +83,12 @@ public:
     Q_INVOKABLE void velSynkronisering();
     Q_INVOKABLE void avbryt();
 
-    // Where the save dialog proposes to write the file: "timeplan.json" in the user's
-    // documents folder (or home).
+    // Where the save dialog proposes to write the file: "timeplan.json" in the folder of the
+    // last export, else in the user's documents folder (or home).
     Q_INVOKABLE QUrl eksportforslag() const;
+    // Where the file dialogs start: the folder of the last export, else the documents folder
+    // (or home).
+    Q_INVOKABLE QUrl dialogmappe() const;
 
     // The view's answers.
     Q_INVOKABLE void spraakValt(int indeks);
@@ -121,6 +131,7 @@ signals:
     void visLasting(LoadingKontroller *lasting);
     // The menu is done and the view closes it.
     void lukk();
+    void eksportMeldingEndra();
 
 private:
     void bygg();
@@ -144,4 +155,6 @@ private:
     QPointer<ModalActionsheetKontroller> m_skyval;
     // The classes of the last class list, in the order received.
     QList<Elements::Klasse> m_klassar;
+    QString m_eksportMelding;
+    QTimer m_eksportMeldingTid;
 };

@@ -33,6 +33,7 @@ const std::pair<const QString *, void (Innstillingar::*)()> innstillingssignalar
     {&Innstillingar::skalViseSkjulteFagNøkkel, &Innstillingar::skalViseSkjulteFagEndra},
     {&Innstillingar::untiskontoNøkkel, &Innstillingar::untiskontoEndra},
     {&Innstillingar::harSettOppsettNøkkel, &Innstillingar::harSettOppsettEndra},
+    {&Innstillingar::eksportMappeNøkkel, &Innstillingar::eksportMappeEndra},
 };
 
 } // namespace
@@ -264,4 +265,12 @@ bool Innstillingar::harSettOppsett() const {
 
 bool Innstillingar::setHarSettOppsett(bool sett) {
     return m_standard.set(harSettOppsettNøkkel, sett);
+}
+
+QString Innstillingar::eksportMappe() const {
+    return m_standard.tekst(eksportMappeNøkkel).value_or(QString());
+}
+
+bool Innstillingar::setEksportMappe(const QString &mappe) {
+    return m_standard.set(eksportMappeNøkkel, mappe);
 }

@@ -54,6 +54,7 @@ public:
     static inline const QString skalViseSkjulteFagNøkkel = QStringLiteral("SkalViseSkjulteFag");
     static inline const QString untiskontoNøkkel = QStringLiteral("Untiskonto");
     static inline const QString harSettOppsettNøkkel = QStringLiteral("Harsettoppsett");
+    static inline const QString eksportMappeNøkkel = QStringLiteral("eksportMappe");
 
     static inline const QString standardKonsollAdresse = QStringLiteral("http://127.0.0.1:8765/");
     static inline const QString standardUntisAdresse = QStringLiteral("https://mese.webuntis.com");
@@ -130,6 +131,10 @@ public:
     bool harSettOppsett() const;
     bool setHarSettOppsett(bool sett);
 
+    // The folder the timetable was last exported to, or empty before the first export.
+    QString eksportMappe() const;
+    bool setEksportMappe(const QString &mappe);
+
     // A port the user typed for the watch channel: a number from 1024 to 65535, since the
     // ports below are the system's; else none.
     static std::optional<quint16> klokkePortFrå(const QString &tekst);
@@ -151,6 +156,7 @@ signals:
     void skalViseSkjulteFagEndra();
     void untiskontoEndra();
     void harSettOppsettEndra();
+    void eksportMappeEndra();
 
 private:
     static quint16 klokkePort(const Lager &standard);

@@ -46,11 +46,14 @@ QString LanguageManager::currentLanguageString() const {
 }
 
 QString LanguageManager::spraakIBruk() const {
-    const QString lagra = currentLanguageString();
-    if (!lagra.isEmpty())
-        return lagra;
-    const qsizetype indeks = koder.indexOf(Omsetjing::iBruk());
+    const int indeks = spraakIBrukIndeks();
     return indeks < 0 ? QString() : languageStrings().at(indeks);
+}
+
+int LanguageManager::spraakIBrukIndeks() const {
+    const auto kode = currentLanguageCode();
+    const qsizetype lagra = kode ? koder.indexOf(*kode) : -1;
+    return int(lagra >= 0 ? lagra : koder.indexOf(Omsetjing::iBruk()));
 }
 
 std::optional<QString> LanguageManager::currentLanguageCode() const {

@@ -29,6 +29,9 @@ public:
     // The display name of the language the texts are in now: the saved one, or the one the
     // system's languages or the Nynorsk fallback gave when none of the three is saved.
     Q_INVOKABLE QString spraakIBruk() const;
+    // The index of that language, for the chooser's mark; -1 when the texts are in none of the
+    // three.
+    Q_INVOKABLE int spraakIBrukIndeks() const;
     std::optional<QString> currentLanguageCode() const;
     Q_INVOKABLE int currentLanguageIndex() const;
     // Keeps the language at this index and puts it to use; false, with the texts as they were,

@@ -5,16 +5,45 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <memory>
+#include <vector>
 
 namespace {
 const QString mappe = QStringLiteral(":/i18n");
 const QString tabellprefiks = QStringLiteral("durmo_");
+// Qt's own tables, for the texts of its standard buttons and dialogs.
+const QStringList qtTabellar{QStringLiteral("qtbase"), QStringLiteral("qtdeclarative")};
 
-QTranslator *&gjeldande() {
-    static QTranslator *omsetjar = nullptr;
-    return omsetjar;
+// The translators in use, the program's own table first.
+std::vector<std::unique_ptr<QTranslator>> &gjeldande() {
+    static std::vector<std::unique_ptr<QTranslator>> omsetjarar;
+    return omsetjarar;
+}
+
+void installer(std::unique_ptr<QTranslator> omsetjar) {
+    QCoreApplication::installTranslator(omsetjar.get());
+    gjeldande().push_back(std::move(omsetjar));
+}
+
+// Qt's texts in the language `kode`: the program's table of what Qt leaves untranslated in
+// that language first, then Debian's tables (qt6-translations-l10n), which are asked first
+// because the translator installed last answers first. Qt's texts are English already.
+void installerQt(const QString &kode) {
+    if (kode == QLatin1String("en"))
+        return;
+    if (auto eigen = std::make_unique<QTranslator>();
+        eigen->load(QStringLiteral("qt_") + kode, mappe))
+        installer(std::move(eigen));
+    const QString qtMappe = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString &tabell : qtTabellar) {
+        if (auto qt = std::make_unique<QTranslator>();
+            qt->load(tabell + QLatin1Char('_') + kode, qtMappe))
+            installer(std::move(qt));
+    }
 }
 } // namespace
 
@@ -23,27 +52,23 @@ bool Omsetjing::harTabell(const QString &kode) {
 }
 
 void Omsetjing::bruk(const std::optional<QString> &kode) {
-    QTranslator *&omsetjar = gjeldande();
-    if (omsetjar) {
-        QCoreApplication::removeTranslator(omsetjar);
-        delete omsetjar;
-        omsetjar = nullptr;
-    }
-    auto ny = new QTranslator;
+    for (const std::unique_ptr<QTranslator> &omsetjar : gjeldande())
+        QCoreApplication::removeTranslator(omsetjar.get());
+    gjeldande().clear();
+    auto ny = std::make_unique<QTranslator>();
     // Keys such as the weekday keys need a table even in Nynorsk, the language of last resort.
     const bool lasta =
         (kode && harTabell(*kode) && ny->load(tabellprefiks + *kode, mappe)) ||
         ny->load(QLocale::system(), QStringLiteral("durmo"), QStringLiteral("_"), mappe) ||
         ny->load(tabellprefiks + QStringLiteral("nn"), mappe);
-    if (!lasta) {
-        delete ny;
+    if (!lasta)
         return;
-    }
-    QCoreApplication::installTranslator(ny);
-    omsetjar = ny;
+    installer(std::move(ny));
+    installerQt(iBruk());
 }
 
 QString Omsetjing::iBruk() {
-    const QTranslator *omsetjar = gjeldande();
-    return omsetjar ? omsetjar->language().section(QLatin1Char('_'), 0, 0) : QString();
+    const auto &omsetjarar = gjeldande();
+    return omsetjarar.empty() ? QString()
+                              : omsetjarar.front()->language().section(QLatin1Char('_'), 0, 0);
 }

@@ -9,7 +9,8 @@
 
 // Attaches the translation table of an interface language ("en", "nb", "nn") to the running
 // program. Without a code, or for a code that has no table, texts follow the system's
-// languages; where none of those has a table either, they are Nynorsk.
+// languages; where none of those has a table either, they are Nynorsk. Qt's own texts (the
+// standard buttons, the file dialogs) follow the same language.
 class Omsetjing {
 public:
     static void bruk(const std::optional<QString> &kode);

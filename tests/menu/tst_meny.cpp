@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
 
@@ -177,7 +178,81 @@ private slots:
         m_språk->saveLanguageByIndex(2);
     }
 
-    // A choice the store cannot keep (a folder where its file goes) says "Whoops," and leaves the
+    // The language chooser marks the language the texts are in: the saved one, or where none
+    // of the three is saved, the one the system's languages or the Nynorsk fallback gave.
+    void spraakvalMerkjerSpraaketIBruk_data() {
+        QTest::addColumn<QString>("lagra");
+        QTest::addColumn<QStringList>("system");
+        QTest::newRow("lagra nb") << "nb" << QStringList();
+        QTest::newRow("lagra en") << "en" << QStringList();
+        QTest::newRow("regional systemkode") << QString() << QStringList{"nn-NO"};
+        QTest::newRow("ukjent systemkode") << QString() << QStringList{"de-DE", "fr"};
+        QTest::newRow("ingenting lagra") << QString() << QStringList();
+    }
+    void spraakvalMerkjerSpraaketIBruk() {
+        QFETCH(QString, lagra);
+        QFETCH(QStringList, system);
+        if (!lagra.isEmpty())
+            QVERIFY(m_tenester->standard().set(Innstillingar::språkNøkkel, lagra));
+        if (!system.isEmpty())
+            QVERIFY(m_tenester->standard().set(Innstillingar::foretrekteSpråkNøkkel, system));
+        if (lagra.isEmpty() && system.isEmpty())
+            m_språk->setLanguage(std::nullopt);
+        else
+            m_språk->setupCurrentLanguage();
+        const auto m = meny();
+        QSignalSpy val(m.get(), &MenyController::visSpraakval);
+        m->velNyttSprak();
+        QCOMPARE(val.count(), 1);
+        const int merkt = val.at(0).at(1).toInt();
+        QVERIFY(merkt >= 0 && merkt < 3);
+        const QStringList importfeil{"This file can't be imported.",
+                                     "Denne filen kan ikke importeres.",
+                                     "Denne fila kan ikkje importerast."};
+        QCOMPARE(QCoreApplication::translate("Timeplanfil", "Denne fila kan ikkje importerast."),
+                 importfeil.at(merkt));
+        QCOMPARE(m->celler().at(0)->undertittel(),
+                 QCoreApplication::translate("MenyController", "Vald språk") + ": " +
+                     m_språk->languageStrings().at(merkt));
+        m_språk->saveLanguageByIndex(2);
+    }
+
+    // A finished export says which file it went to for a while, and the next dialogs start in
+    // its folder, in this menu and the next; a folder that has gone gives the documents folder.
+    void eksportSeiFraOgHuggarMappa() {
+        const auto m = meny();
+        QSignalSpy melding(m.get(), &MenyController::eksportMeldingEndra);
+        QVERIFY(QDir().mkpath(m_miljø->sti("skule/veke")));
+        const QString ut = m_miljø->sti("skule/veke/mi veke.json");
+        m->eksporterTil(QUrl::fromLocalFile(ut));
+        QVERIFY(QFile::exists(ut));
+        QCOMPARE(m->eksportMelding(),
+                 QCoreApplication::translate("MenyController", "Timeplanen er lagra i «%1».")
+                     .arg("mi veke.json"));
+        QCOMPARE(melding.count(), 1);
+        QCOMPARE(m->dialogmappe(), QUrl::fromLocalFile(m_miljø->sti("skule/veke")));
+        QCOMPARE(meny()->eksportforslag(),
+                 QUrl::fromLocalFile(m_miljø->sti("skule/veke/timeplan.json")));
+        QCOMPARE(Lager(Lager::standardSti()).tekst(Innstillingar::eksportMappeNøkkel),
+                 std::optional(m_miljø->sti("skule/veke")));
+        m->eksporterTil(QUrl::fromLocalFile(ut));
+        QTRY_COMPARE_WITH_TIMEOUT(m->eksportMelding(), QString(),
+                                  MenyController::eksportMeldingMs + 5000);
+        m->eksporterTil(QUrl::fromLocalFile(ut));
+        QVERIFY(!m->eksportMelding().isEmpty());
+        // A failed export takes the note away at once and keeps the folder.
+        m->eksporterTil(QUrl::fromLocalFile(m_miljø->sti("finst/ikkje/ut.json")));
+        QCOMPARE(m->eksportMelding(), QString());
+        QCOMPARE(m->dialogmappe(), QUrl::fromLocalFile(m_miljø->sti("skule/veke")));
+
+        QVERIFY(QDir(m_miljø->sti("skule")).removeRecursively());
+        const QString dokument =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(meny()->dialogmappe(),
+                 QUrl::fromLocalFile(QFileInfo(dokument).isDir() ? dokument : QDir::homePath()));
+    }
+
+    // A choice the store cannot keep (a folder where its file goes) says "Oisann," and leaves the
     // menu open with the setting as it was.
     void mislukkaValVertSagt_data() {
         QTest::addColumn<QString>("val");
@@ -203,7 +278,7 @@ private slots:
         else
             m.toggleSkjulteFag();
         QCOMPARE(feil.count(), 1);
-        QCOMPARE(feil.at(0).at(0).toString(), QStringLiteral("Whoops,"));
+        QCOMPARE(feil.at(0).at(0).toString(), QStringLiteral("Oisann,"));
         QCOMPARE(lukk.count(), 0);
         QCOMPARE(Omsetjing::iBruk(), språkFør);
         QCOMPARE(m.nyttIkonMeny()->undertittel(), tekstFør);
@@ -261,7 +336,7 @@ private slots:
         QCOMPARE(fredag.celler().size(), 0);
     }
 
-    // Import takes the file's weekdays only. A file without any is refused with the "Whoops,"
+    // Import takes the file's weekdays only. A file without any is refused with the "Oisann,"
     // alert and the menu stays open. Other keys beside weekdays are left out and named in a
     // note once the week is stored; its "Ok" closes the menu.
     void importTekBerreVekedagar_data() {
@@ -274,9 +349,9 @@ private slots:
         const QString ingenVekedagar =
             "Fila har ingen vekedagar. Ein timeplan har lister under «man», «tys», «ons», «tor» "
             "og «fre». Rett namna på dagane i fila, eller vel ei anna fil.";
-        QTest::newRow("tomt objekt") << QByteArray("{}") << false << "Whoops," << ingenVekedagar;
+        QTest::newRow("tomt objekt") << QByteArray("{}") << false << "Oisann," << ingenVekedagar;
         QTest::newRow("stor forbokstav")
-            << "{\"Fre\":[" + fag + "]}" << false << "Whoops," << ingenVekedagar;
+            << "{\"Fre\":[" + fag + "]}" << false << "Oisann," << ingenVekedagar;
         QTest::newRow("vekedag og helg")
             << "{\"fre\":[" + fag + "],\"lør\":[" + fag + "]}" << true << "Timeplanen er importert"
             << "Hoppa over det som ikkje er vekedagar: «lør». Ein timeplan har lister under «man», "
@@ -550,8 +625,9 @@ private slots:
         QCOMPARE(feil.count(), avbryt ? 0 : 1);
         if (!avbryt)
             QCOMPARE(feil.at(0).at(1).toString(),
-                     QStringLiteral("Kunne ikkje hente veka til 2STB: TjenarFeil. Klassen er "
-                                    "ikkje bytt; prøv att seinare."));
+                     QStringLiteral(
+                         "Kunne ikkje hente veka til 2STB: tenaren svarte med ein feil. Klassen er "
+                         "ikkje bytt; prøv att seinare."));
         QCOMPARE(m_tenester->innstillingar().untiskonto()->klasse, 31);
         QCOMPARE(Timeplanlager::lesDag(m_tenester->gruppe(), "fre")->at(0).fagnavn,
                  QStringLiteral("Gamal"));

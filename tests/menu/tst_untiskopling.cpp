@@ -176,19 +176,20 @@ private slots:
                                       << klassar << "Fann ingen skule med det navnet.";
         QTest::newRow("innlogging med 404")
             << "Testskulen" << true << Endepunkt::Innlogging << Svarmaate::IkkjeFunne << klassar
-            << "Fann ingen skule med det navnet.; TjenarFeil";
+            << "Fann ingen skule med det navnet. Tenaren svarte med ein feil.";
         QTest::newRow("tom klasseliste")
             << "Testskulen" << true << Endepunkt::Klasseliste << normalt
             << QByteArray(R"({"elements":[]})") << "Kunne ikkje laste inn klassar";
         QTest::newRow("klasseliste med 404")
             << "Testskulen" << true << Endepunkt::Klasseliste << Svarmaate::IkkjeFunne << klassar
-            << "Kunne ikkje laste inn klassar; TjenarFeil";
+            << "Kunne ikkje laste inn klassar. Tenaren svarte med ein feil.";
         QTest::newRow("skulesøket finn ingen")
             << "Ingen slik skule" << false << Endepunkt::Skulesok << normalt << klassar
             << "Fann ingen skule med det navnet.";
         QTest::newRow("skulesøket nede")
             << "vidaregåande" << false << Endepunkt::Skulesok << Svarmaate::IkkjeFunne << klassar
-            << "Skulesøket svarar ikkje. Sjå at du er på nett, og prøv att.; TjenarFeil";
+            << "Skulesøket svarar ikkje. Sjå at du er på nett, og prøv att. Tenaren svarte med ein "
+               "feil.";
         QTest::newRow("for mange skular")
             << "skule" << false << Endepunkt::Skulesok << normalt << klassar
             << "For mange skular passar til søket. Skriv meir av namnet.";
@@ -364,8 +365,9 @@ private slots:
         QTest::addColumn<Svarmaate>("maate");
         QTest::addColumn<bool>("gamalKopling");
         QTest::addColumn<QString>("grunn");
-        QTest::newRow("404") << Svarmaate::IkkjeFunne << false << "TjenarFeil";
-        QTest::newRow("heng, gamal kopling") << Svarmaate::Heng << true << "Operation timed out";
+        QTest::newRow("404") << Svarmaate::IkkjeFunne << false << "tenaren svarte med ein feil";
+        QTest::newRow("heng, gamal kopling")
+            << Svarmaate::Heng << true << "tenaren svarte ikkje i tide";
     }
     void vekaKomIkkjeOgIngentingErKopla() {
         QFETCH(Svarmaate, maate);

@@ -250,11 +250,11 @@ private slots:
     void mislukkaHentingLagrarIngenting_data() {
         QTest::addColumn<Svarmaate>("maate");
         QTest::addColumn<QString>("detalj");
-        QTest::newRow("404") << Svarmaate::IkkjeFunne << "TjenarFeil";
-        QTest::newRow("html") << Svarmaate::Html << "DekodingsFeil";
-        QTest::newRow("tomt svar") << Svarmaate::TomtSvar << "UgyldigData";
+        QTest::newRow("404") << Svarmaate::IkkjeFunne << "tenaren svarte med ein feil";
+        QTest::newRow("html") << Svarmaate::Html << "svaret frå tenaren kunne ikkje lesast";
+        QTest::newRow("tomt svar") << Svarmaate::TomtSvar << "svaret frå tenaren var tomt";
         QTest::newRow("lukka kopling") << Svarmaate::LukkUtanSvar << "";
-        QTest::newRow("heng") << Svarmaate::Heng << "Operation timed out";
+        QTest::newRow("heng") << Svarmaate::Heng << "tenaren svarte ikkje i tide";
     }
     void mislukkaHentingLagrarIngenting() {
         QFETCH(Svarmaate, maate);

@@ -164,9 +164,10 @@ private slots:
         rot.lastaView();
         QSignalSpy feil(&status, &Hentestatus::feilEndra);
         QTRY_VERIFY_WITH_TIMEOUT(!status.hentar(), 20000);
-        QCOMPARE(status.feilmelding(), QStringLiteral("Kunne ikkje hente veka frå WebUntis: "
-                                                      "Operation timed out. Viser den lagra "
-                                                      "veka."));
+        QCOMPARE(status.feilmelding(),
+                 QStringLiteral("Kunne ikkje hente veka frå WebUntis: "
+                                "tenaren svarte ikkje i tide. Viser den lagra "
+                                "veka."));
         status.lukkFeil();
         QVERIFY(!status.feilSynleg());
         QVERIFY(status.feilmelding().isEmpty());

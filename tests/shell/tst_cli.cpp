@@ -130,7 +130,8 @@ private slots:
         };
         QCOMPARE(ut({"klokke"}, 0), QByteArray("Port 47474, berre for denne maskina.\n"));
         QCOMPARE(ut({"klokke", "50000"}, 0), QByteArray("Port 50000, berre for denne maskina.\n"));
-        QCOMPARE(ut({"klokke", "nett", "på"}, 0), QByteArray("Port 50000, opa for lokalnettet.\n"));
+        QCOMPARE(ut({"klokke", "nett", "på"}, 0),
+                 QByteArray("Port 50000, open for lokalnettet.\n"));
         for (const QStringList &feil : {QStringList{"klokke", "80"},
                                         {"klokke", "x"},
                                         {"klokke", "nett"},
@@ -320,8 +321,9 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("melding");
         const QByteArray nn = "Kunne ikkje skrive svaret til standard ut (";
-        QTest::newRow("eksporter full") << QStringList{"eksporter"} << Standardut::full
-                                        << QByteArray() << 1 << nn + "No space left on device). ";
+        QTest::newRow("eksporter full")
+            << QStringList{"eksporter"} << Standardut::full << QByteArray() << 1
+            << nn + "Ikkje meir plass på eininga). ";
         QTest::newRow("eksporter lukka") << QStringList{"eksporter"} << Standardut::lukka
                                          << QByteArray() << 1 << nn + "Bad file descriptor). ";
         QTest::newRow("neste lukka")

@@ -624,7 +624,7 @@ private slots:
         QCOMPARE(m_vakt->hent(), QStringList());
     }
 
-    // The reset alert has "avbryt" as its default: Return on the menu's "Reset" button and
+    // The reset alert has "avbryt" as its default: Return on the menu's reset button and
     // Return again close the alert and keep the week; "Ja" is a Tab away.
     void resetVarseletAvbrytMedEnter() {
         brukPalett(false);
@@ -641,7 +641,7 @@ private slots:
         QCOMPARE(finnNamn(avbryt->parentItem()->parentItem(), QStringLiteral("tittel"))
                      ->property("text")
                      .toString(),
-                 QStringLiteral("Er du sikker"));
+                 QStringLiteral("Er du sikker?"));
         QTRY_COMPARE(vindauge->activeFocusItem()->objectName(), QStringLiteral("avbrytKnapp"));
         QTest::keyClick(vindauge, Qt::Key_Tab);
         QCOMPARE(vindauge->activeFocusItem()->objectName(), QStringLiteral("knapp"));

@@ -187,13 +187,13 @@ private slots:
         QTest::addColumn<Svarmaate>("maate");
         QTest::addColumn<QByteArray>("melding");
         QTest::newRow("ingen") << "Oslo" << Svarmaate::Normalt
-                               << QByteArray("Fann ingen skule med det navnet.\n");
+                               << QByteArray("Fann ingen skule med det namnet.\n");
         QTest::newRow("for mange") << "e" << Svarmaate::Normalt
                                    << QByteArray("For mange skular passar til søket. Skriv meir "
                                                  "av namnet.\n");
         QTest::newRow("404") << "Ål" << Svarmaate::IkkjeFunne
                              << QByteArray("Skulesøket svarar ikkje. Sjå at du er på nett, og "
-                                           "prøv att.; TjenarFeil\n");
+                                           "prøv att. Tenaren svarte med ein feil.\n");
         QTest::newRow("lukka kopling")
             << "Ål" << Svarmaate::LukkUtanSvar << QByteArray("Skulesøket svarar ikkje.");
     }
@@ -310,19 +310,23 @@ private slots:
         const QByteArray liste = Vekesvar::klassar();
         QTest::newRow("ukjend skule")
             << QStringList{"skule", "Ukjend skule"} << Endepunkt::Innlogging << Svarmaate::Normalt
-            << liste << QByteArray("Fann ingen skule med det navnet.\n");
+            << liste << QByteArray("Fann ingen skule med det namnet.\n");
         QTest::newRow("innlogging 404")
             << QStringList{"klassar", skule} << Endepunkt::Innlogging << Svarmaate::IkkjeFunne
-            << liste << QByteArray("Fann ingen skule med det navnet.; TjenarFeil\n");
+            << liste
+            << QByteArray("Fann ingen skule med det namnet. Tenaren svarte med ein feil.\n");
         QTest::newRow("innlogging utan svar")
             << QStringList{"skule", skule} << Endepunkt::Innlogging << Svarmaate::LukkUtanSvar
-            << liste << QByteArray("Fann ingen skule med det navnet.; ");
+            << liste
+            << QByteArray("Fann ingen skule med det namnet. Tenaren stengde tilkoplinga.\n");
         QTest::newRow("tom klasseliste")
             << QStringList{"klassar", skule} << Endepunkt::Klasseliste << Svarmaate::Normalt
-            << QByteArray(R"({"elements":[]})") << QByteArray("Kunne ikkje laste inn klassar\n");
+            << QByteArray(R"({"elements":[]})") << QByteArray("Kunne ikkje laste inn klassane.\n");
         QTest::newRow("klasseliste som html")
             << QStringList{"kople", skule, "2STA"} << Endepunkt::Klasseliste << Svarmaate::Html
-            << liste << QByteArray("Kunne ikkje laste inn klassar; DekodingsFeil\n");
+            << liste
+            << QByteArray(
+                   "Kunne ikkje laste inn klassane. Svaret frå tenaren kunne ikkje lesast.\n");
         QTest::newRow("ukjend klasse")
             << QStringList{"kople", skule, "9Z"} << Endepunkt::Klasseliste << Svarmaate::Normalt
             << liste << QByteArray("Skulen har ingen klasse som heiter «9Z».");
@@ -363,14 +367,16 @@ private slots:
 
         Koyringsresultat r = untis({"kople", skule, "2STA"});
         QCOMPARE(r.status, 1);
-        QVERIFY2(r.feil.contains("ingen fag er lagra; TjenarFeil\n"), r.feil.constData());
+        QVERIFY2(r.feil.contains("ingen fag er lagra. Tenaren svarte med ein feil.\n"),
+                 r.feil.constData());
         QVERIFY(r.feil.contains("durmo untis oppdater"));
         QCOMPARE(lesFil(gruppeFil()), gruppeFør);
         QVERIFY(harKopling());
 
         r = untis({"oppdater"});
         QCOMPARE(r.status, 1);
-        QVERIFY2(r.feil.contains("ingen fag er lagra; TjenarFeil\n"), r.feil.constData());
+        QVERIFY2(r.feil.contains("ingen fag er lagra. Tenaren svarte med ein feil.\n"),
+                 r.feil.constData());
         QCOMPARE(lesFil(gruppeFil()), gruppeFør);
         QVERIFY(!r.ut.contains(skuleId));
     }

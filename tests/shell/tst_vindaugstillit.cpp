@@ -273,7 +273,7 @@ private slots:
         }));
     }
 
-    // With a folder where the store file must go, adding a lesson says "Whoops," and the form
+    // With a folder where the store file must go, adding a lesson says "Oisann," and the form
     // stays open with what was typed; the page shows what the store holds.
     void mislukkaLagringHeldSkjemaet() {
         opne(QSize(1366, 768));
@@ -293,7 +293,7 @@ private slots:
         QQuickItem *leggTil = tekst(QStringLiteral("Legg til"));
         QVERIFY(leggTil);
         klikk(m_vindauge, leggTil);
-        QTRY_VERIFY(tekst(QStringLiteral("Whoops,")));
+        QTRY_VERIFY(tekst(QStringLiteral("Oisann,")));
         QCOMPARE(skjema->property("fagnavnInput").toString(), QStringLiteral("Kjemi"));
         QTest::qWait(400);
         QVERIFY(tekst(QStringLiteral("Legg til")));

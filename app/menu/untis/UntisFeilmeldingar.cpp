@@ -3,6 +3,8 @@
 
 #include "menu/untis/UntisFeilmeldingar.h"
 
+#include "menu/untis/Feilgrunn.h"
+
 namespace {
 const char *const rawValues[] = {
     QT_TRANSLATE_NOOP("UntisFeilmeldingar", "Fann ingen skule med det navnet."),
@@ -28,5 +30,5 @@ QString UntisFeilmeldingar::melding(std::optional<UntisFeilmeldingar> feil,
         return detalj.value_or(QString());
     if (!detalj)
         return feil->tekst();
-    return feil->tekst() + QStringLiteral("; ") + *detalj;
+    return Feilgrunn::setning(feil->tekst()) + u' ' + Feilgrunn::setning(*detalj);
 }

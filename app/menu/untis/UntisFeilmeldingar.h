@@ -28,8 +28,8 @@ public:
     // The message in the interface language.
     QString tekst() const;
 
-    // A status line: the translated message, then "; " and `detalj` when there is one; with
-    // no failure just `detalj`, or nothing.
+    // A status line: the translated message, then `detalj` (a Feilgrunn) as a sentence of its
+    // own when there is one; with no failure just `detalj`, or nothing.
     static QString melding(std::optional<UntisFeilmeldingar> feil,
                            const std::optional<QString> &detalj);
 

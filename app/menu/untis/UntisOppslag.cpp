@@ -3,13 +3,14 @@
 
 #include "menu/untis/UntisOppslag.h"
 
+#include "menu/untis/Feilgrunn.h"
 #include "menu/untis/UntisKlient.h"
 
 namespace {
 
 std::optional<QString> detaljFrå(const WebUntisAPI &api) {
     const std::optional<WebUntisFeil> feil = api.feilmelding();
-    return feil ? std::optional<QString>(feil->tekst()) : std::nullopt;
+    return feil ? std::optional<QString>(Feilgrunn::tekst(*feil)) : std::nullopt;
 }
 
 // Logs in with `api` and hands the id, or the failure, to `vidare` on the network thread.

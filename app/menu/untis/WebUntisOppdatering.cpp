@@ -4,6 +4,7 @@
 #include "menu/untis/WebUntisOppdatering.h"
 
 #include "menu/Timeplanfil.h"
+#include "menu/untis/Feilgrunn.h"
 #include "menu/untis/Timeplanimport.h"
 #include "menu/untis/UntisKlient.h"
 
@@ -43,7 +44,7 @@ void lukkOgFullfør(const std::optional<WebUntisOppdatering::Lasting> &lasting,
 // The client's failure as text, when no timetable came and it reported one.
 std::optional<QString> feiltekst(const WebUntisAPI &api, const std::optional<Timetable> &timeplan) {
     if (const std::optional<WebUntisFeil> feil = api.feilmelding(); !timeplan && feil)
-        return feil->tekst();
+        return Feilgrunn::tekst(*feil);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 
 #include "Untiskommandoar.h"
 
+#include "menu/untis/Feilgrunn.h"
 #include "menu/untis/UntisOppslag.h"
 #include "menu/untis/Untisadresse.h"
 #include "model/Innstillingar.h"
@@ -255,9 +256,10 @@ int Untiskommandoar::importFeil(const Importfeil &feilen) {
     case Importfeil::avbroten:
         break;
     }
-    QString melding = tr("Kunne ikkje hente timeplanen for veka, så ingen fag er lagra");
+    QString melding =
+        Feilgrunn::setning(tr("Kunne ikkje hente timeplanen for veka, så ingen fag er lagra"));
     if (feilen.detalj)
-        melding += QStringLiteral("; ") + *feilen.detalj;
+        melding += u' ' + Feilgrunn::setning(*feilen.detalj);
     m_ut.skrivLinje(stderr, melding);
     return Kommandolinje::feil;
 }
