@@ -116,11 +116,11 @@ class Syn:
                      if r == "list item" and les_kort(nm, f) and self.dag_under(n) == dag), None)
 
     def varsel(self):
-        """The texts of a shown "Whoops," alert, or an empty list."""
+        """The texts of a shown "Oisann," alert, or an empty list."""
         for n, r, nm in self.noder:
             if r == "dialog":
                 tekstar = [b.name for b, _ in noder(n) if b.name]
-                if "Whoops," in tekstar:
+                if "Oisann," in tekstar:
                     return tekstar
         return []
 

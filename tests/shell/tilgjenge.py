@@ -141,8 +141,8 @@ def sjekk_meny(programmet):
     feil = [f"in the menu: {f}" for f in feil_namn(noder_)]
     knappar = [n for r, n, _, _ in noder_ if r == "push button"]
     # Hidden lessons are shown here, so the hidden-lesson button offers to hide them.
-    venta = ["lukk", "Vel nytt språk", "Vel nytt appikon", "Skjul", "Koble til", "Importer",
-             "Eksporter", "Reset", "Par eining", "Vel mappe"]
+    venta = ["lukk", "Vel nytt språk", "Vel nytt appikon", "Skjul", "Kople til", "Importer",
+             "Eksporter", "Nullstill", "Par eining", "Vel mappe"]
     if knappar != venta:
         feil.append(f"the menu's buttons read {knappar}, expected {venta}")
     if not any(n.startswith("Vis skjulte fag, Viser skjulte fag: ") for _, n, _, _ in noder_):
