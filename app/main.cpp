@@ -101,6 +101,8 @@ int vindauge(int argc, char *argv[], bool vis) {
     QGuiApplication::setWindowIcon(Appikon::ikon(Appikon::indeks(tenester.innstillingar())));
     tenester.følgLagerfilene();
     tenester.registrerForQml();
+    // The saved language from the first frame on; the root applies it again when it loads.
+    Omsetjing::bruk(tenester.innstillingar().språk());
     QQmlApplicationEngine motor;
     // The program's own module is compiled in, its qmldir among its resources; Arkvend and
     // Brakvel are found beside the program.
