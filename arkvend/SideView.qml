@@ -12,7 +12,8 @@ import Arkvend
 // In the scroll view only the chosen page is there while the view is at rest; its neighbours
 // show only while the view moves. A page off screen so takes no keys, no Tab and no pointer,
 // and a screen reader does not find it. When the chosen page changes while the keys are on
-// another page, they move to the first item of the new page that Tab reaches.
+// another page, or keys are given to a page off screen, they move to the first item of the
+// chosen page that Tab reaches.
 Item {
     id: pager
 
@@ -64,6 +65,8 @@ Item {
     // The keys follow the chosen page: from an item of another page they go to the first item
     // of the chosen one that Tab reaches, or to the pager when it has none.
     function fokusTilValdSide() {
+        if (kontroller.sideOppsett !== SideController.Kompakt)
+            return
         const ny = indre.sider[kontroller.side]
         const fokus = Window.activeFocusItem
         if (!ny || !fokus || fokus === pager || !innanfor(fokus, pager) || innanfor(fokus, ny))
@@ -141,6 +144,14 @@ Item {
                 lett.start()
             }
         }
+    }
+
+    // Keys given back to an item of a page that has left the screen (by a dialog that closed
+    // after the page changed) go on to the chosen page.
+    Connections {
+        target: pager.Window.window
+        // Qt 6.4's qmllint takes Qt.callLater for a property; it is a method.
+        function onActiveFocusItemChanged() { Qt.callLater(pager.fokusTilValdSide) } // qmllint disable type
     }
 
     Rectangle {

@@ -60,6 +60,8 @@ FocusScope {
             width: parent.width
             spacing: 2
 
+            // Qt 6.4's qmllint misses the file's ids inside delegates with required properties.
+            // qmllint disable unqualified
             Repeater {
                 model: skjerm.rader
                 Rectangle {
@@ -95,6 +97,7 @@ FocusScope {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }
