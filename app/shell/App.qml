@@ -200,7 +200,7 @@ Item {
         if (!Plattform.regular)
             return pager.kontroller.side
         for (let p = app.Window.activeFocusItem; p; p = p.parent) {
-            const i = stablar.indexOf(p)
+            const i = Array.from(stablar).indexOf(p)
             if (i >= 0)
                 return i
         }

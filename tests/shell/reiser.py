@@ -60,6 +60,14 @@ NORSK_MAN = fag(2, "09:15", "10:00", "Norsk", "OH", "B12")
 NORSK_TYS = fag(3, "08:15", "09:00", "Norsk", "OH", "B12")
 VEKA = {"man": [MATTE, NORSK_MAN], "tys": [NORSK_TYS], "ons": [], "tor": [], "fre": []}
 FYSIKK = fag(9, "12:30", "13:15", "Fysikk", "PB", "C3")
+# Each day's add button names its day.
+LEGG_TIL = re.compile(r"^Legg til fag på ")
+
+
+def legg_til_namn(dag):
+    return f"Legg til fag på {DAGAR[dag].lower()}"
+
+
 # A stack's back link reads "‹ Tilbake" or the name of the screen under it.
 TILBAKE = re.compile(r"^(‹\s*)?(Tilbake|Måndag)")
 
@@ -298,7 +306,7 @@ class Reise:
         knappar = []
 
         def ein_knapp():
-            knappar[:] = [n for n in self.alle("push button") if n.name != "Legg til fag"
+            knappar[:] = [n for n in self.alle("push button") if not LEGG_TIL.match(n.name)
                           and midt(n)[0] > self.breidde / 2 and midt(n)[1] < 110]
             return len(knappar) == 1
         if vent(ein_knapp, STEG) is None:
@@ -315,7 +323,7 @@ class Reise:
     def legg_til(self, dag, f):
         """Adds lesson `f` to day `dag` through the page's add button and the form, typing
         each field."""
-        self.klikk(self.vent_til(lambda s: next((n for n in s.alle("push button", "Legg til fag")
+        self.klikk(self.vent_til(lambda s: next((n for n in s.alle("push button", legg_til_namn(dag))
                                                  if s.dag_under(n) == dag), None),
                                  f"{DAGAR[dag]} shows no add button"))
         skjema = self.finn("dialog", "Nytt fag", "the form «Nytt fag»")
@@ -447,11 +455,11 @@ def forlat_editoren(r):
 
 def fjern_kopling(r):
     r.klar()
-    if r.alle("push button", "Legg til fag"):
+    if r.alle("push button", LEGG_TIL):
         raise Feil("with a linked class the pages show add buttons")
     r.meny("Fjern kopling")
     r.vent_til(lambda s: not s.alle("dialog", "Meny") and len(s.alle("push button",
-                                                                      "Legg til fag")) == 5,
+                                                                      LEGG_TIL)) == 5,
                "after «Fjern kopling» the five add buttons did not come back")
     legg_til_for_hand(r)
 
@@ -528,6 +536,114 @@ def fullt_lager(r):
         raise Feil(f"the form holds {felta}, not what was typed")
 
 
+def fokusert(r):
+    """The shown node that has the keys, or None."""
+    return next((n for n in r.alle() if n.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+
+def i_vindauget(r, node):
+    boks = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return 0 <= boks.x and boks.x + boks.width <= r.breidde
+
+
+def berre_skjermen(r):
+    """Fails when a control that a reader or Tab can reach lies outside the window, as the
+    controls of a page off screen would."""
+    ute = [f"{n.getRoleName()} «{n.name}»" for n in r.alle()
+           if n.getRoleName() in ("push button", "list item", "heading", "text")
+           and not i_vindauget(r, n)]
+    if ute:
+        raise Feil(f"controls outside the window can be reached: {ute}")
+
+
+def lesson(f):
+    return re.compile("^" + re.escape(kortnamn(f)) + "(,|$)")
+
+
+# A keyboard-only trip: per step the keys pressed and where the keys must be then (role and
+# name), in the compact and in the regular window. Where the keys go back after a screen,
+# they go to what opened it.
+TASTESTEG = {
+    "smal": [
+        ("Tab", "heading", "Måndag"),
+        ("Tab", "push button", "Legg til fag på måndag"),
+        ("Tab", "list item", lesson(MATTE)),
+        ("Tab", "list item", lesson(NORSK_MAN)),
+        ("Return", "text", "Fagnamn"),
+        ("Escape", "list item", lesson(NORSK_MAN)),
+        ("ctrl+Next", "heading", "Tysdag"),
+        ("Tab", "push button", "Legg til fag på tysdag"),
+        ("Tab", "list item", lesson(NORSK_TYS)),
+        ("ctrl+question", "dialog", "Snøggtastar"),
+        ("Escape", "list item", lesson(NORSK_TYS)),
+        ("F10", "dialog", "Meny"),
+        ("Escape", "list item", lesson(NORSK_TYS)),
+        ("ctrl+n", "dialog", "Nytt fag"),
+        ("Escape", "list item", lesson(NORSK_TYS)),
+        ("ctrl+Prior", "heading", "Måndag"),
+        ("Tab", "push button", "Legg til fag på måndag"),
+        ("Return", "dialog", "Nytt fag"),
+        ("Escape", "push button", "Legg til fag på måndag"),
+    ],
+    "vanleg": [
+        ("Tab", "heading", "Måndag"),
+        ("Tab", "push button", "Legg til fag på måndag"),
+        ("Tab", "list item", lesson(MATTE)),
+        ("Tab", "list item", lesson(NORSK_MAN)),
+        ("Tab", "heading", "Tysdag"),
+        ("Tab", "push button", "Legg til fag på tysdag"),
+        ("Tab", "list item", lesson(NORSK_TYS)),
+        ("Return", "text", "Fagnamn"),
+        ("alt+Left", "list item", lesson(NORSK_TYS)),
+        ("ctrl+comma", "dialog", "Meny"),
+        ("Escape", "list item", lesson(NORSK_TYS)),
+        ("ctrl+n", "dialog", "Nytt fag"),
+        ("Escape", "list item", lesson(NORSK_TYS)),
+        ("shift+Tab", "push button", "Legg til fag på tysdag"),
+        ("ctrl+question", "dialog", "Snøggtastar"),
+        ("Escape", "push button", "Legg til fag på tysdag"),
+    ],
+}
+
+
+def berre_tastatur(r):
+    r.klar()
+    steg = TASTESTEG["smal" if r.breidde < 800 else "vanleg"]
+    for i, (tastar, rolle, namn) in enumerate(steg):
+        r.tast(tastar)
+
+        def der():
+            node = fokusert(r)
+            if node is None or node.getRoleName() != rolle:
+                return None
+            if (namn.search(node.name) if isinstance(namn, re.Pattern) else node.name == namn):
+                return node
+            return None
+        if vent(der, STEG) is None:
+            node = fokusert(r)
+            har = f"{node.getRoleName()} «{node.name}»" if node else "nothing"
+            raise Feil(f"step {i + 1} ({tastar}): the keys are on {har}, not {rolle} "
+                       f"«{namn.pattern if isinstance(namn, re.Pattern) else namn}»")
+        if rolle != "dialog" and not i_vindauget(r, fokusert(r)):
+            raise Feil(f"step {i + 1} ({tastar}): the keys are outside the window")
+        berre_skjermen(r)
+    r.bilete("slutt-tastatur")
+
+
+def lukk_med(tastar):
+    """A journey that closes the window with `tastar`: the program ends, and well."""
+    def reise(r):
+        r.klar()
+        r.tast(tastar)
+        try:
+            status = r.prosess.wait(STEG)
+        except subprocess.TimeoutExpired:
+            raise Feil(f"{tastar} did not close the window") from None
+        if status != 0:
+            raise Feil(f"after {tastar} durmo ended with status {status}")
+    return reise
+
+
 class Stille:
     """A server on 127.0.0.1 that takes connections and never answers."""
 
@@ -573,6 +689,9 @@ REISER = [
     ("feilstava import", feilstava_import, [VANLEG], lambda: ""),
     ("tenar som aldri svarar", tenar_som_teier, [VANLEG], lambda: kopla(Stille().adresse())),
     ("fullt lager", fullt_lager, [VANLEG, SMAL], lambda: ""),
+    ("berre tastatur", berre_tastatur, [VANLEG, SMAL], lambda: ""),
+    ("ctrl+w lukkar vindauget", lukk_med("ctrl+w"), [VANLEG], lambda: ""),
+    ("ctrl+q avsluttar", lukk_med("ctrl+q"), [SMAL], lambda: ""),
 ]
 
 
