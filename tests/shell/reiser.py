@@ -32,8 +32,8 @@ import time
 
 import pyatspi
 
-from atspi_hjelp import (SKIPPA, lag_miljo, midt, noder, programmet, start_tilgjengebuss,
-                         start_x, synleg, vent)
+from atspi_hjelp import (SKIPPA, ini_tekst, lag_miljo, midt, noder, programmet,
+                         start_tilgjengebuss, start_x, synleg, vent, vindaugslinje)
 
 # The clock stands at 08:30 on a Monday, so the window opens on Monday.
 KLOKKE = "2026-12-14T08:30:00"
@@ -160,14 +160,11 @@ class Reise:
             json.dump(VEKA, f)
         subprocess.run([durmo, "importer", fil], env=self.env, check=True,
                        stdout=subprocess.DEVNULL)
-        breidde, hogd = storleik
-        plass = json.dumps({"x": 0, "y": 0, "breidde": breidde, "hogd": hogd,
-                            "maksimert": False}, separators=(",", ":"))
         with open(os.path.join(self.lagermappe, "durmo.ini"), "w", encoding="utf-8") as f:
             # The welcome page passed, Nynorsk, the watch channel on a free port, the window
-            # at this size (its JSON in INI quotes).
+            # at this size.
             f.write("[General]\nHarsettoppsett=true\ncurrentLanguageKey=nn\nklokkePort=0\n"
-                    f"Vindauge={ini_tekst(plass)}\n{standard}")
+                    f"{vindaugslinje(*storleik)}{standard}")
         self.logg = open(os.path.join(mappe, "durmo.log"), "w", encoding="utf-8")
         # Called once the window is ready.
         self.ved_klar = lambda: None
@@ -350,11 +347,6 @@ class Reise:
         self.klikk_paa("radio button", DAGAR[dag], f"the chooser's «{DAGAR[dag]}»")
         self.vent_til(lambda s: s.alle("heading", DAGAR[dag]) and not s.alle("dialog", "Vel dag"),
                       f"the chooser did not close on {DAGAR[dag]}'s page")
-
-
-def ini_tekst(tekst):
-    """A text as a value of an INI file QSettings reads: in quotes, \\ and " escaped."""
-    return '"' + tekst.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 def i_lager(lager, dag, f):
