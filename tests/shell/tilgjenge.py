@@ -420,16 +420,17 @@ def sjekk(prosess):
 
     # The new-lesson form, opened as a user of assistive technology would.
     app = programmet()
-    knapp = next(n for n, _ in noder(app)
-                 if n.getRoleName() == "push button" and n.name == "Legg til fag på måndag"
-                 and n.getState().contains(pyatspi.STATE_SHOWING))
-    knapp.queryAction().doAction(0)
+    knapp = next((n for n, _ in noder(app)
+                  if n.getRoleName() == "push button" and n.name == "Legg til fag på måndag"
+                  and n.getState().contains(pyatspi.STATE_SHOWING)), None)
+    if knapp is not None:
+        knapp.queryAction().doAction(0)
 
     def skjema():
         noder_ = tre(programmet())
         return noder_ if any(r == "dialog" and n == "Nytt fag" for r, n, _, _ in noder_) else None
 
-    skjemanoder = vent(skjema, 5)
+    skjemanoder = vent(skjema, 5) if knapp is not None else None
     if skjemanoder is None:
         feil.append("the form \"Nytt fag\" did not open")
     else:
