@@ -6,8 +6,9 @@ import QtQuick
 
 // Where the keys were before a screen, a dialog or a chooser opened, so that they go back
 // there when it has gone: to the very item, or, when that has gone too (a deleted card, a
-// reset day), to the item now standing at its place in the Tab order of the same area, or the
-// last one before it. The item gets a visible focus ring.
+// reset day), to the item now standing at its place in the Tab order of the nearest area
+// around it that still has any (the other cards of the day, else the day's title and add
+// button), or the last one before it. The item gets a visible focus ring.
 QtObject {
     // The items Tab reaches inside `omraade`, in Tab order.
     function tabrekkje(omraade) {
@@ -31,17 +32,25 @@ QtObject {
         return false
     }
 
-    // What has the keys in the window of `omraade` now, and its place in the area's Tab order.
+    // What has the keys in the window of `omraade` now, and its place in the Tab order of each
+    // item it lies in, up to `omraade`.
     function merk(omraade) {
         const item = omraade && omraade.Window.window ? omraade.Window.window.activeFocusItem : null
-        const plass = item && innanfor(item, omraade) ? tabrekkje(omraade).indexOf(item) : -1
-        return { "item": item, "omraade": omraade, "plass": plass }
+        const plassar = []
+        if (item && innanfor(item, omraade)) {
+            for (let p = item.parent; p; p = p.parent) {
+                plassar.push({ "omraade": p, "plass": tabrekkje(p).indexOf(item) })
+                if (p === omraade)
+                    break
+            }
+        }
+        return { "item": item, "plassar": plassar }
     }
 
-    // Whether `item` is still in the window, shown and able to take the keys.
-    function kanTaFokus(item) {
-        // A gone item reads as not enabled.
-        if (!item || item.enabled !== true || !item.Window.window)
+    // Whether `item` is still in the window and shown.
+    function synleg(item) {
+        // A gone item reads as not visible.
+        if (!item || item.visible !== true || !item.Window.window)
             return false
         for (let p = item; p; p = p.parent) {
             if (!p.visible)
@@ -50,20 +59,25 @@ QtObject {
         return true
     }
 
-    // Gives the keys back as `merk` found them; false when there was nowhere to give them.
+    // Gives the keys back as `merk` found them, else to the item now at their place in the
+    // nearest area that is still there and has items Tab reaches; false when there was nowhere
+    // to give them.
     function gjeTilbake(minne) {
         if (!minne)
             return false
-        if (kanTaFokus(minne.item)) {
+        if (synleg(minne.item) && minne.item.enabled) {
             minne.item.forceActiveFocus(Qt.TabFocusReason)
             return true
         }
-        if (minne.plass < 0)
-            return false
-        const rekkje = tabrekkje(minne.omraade)
-        if (rekkje.length === 0)
-            return false
-        rekkje[Math.min(minne.plass, rekkje.length - 1)].forceActiveFocus(Qt.TabFocusReason)
-        return true
+        for (const { omraade, plass } of minne.plassar) {
+            if (plass < 0 || !synleg(omraade))
+                continue
+            const rekkje = tabrekkje(omraade)
+            if (rekkje.length > 0) {
+                rekkje[Math.min(plass, rekkje.length - 1)].forceActiveFocus(Qt.TabFocusReason)
+                return true
+            }
+        }
+        return false
     }
 }

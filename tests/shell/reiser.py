@@ -539,13 +539,14 @@ def i_vindauget(r, node):
 
 
 def berre_skjermen(r):
-    """Fails when a control that a reader or Tab can reach lies outside the window, as the
-    controls of a page off screen would."""
-    ute = [f"{n.getRoleName()} «{n.name}»" for n in r.alle()
-           if n.getRoleName() in ("push button", "list item", "heading", "text")
-           and not i_vindauget(r, n)]
-    if ute:
-        raise Feil(f"controls outside the window can be reached: {ute}")
+    """Fails when, once the pages have come to rest, a control that a reader or Tab can reach
+    lies outside the window, as the controls of a page off screen would."""
+    def ute():
+        return [f"{n.getRoleName()} «{n.name}»" for n in r.alle()
+                if n.getRoleName() in ("push button", "list item", "heading", "text")
+                and not i_vindauget(r, n)]
+    if vent(lambda: not ute(), STEG) is None:
+        raise Feil(f"controls outside the window can be reached: {ute()}")
 
 
 def lesson(f):
@@ -576,6 +577,9 @@ TASTESTEG = {
         ("Tab", "push button", "Legg til fag på måndag"),
         ("Return", "dialog", "Nytt fag"),
         ("Escape", "push button", "Legg til fag på måndag"),
+        ("shift+Tab", "heading", "Måndag"),
+        ("Return", "dialog", "Vel dag"),
+        ("Down Down Down Down Return", "heading", "Fredag"),
     ],
     "vanleg": [
         ("Tab", "heading", "Måndag"),
@@ -602,24 +606,57 @@ def berre_tastatur(r):
     r.klar()
     steg = TASTESTEG["smal" if r.breidde < 800 else "vanleg"]
     for i, (tastar, rolle, namn) in enumerate(steg):
-        r.tast(tastar)
-
-        def der():
-            node = fokusert(r)
-            if node is None or node.getRoleName() != rolle:
-                return None
-            if (namn.search(node.name) if isinstance(namn, re.Pattern) else node.name == namn):
-                return node
-            return None
-        if vent(der, STEG) is None:
-            node = fokusert(r)
-            har = f"{node.getRoleName()} «{node.name}»" if node else "nothing"
-            raise Feil(f"step {i + 1} ({tastar}): the keys are on {har}, not {rolle} "
-                       f"«{namn.pattern if isinstance(namn, re.Pattern) else namn}»")
-        if rolle != "dialog" and not i_vindauget(r, fokusert(r)):
-            raise Feil(f"step {i + 1} ({tastar}): the keys are outside the window")
+        r.tast(*tastar.split())
+        har_fokus(r, rolle, namn, f"step {i + 1} ({tastar})")
         berre_skjermen(r)
-    r.bilete("slutt-tastatur")
+
+
+def har_fokus(r, rolle, namn, kva):
+    """Waits until the keys are on the shown node of `rolle` named `namn` (a text or a
+    pattern), inside the window once it has slid in."""
+    def der():
+        node = fokusert(r)
+        if node is None or node.getRoleName() != rolle:
+            return None
+        if not (namn.search(node.name) if isinstance(namn, re.Pattern) else node.name == namn):
+            return None
+        return node if rolle == "dialog" or i_vindauget(r, node) else None
+    node = vent(der, STEG)
+    if node is None:
+        noko = fokusert(r)
+        har = f"{noko.getRoleName()} «{noko.name}»" if noko else "nothing"
+        if noko is not None and not i_vindauget(r, noko):
+            har += " outside the window"
+        raise Feil(f"{kva}: the keys are on {har}, not {rolle} "
+                   f"«{namn.pattern if isinstance(namn, re.Pattern) else namn}»")
+    return node
+
+
+def til_fyrste_kort(r):
+    r.klar()
+    for _ in range(3):
+        r.tast("Tab")
+    har_fokus(r, "list item", lesson(MATTE), "Tab to the first card")
+
+
+def fokus_etter_fjerning(r):
+    """After a delete the keys go to the card now in the deleted one's place."""
+    til_fyrste_kort(r)
+    r.tast("Return")
+    har_fokus(r, "text", "Fagnamn", "Return on the card")
+    r.editormeny("Fjern “Matematikk”")
+    har_fokus(r, "list item", lesson(NORSK_MAN), "after «Fjern»")
+
+
+def fokus_etter_reset(r):
+    """After a reset from the menu the keys go to the nearest item left of the day they were
+    on: its add button."""
+    til_fyrste_kort(r)
+    r.tast("F10")
+    r.finn("dialog", "Meny", "the menu")
+    r.klikk_paa("push button", "Reset", "the menu's «Reset»")
+    r.klikk_paa("push button", "Ja", "the alert's «Ja»")
+    har_fokus(r, "push button", legg_til_namn("man"), "after «Reset»")
 
 
 def lukk_med(tastar):
@@ -682,6 +719,8 @@ REISER = [
     ("tenar som aldri svarar", tenar_som_teier, [VANLEG], lambda: kopla(Stille().adresse())),
     ("fullt lager", fullt_lager, [VANLEG, SMAL], lambda: ""),
     ("berre tastatur", berre_tastatur, [VANLEG, SMAL], lambda: ""),
+    ("fokus etter fjerning", fokus_etter_fjerning, [VANLEG, SMAL], lambda: ""),
+    ("fokus etter reset", fokus_etter_reset, [VANLEG, SMAL], lambda: ""),
     ("ctrl+w lukkar vindauget", lukk_med("ctrl+w"), [VANLEG], lambda: ""),
     ("ctrl+q avsluttar", lukk_med("ctrl+q"), [SMAL], lambda: ""),
 ]
