@@ -194,17 +194,31 @@ Item {
         Meny {}
     }
 
-    // The day a new lesson goes to: the page on screen in the compact width; in the regular
-    // one the day whose page has the keys, else today's.
-    function dagForNyttFag() {
+    // The day shown: the page on screen in the compact width; in the regular one the day
+    // whose page has the keys, else today's.
+    function dagenSomSyner() {
         if (!Plattform.regular)
             return pager.kontroller.side
+        const sider = Array.from(stablar)
         for (let p = app.Window.activeFocusItem; p; p = p.parent) {
-            const i = Array.from(stablar).indexOf(p)
+            const i = sider.indexOf(p)
             if (i >= 0)
                 return i
         }
         return kontroller.startside
+    }
+
+    // The day before or after: the pager pages in the compact width; in the regular one, where
+    // all days show, the keys go to that day's first item.
+    function byttDag(steg) {
+        if (!Plattform.regular) {
+            pager.kontroller.bla(steg)
+            return
+        }
+        const dag = Math.max(0, Math.min(stablar.length - 1, dagenSomSyner() + steg))
+        const rekkje = Fokusminne.tabrekkje(stablar[dag])
+        if (rekkje.length > 0)
+            rekkje[0].forceActiveFocus(Qt.TabFocusReason)
     }
 
     // The window's keyboard shortcuts, listed by the shortcut screen. Alt+Left and Esc are
@@ -216,14 +230,14 @@ Item {
         { "sekvensar": ["Ctrl+W"], "tastar": qsTr("Ctrl+W"), "kva": qsTr("Lukk vindauget"),
           "heileProgrammet": true, "handling": () => app.Window.window.close() },
         { "sekvensar": ["Ctrl+N"], "tastar": qsTr("Ctrl+N"), "kva": qsTr("Nytt fag på dagen som syner"),
-          "handling": () => app.kontroller.timeplanar[app.dagForNyttFag()].trykktePaAdd() },
+          "handling": () => app.kontroller.timeplanar[app.dagenSomSyner()].trykktePaAdd() },
         { "sekvensar": ["Ctrl+,", "F10"], "tastar": qsTr("Ctrl+, eller F10"), "kva": qsTr("Opne menyen"),
           "handling": () => { if (menyKnapp.visible && menyKnapp.opacity > 0) app.opneMeny() } },
         { "sekvensar": [], "tastar": qsTr("Alt+Venstre eller Esc"), "kva": qsTr("Gå tilbake") },
         { "sekvensar": ["Ctrl+PgUp"], "tastar": qsTr("Ctrl+PgUp"), "kva": qsTr("Førre dag"),
-          "handling": () => app.pager.kontroller.bla(-1) },
+          "handling": () => app.byttDag(-1) },
         { "sekvensar": ["Ctrl+PgDown"], "tastar": qsTr("Ctrl+PgDown"), "kva": qsTr("Neste dag"),
-          "handling": () => app.pager.kontroller.bla(1) },
+          "handling": () => app.byttDag(1) },
         { "sekvensar": ["Ctrl+?", "Ctrl+Shift+?", "Ctrl+/"], "tastar": qsTr("Ctrl+?"),
           "kva": qsTr("Syn snøggtastane"), "handling": () => app.visSnoggtastar() }
     ]
