@@ -52,8 +52,8 @@
         <translation>New lesson on the day shown</translation>
     </message>
     <message>
-        <source>Ctrl+, eller F10</source>
-        <translation>Ctrl+, or F10</translation>
+        <source>F10 eller Ctrl+,</source>
+        <translation>F10 or Ctrl+,</translation>
     </message>
     <message>
         <source>Opne menyen</source>

@@ -52,8 +52,8 @@
         <translation>Nytt fag på dagen som syner</translation>
     </message>
     <message>
-        <source>Ctrl+, eller F10</source>
-        <translation>Ctrl+, eller F10</translation>
+        <source>F10 eller Ctrl+,</source>
+        <translation>F10 eller Ctrl+,</translation>
     </message>
     <message>
         <source>Opne menyen</source>

@@ -231,7 +231,7 @@ Item {
           "heileProgrammet": true, "handling": () => app.Window.window.close() },
         { "sekvensar": ["Ctrl+N"], "tastar": qsTr("Ctrl+N"), "kva": qsTr("Nytt fag på dagen som syner"),
           "handling": () => app.kontroller.timeplanar[app.dagenSomSyner()].trykktePaAdd() },
-        { "sekvensar": ["Ctrl+,", "F10"], "tastar": qsTr("Ctrl+, eller F10"), "kva": qsTr("Opne menyen"),
+        { "sekvensar": ["Ctrl+,", "F10"], "tastar": qsTr("F10 eller Ctrl+,"), "kva": qsTr("Opne menyen"),
           "handling": () => { if (menyKnapp.visible && menyKnapp.opacity > 0) app.opneMeny() } },
         { "sekvensar": [], "tastar": qsTr("Alt+Venstre eller Esc"), "kva": qsTr("Gå tilbake") },
         { "sekvensar": ["Ctrl+PgUp"], "tastar": qsTr("Ctrl+PgUp"), "kva": qsTr("Førre dag"),

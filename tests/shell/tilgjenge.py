@@ -282,7 +282,7 @@ def sjekk_engelsk(prosess, env, _storleik):
     feil += [f"in the shortcut screen: {f}" for f in feil_namn(noder_)]
     linjer = [n for r, n, _, _ in noder_ if r == "label"]
     venta = ["Ctrl+Q: Quit Durmo", "Ctrl+W: Close the window", "Ctrl+N: New lesson on the day shown",
-             "Ctrl+, or F10: Open the menu", "Alt+Left or Esc: Go back",
+             "F10 or Ctrl+,: Open the menu", "Alt+Left or Esc: Go back",
              "Ctrl+PgUp: Previous day", "Ctrl+PgDown: Next day", "Ctrl+?: Show the keyboard shortcuts"]
     if linjer != venta:
         feil.append(f"the shortcut screen reads {linjer}, expected {venta}")
