@@ -446,7 +446,8 @@ private slots:
         QVERIFY(skjerm);
         QCOMPARE(skjerm->property("tittel").toString(), QStringLiteral("Snøggtastar"));
         QTest::qWait(400);
-        bilete(vindauge, QStringLiteral("snoggtastar-") + QString::fromUtf8(QTest::currentDataTag()));
+        bilete(vindauge,
+               QStringLiteral("snoggtastar-") + QString::fromUtf8(QTest::currentDataTag()));
         QTest::keyClick(vindauge, Qt::Key_Escape);
         QTRY_COMPARE(presentasjonar->property("tal").toInt(), 0);
 
