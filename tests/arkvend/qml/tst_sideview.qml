@@ -282,6 +282,25 @@ Item {
             compare(Array.from(naadde).sort(), data.synlege)
         }
 
+        // While a swipe moves the pages, the neighbour coming in is drawn; at rest it is gone.
+        function test_sveip_nabosidaSynestMedanDenFlyttar() {
+            const pager = lagPager(430, fokussider)
+            pager.kontroller.setSide(2)
+            const rull = findChild(pager, "rull")
+            tryVerify(() => !rull.blar)
+            verify(!pager.sider[3].visible)
+            mousePress(pager, 300, 300)
+            for (let i = 1; i <= 10; ++i)
+                mouseMove(pager, 300 - 12 * i, 300, 16, Qt.LeftButton)
+            tryVerify(() => rull.moving)
+            verify(pager.sider[3].visible, "the page coming in shows")
+            verify(!pager.sider[1].visible, "the page on the other side, out of view, does not")
+            mouseRelease(pager, 180, 300, Qt.LeftButton, Qt.NoModifier, 16)
+            tryVerify(() => !rull.blar)
+            for (let i = 0; i < 5; ++i)
+                compare(pager.sider[i].visible, i === pager.kontroller.side, "page " + i + " at rest")
+        }
+
         function test_storleiksbyte_flyttarDeiSameSideneOgHeldValdSide() {
             const pager = lagPager(1280)
             const rad = findChild(pager, "rad")
