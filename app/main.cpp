@@ -68,11 +68,17 @@ int kommandolinje(int argc, char *argv[]) {
 // before the application object exists. That is done only when the page will be shown in this
 // run: once it has been passed, nothing of the web engine is loaded. Run as root, the engine
 // will not start inside its sandbox, so the sandbox is switched off for the local page then.
+// Chromium hands a page's content to a screen reader only when told to from the start (a
+// reader may come later than the window), so the small page is always made readable.
 void førebuVelkommen() {
     Lager standard(Lager::standardSti());
     if (Innstillingar(standard).harSettOppsett())
         return;
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QByteArray lesbar = QByteArrayLiteral("--force-renderer-accessibility");
+    QByteArray flagg = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flagg.split(' ').contains(lesbar))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flagg.isEmpty() ? lesbar : flagg + ' ' + lesbar);
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
@@ -104,6 +110,8 @@ int vindauge(int argc, char *argv[], bool vis) {
     Appikon::rettOppTema(tenester.innstillingar());
     tenester.følgLagerfilene();
     tenester.registrerForQml();
+    // The saved language from the first frame on; the root applies it again when it loads.
+    Omsetjing::bruk(tenester.innstillingar().språk());
     QQmlApplicationEngine motor;
     // The program's own module is compiled in, its qmldir among its resources; Arkvend and
     // Brakvel are found beside the program.

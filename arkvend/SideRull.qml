@@ -13,6 +13,8 @@ Flickable {
 
     required property SideController kontroller
 
+    // The content is moving: dragged, flicked or settling on a page.
+    readonly property bool blar: moving || sideAnimasjon.running
     // Speed given to one wheel notch, fast enough to flip a page.
     readonly property real notchFart: 10000
 

@@ -8,6 +8,12 @@ import Arkvend
 // the paging scroll view (compact width) or side by side in a row (regular width), always the
 // same page Items, moved between the two. Covers the pages while it appears, and passes paging
 // keys, touches and appearance on to the controller.
+//
+// In the scroll view only the chosen page is there while the view is at rest; its neighbours
+// show only while the view moves. A page off screen so takes no keys, no Tab and no pointer,
+// and a screen reader does not find it. When the chosen page changes while the keys are on
+// another page, or keys are given to a page off screen, they move to the first item of the
+// chosen page that Tab reaches.
 Item {
     id: pager
 
@@ -37,7 +43,39 @@ Item {
             side.y = 0
             side.width = Qt.binding(() => pager.kontroller.sideBreidd)
             side.height = Qt.binding(() => pager.height)
+            side.visible = Qt.binding(() => regular || i === pager.kontroller.side
+                                            || (rull.blar && pager.iSyne(i)))
         }
+    }
+
+    // Whether page i lies at least partly in the scroll view's window.
+    function iSyne(i) {
+        const x = kontroller.sideXar[i] ?? 0
+        return x < rull.contentX + rull.width && x + kontroller.sideBreidd > rull.contentX
+    }
+
+    function innanfor(item, forelder) {
+        for (let p = item; p; p = p.parent) {
+            if (p === forelder)
+                return true
+        }
+        return false
+    }
+
+    // The keys follow the chosen page: from an item of another page they go to the first item
+    // of the chosen one that Tab reaches, or to the pager when it has none.
+    function fokusTilValdSide() {
+        if (kontroller.sideOppsett !== SideController.Kompakt)
+            return
+        const ny = indre.sider[kontroller.side]
+        const fokus = Window.activeFocusItem
+        if (!ny || !fokus || fokus === pager || !innanfor(fokus, pager) || innanfor(fokus, ny))
+            return
+        const fyrste = ny.nextItemInFocusChain(true)
+        if (fyrste && innanfor(fyrste, ny))
+            fyrste.forceActiveFocus(Qt.TabFocusReason)
+        else
+            pager.forceActiveFocus()
     }
 
     function koplKontroller() {
@@ -94,6 +132,9 @@ Item {
     Connections {
         target: pager.kontroller
         function onRullTil(innhaldX, animert) { rull.rullTil(innhaldX, animert) }
+        // Once the pages' visibility has followed the change.
+        // Qt 6.4's qmllint takes Qt.callLater for a property; it is a method.
+        function onSideChanged() { Qt.callLater(pager.fokusTilValdSide) } // qmllint disable type
         function onSideOppsettChanged() { pager.leggUtSider() }
         function onDektChanged() {
             if (pager.kontroller.dekt) {
@@ -103,6 +144,14 @@ Item {
                 lett.start()
             }
         }
+    }
+
+    // Keys given back to an item of a page that has left the screen (by a dialog that closed
+    // after the page changed) go on to the chosen page.
+    Connections {
+        target: pager.Window.window
+        // Qt 6.4's qmllint takes Qt.callLater for a property; it is a method.
+        function onActiveFocusItemChanged() { Qt.callLater(pager.fokusTilValdSide) } // qmllint disable type
     }
 
     Rectangle {

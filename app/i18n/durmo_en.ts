@@ -14,6 +14,90 @@
         <source>Vekedagar</source>
         <translation>Weekdays</translation>
     </message>
+    <message>
+        <source>Legg til fag på måndag</source>
+        <translation>Add lesson on Monday</translation>
+    </message>
+    <message>
+        <source>Legg til fag på tysdag</source>
+        <translation>Add lesson on Tuesday</translation>
+    </message>
+    <message>
+        <source>Legg til fag på onsdag</source>
+        <translation>Add lesson on Wednesday</translation>
+    </message>
+    <message>
+        <source>Legg til fag på torsdag</source>
+        <translation>Add lesson on Thursday</translation>
+    </message>
+    <message>
+        <source>Legg til fag på fredag</source>
+        <translation>Add lesson on Friday</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Avslutt Durmo</source>
+        <translation>Quit Durmo</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Lukk vindauget</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Nytt fag på dagen som syner</source>
+        <translation>New lesson on the day shown</translation>
+    </message>
+    <message>
+        <source>F10 eller Ctrl+,</source>
+        <translation>F10 or Ctrl+,</translation>
+    </message>
+    <message>
+        <source>Opne menyen</source>
+        <translation>Open the menu</translation>
+    </message>
+    <message>
+        <source>Alt+Venstre eller Esc</source>
+        <translation>Alt+Left or Esc</translation>
+    </message>
+    <message>
+        <source>Gå tilbake</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>Ctrl+PgUp</source>
+        <translation>Ctrl+PgUp</translation>
+    </message>
+    <message>
+        <source>Førre dag</source>
+        <translation>Previous day</translation>
+    </message>
+    <message>
+        <source>Ctrl+PgDown</source>
+        <translation>Ctrl+PgDown</translation>
+    </message>
+    <message>
+        <source>Neste dag</source>
+        <translation>Next day</translation>
+    </message>
+    <message>
+        <source>Ctrl+?</source>
+        <translation>Ctrl+?</translation>
+    </message>
+    <message>
+        <source>Syn snøggtastane</source>
+        <translation>Show the keyboard shortcuts</translation>
+    </message>
 </context>
 <context>
     <name>Appikon</name>
@@ -1149,6 +1233,21 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>Opne</source>
         <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>Snoggtastar</name>
+    <message>
+        <source>Snøggtastar</source>
+        <translation>Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>lukk</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

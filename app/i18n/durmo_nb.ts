@@ -14,6 +14,90 @@
         <source>Vekedagar</source>
         <translation>Ukedager</translation>
     </message>
+    <message>
+        <source>Legg til fag på måndag</source>
+        <translation>Legg til fag på mandag</translation>
+    </message>
+    <message>
+        <source>Legg til fag på tysdag</source>
+        <translation>Legg til fag på tirsdag</translation>
+    </message>
+    <message>
+        <source>Legg til fag på onsdag</source>
+        <translation>Legg til fag på onsdag</translation>
+    </message>
+    <message>
+        <source>Legg til fag på torsdag</source>
+        <translation>Legg til fag på torsdag</translation>
+    </message>
+    <message>
+        <source>Legg til fag på fredag</source>
+        <translation>Legg til fag på fredag</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Avslutt Durmo</source>
+        <translation>Avslutt Durmo</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Lukk vindauget</source>
+        <translation>Lukk vinduet</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Nytt fag på dagen som syner</source>
+        <translation>Nytt fag på dagen som vises</translation>
+    </message>
+    <message>
+        <source>F10 eller Ctrl+,</source>
+        <translation>F10 eller Ctrl+,</translation>
+    </message>
+    <message>
+        <source>Opne menyen</source>
+        <translation>Åpne menyen</translation>
+    </message>
+    <message>
+        <source>Alt+Venstre eller Esc</source>
+        <translation>Alt+Venstre eller Esc</translation>
+    </message>
+    <message>
+        <source>Gå tilbake</source>
+        <translation>Gå tilbake</translation>
+    </message>
+    <message>
+        <source>Ctrl+PgUp</source>
+        <translation>Ctrl+PgUp</translation>
+    </message>
+    <message>
+        <source>Førre dag</source>
+        <translation>Forrige dag</translation>
+    </message>
+    <message>
+        <source>Ctrl+PgDown</source>
+        <translation>Ctrl+PgDown</translation>
+    </message>
+    <message>
+        <source>Neste dag</source>
+        <translation>Neste dag</translation>
+    </message>
+    <message>
+        <source>Ctrl+?</source>
+        <translation>Ctrl+?</translation>
+    </message>
+    <message>
+        <source>Syn snøggtastane</source>
+        <translation>Vis hurtigtastene</translation>
+    </message>
 </context>
 <context>
     <name>Appikon</name>
@@ -1149,6 +1233,21 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <message>
         <source>Opne</source>
         <translation>Åpne</translation>
+    </message>
+</context>
+<context>
+    <name>Snoggtastar</name>
+    <message>
+        <source>Snøggtastar</source>
+        <translation>Hurtigtaster</translation>
+    </message>
+    <message>
+        <source>lukk</source>
+        <translation>lukk</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,7 @@ Item {
                                                         { "target": timeplan, "selector": "trykktePaAdd" },
                                                         [stabel.rot])
                 knapp.skalSkjule = Qt.binding(() => timeplan.addKnappSkjult)
+                knapp.text = Qt.binding(() => app.addNamn(i))
             }
         }
         function onPushVarmOpp() {
@@ -172,6 +173,14 @@ Item {
         onTrykt: app.opneMeny()
     }
 
+    // What a screen reader calls the add button of day `i` (Monday 0), whose pages all read
+    // the same.
+    function addNamn(i) {
+        return [qsTr("Legg til fag på måndag"), qsTr("Legg til fag på tysdag"),
+                qsTr("Legg til fag på onsdag"), qsTr("Legg til fag på torsdag"),
+                qsTr("Legg til fag på fredag")][i] ?? ""
+    }
+
     // The menu, as a form sheet; it goes when it is done.
     function opneMeny() {
         const meny = menyKomponent.createObject(null, { "kontroller": kontroller.lagMeny() })
@@ -183,6 +192,85 @@ Item {
     Component {
         id: menyKomponent
         Meny {}
+    }
+
+    // The day shown: the page on screen in the compact width; in the regular one the day
+    // whose page has the keys, else today's.
+    function dagenSomSyner() {
+        if (!Plattform.regular)
+            return pager.kontroller.side
+        const sider = Array.from(stablar)
+        for (let p = app.Window.activeFocusItem; p; p = p.parent) {
+            const i = sider.indexOf(p)
+            if (i >= 0)
+                return i
+        }
+        return kontroller.startside
+    }
+
+    // The day before or after: the pager pages in the compact width; in the regular one, where
+    // all days show, the keys go to that day's first item.
+    function byttDag(steg) {
+        if (!Plattform.regular) {
+            pager.kontroller.bla(steg)
+            return
+        }
+        const dag = Math.max(0, Math.min(stablar.length - 1, dagenSomSyner() + steg))
+        const rekkje = Fokusminne.tabrekkje(stablar[dag])
+        if (rekkje.length > 0)
+            rekkje[0].forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // The window's keyboard shortcuts, listed by the shortcut screen. Alt+Left and Esc are
+    // the navigation stacks' own, since a field or a dialog may take Esc first. Those given
+    // `heileProgrammet` work under any dialog; the others not while one is open.
+    readonly property var snoggtastar: [
+        { "sekvensar": ["Ctrl+Q"], "tastar": qsTr("Ctrl+Q"), "kva": qsTr("Avslutt Durmo"),
+          "heileProgrammet": true, "handling": () => { app.Window.window.close(); Qt.quit() } },
+        { "sekvensar": ["Ctrl+W"], "tastar": qsTr("Ctrl+W"), "kva": qsTr("Lukk vindauget"),
+          "heileProgrammet": true, "handling": () => app.Window.window.close() },
+        { "sekvensar": ["Ctrl+N"], "tastar": qsTr("Ctrl+N"), "kva": qsTr("Nytt fag på dagen som syner"),
+          "handling": () => app.kontroller.timeplanar[app.dagenSomSyner()].trykktePaAdd() },
+        { "sekvensar": ["Ctrl+,", "F10"], "tastar": qsTr("F10 eller Ctrl+,"), "kva": qsTr("Opne menyen"),
+          "handling": () => { if (menyKnapp.visible && menyKnapp.opacity > 0) app.opneMeny() } },
+        { "sekvensar": [], "tastar": qsTr("Alt+Venstre eller Esc"), "kva": qsTr("Gå tilbake") },
+        { "sekvensar": ["Ctrl+PgUp"], "tastar": qsTr("Ctrl+PgUp"), "kva": qsTr("Førre dag"),
+          "handling": () => app.byttDag(-1) },
+        { "sekvensar": ["Ctrl+PgDown"], "tastar": qsTr("Ctrl+PgDown"), "kva": qsTr("Neste dag"),
+          "handling": () => app.byttDag(1) },
+        { "sekvensar": ["Ctrl+?", "Ctrl+Shift+?", "Ctrl+/"], "tastar": qsTr("Ctrl+?"),
+          "kva": qsTr("Syn snøggtastane"), "handling": () => app.visSnoggtastar() }
+    ]
+
+    // One shortcut of the table.
+    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+    // qmllint disable unqualified
+    component Snoggtast: Shortcut {
+        required property var rad
+        sequences: rad.sekvensar
+        context: rad.heileProgrammet ? Qt.ApplicationShortcut : Qt.WindowShortcut
+        enabled: app.pager !== null && !app.kontroller.coverSynleg
+        onActivated: rad.handling()
+    }
+    // qmllint enable unqualified
+    Snoggtast { rad: app.snoggtastar[0] }
+    Snoggtast { rad: app.snoggtastar[1] }
+    Snoggtast { rad: app.snoggtastar[2] }
+    Snoggtast { rad: app.snoggtastar[3] }
+    Snoggtast { rad: app.snoggtastar[5] }
+    Snoggtast { rad: app.snoggtastar[6] }
+    Snoggtast { rad: app.snoggtastar[7] }
+
+    function visSnoggtastar() {
+        const skjerm = snoggtastKomponent.createObject(null, { "rader": app.snoggtastar })
+        skjerm.lukk.connect(() => Plattform.presentasjonar.lukk(skjerm, true, () => skjerm.destroy()))
+        Plattform.presentasjonar.presenter(skjerm, "skjemaark", false, true)
+        skjerm.forceActiveFocus()
+    }
+
+    Component {
+        id: snoggtastKomponent
+        Snoggtastar {}
     }
 
     // The launch refresh behind the pages: its progress mark, and its status line when the

@@ -60,11 +60,13 @@ int AppKontroller::startside() const {
 }
 
 void AppKontroller::lastaView() {
-    m_språk->setupCurrentLanguage();
+    // Heard before the saved language is applied: the items made before this call read their
+    // texts again in that language.
     connect(m_språk, &LanguageManager::spraakEndra, this, [this] {
         if (QQmlEngine *motor = qmlEngine(this))
             motor->retranslate();
     });
+    m_språk->setupCurrentLanguage();
     for (Dag dag : alleDagar) {
         auto side = new TimeplanController(m_tenester->gruppe(), m_tenester->innstillingar(),
                                            m_tenester->skjulte(), this);

@@ -27,6 +27,9 @@ Window {
         height = geometri.height
         Plattform.breidde = width
         visibility = plass.startMaksimert() ? Window.Maximized : Window.Windowed
+        // The window asks for the keys when it opens (the desktop decides), so that its
+        // shortcuts work at once, also where no window manager hands the focus out.
+        requestActivate()
     }
     onClosing: plass.lagre(Qt.rect(x, y, width, height), visibility === Window.Maximized)
 

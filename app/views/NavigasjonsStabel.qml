@@ -16,12 +16,15 @@ import QtQuick
 // and are out of the window otherwise, so they go with their screen and act only on it.
 //
 // Esc, Alt+Left and the Back key go back as the back button does, when a screen inside does
-// not take them; the screen underneath then gets the keys the top one had.
+// not take them; the screen underneath then gets the keys the top one had, and once it is in
+// place they go back to the item that had them before the screen came (see Fokusminne).
 Item {
     id: stabel
 
     property Item rot
     property var skjermar: []
+    // Per screen (same index), where the keys were in the screen under it when it came.
+    property var fokusminne: []
     readonly property int djupn: skjermar.length
     readonly property Item topp: skjermar.length > 0 ? skjermar[skjermar.length - 1] : null
     property color barFarge: Stil.celle
@@ -66,6 +69,10 @@ Item {
 
     function push(skjerm, animert) {
         const under = topp
+        const minne = fokusminne.slice(0, djupn)
+        while (minne.length < djupn)
+            minne.push(null)
+        fokusminne = minne.concat([under ? Fokusminne.merk(under) : null])
         if (skjerm.navigasjon !== undefined)
             skjerm.navigasjon = stabel
         skjerm.parent = innhald
@@ -86,6 +93,7 @@ Item {
             return null
         const ut = topp
         const under = skjermar[skjermar.length - 2]
+        const minne = fokusminne[skjermar.length - 1]
         skjermar = skjermar.slice(0, skjermar.length - 1)
         forsvinn(ut)
         under.visible = true
@@ -95,9 +103,18 @@ Item {
         flytt(ut, under, ut.x, innhald.width, animert, () => {
             ut.visible = false
             ut.parent = null
+            gjeFokusTilbake(under, minne)
             harVist(under)
         })
         return ut
+    }
+
+    // Back on `under`, the keys go where they were before, unless the user has put them
+    // somewhere else meanwhile.
+    function gjeFokusTilbake(under, minne) {
+        const fokus = Window.activeFocusItem
+        if (!fokus || Fokusminne.innanfor(fokus, under))
+            Fokusminne.gjeTilbake(minne)
     }
 
     function forsvinn(skjerm) {
@@ -282,11 +299,16 @@ Item {
                 fraa = null
                 if (skjerm.x > innhald.width / 3 || centroid.velocity.x > 600) {
                     stabel.interaksjonSlutt(false, under)
+                    const minne = stabel.fokusminne[stabel.djupn - 1]
+                    const hadde = skjerm.activeFocus
                     stabel.skjermar = stabel.skjermar.slice(0, stabel.djupn - 1)
                     stabel.forsvinn(skjerm)
+                    if (hadde)
+                        under.forceActiveFocus()
                     stabel.flytt(skjerm, under, skjerm.x, innhald.width, true, () => {
                         skjerm.visible = false
                         skjerm.parent = null
+                        stabel.gjeFokusTilbake(under, minne)
                         stabel.harVist(under)
                     })
                 } else {

@@ -185,8 +185,8 @@ Item {
             // 0 while hidden, 1 when in place; the transitions move it.
             property real framme: 0
             property var ferdig
-            // What had the keys before, to give them back on closing.
-            property Item forreFokus
+            // Where the keys were before, to give them back on closing (see Fokusminne).
+            property var forreFokus
             readonly property bool glir: stil === "slide" && lag.transisjonering !== null
             // Whether it came in through the slide animator, which then also takes it away.
             property bool glidd: false
@@ -210,7 +210,7 @@ Item {
             opacity: kryssoverblanding ? framme : 1
 
             function vis(animert) {
-                forreFokus = lag.Window.activeFocusItem
+                forreFokus = Fokusminne.merk(lag.parent)
                 innhald.parent = contentItem
                 innhald.anchors.fill = contentItem
                 innhald.visible = true
@@ -259,15 +259,19 @@ Item {
 
             onClosed: {
                 const f = ferdig
+                const minne = forreFokus
                 ferdig = null
                 innhald.visible = false
                 innhald.parent = null
                 lag.rammer = lag.rammer.filter((r) => r !== ramme)
+                const igjen = lag.rammer.length
                 ramme.destroy()
-                if (forreFokus)
-                    forreFokus.forceActiveFocus()
                 if (f)
                     f()
+                // After `ferdig`, which may change what is under the dialog (a reset day), and
+                // not when it opened another dialog, which has the keys then.
+                if (lag.rammer.length <= igjen)
+                    Fokusminne.gjeTilbake(minne)
             }
 
             background: Rectangle {

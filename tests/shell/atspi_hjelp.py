@@ -8,6 +8,7 @@ Run under Debian's own /usr/bin/python3, which has pyatspi, on a private session
     dbus-run-session -- /usr/bin/python3 TEST.py DURMO
 """
 
+import json
 import os
 import subprocess
 import time
@@ -76,6 +77,18 @@ def lag_miljo(mappe, skjerm, klokke):
     env.pop("LANGUAGE", None)
     env.pop("LC_ALL", None)
     return env
+
+
+def ini_tekst(tekst):
+    """A text as a value of an INI file QSettings reads: in quotes, \\ and " escaped."""
+    return '"' + tekst.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def vindaugslinje(breidde, hogd):
+    """The standard store's line that opens the window at the top left at this size."""
+    plass = json.dumps({"x": 0, "y": 0, "breidde": breidde, "hogd": hogd, "maksimert": False},
+                       separators=(",", ":"))
+    return f"Vindauge={ini_tekst(plass)}\n"
 
 
 def programmet(pid):

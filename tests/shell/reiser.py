@@ -32,8 +32,8 @@ import time
 
 import pyatspi
 
-from atspi_hjelp import (SKIPPA, lag_miljo, midt, noder, programmet, start_tilgjengebuss,
-                         start_x, synleg, vent)
+from atspi_hjelp import (SKIPPA, ini_tekst, lag_miljo, midt, noder, programmet,
+                         start_tilgjengebuss, start_x, synleg, vent, vindaugslinje)
 
 # The clock stands at 08:30 on a Monday, so the window opens on Monday.
 KLOKKE = "2026-12-14T08:30:00"
@@ -60,6 +60,14 @@ NORSK_MAN = fag(2, "09:15", "10:00", "Norsk", "OH", "B12")
 NORSK_TYS = fag(3, "08:15", "09:00", "Norsk", "OH", "B12")
 VEKA = {"man": [MATTE, NORSK_MAN], "tys": [NORSK_TYS], "ons": [], "tor": [], "fre": []}
 FYSIKK = fag(9, "12:30", "13:15", "Fysikk", "PB", "C3")
+# Each day's add button names its day.
+LEGG_TIL = re.compile(r"^Legg til fag på ")
+
+
+def legg_til_namn(dag):
+    return f"Legg til fag på {DAGAR[dag].lower()}"
+
+
 # A stack's back link reads "‹ Tilbake" or the name of the screen under it.
 TILBAKE = re.compile(r"^(‹\s*)?(Tilbake|Måndag)")
 
@@ -152,14 +160,11 @@ class Reise:
             json.dump(VEKA, f)
         subprocess.run([durmo, "importer", fil], env=self.env, check=True,
                        stdout=subprocess.DEVNULL)
-        breidde, hogd = storleik
-        plass = json.dumps({"x": 0, "y": 0, "breidde": breidde, "hogd": hogd,
-                            "maksimert": False}, separators=(",", ":"))
         with open(os.path.join(self.lagermappe, "durmo.ini"), "w", encoding="utf-8") as f:
             # The welcome page passed, Nynorsk, the watch channel on a free port, the window
-            # at this size (its JSON in INI quotes).
+            # at this size.
             f.write("[General]\nHarsettoppsett=true\ncurrentLanguageKey=nn\nklokkePort=0\n"
-                    f"Vindauge={ini_tekst(plass)}\n{standard}")
+                    f"{vindaugslinje(*storleik)}{standard}")
         self.logg = open(os.path.join(mappe, "durmo.log"), "w", encoding="utf-8")
         # Called once the window is ready.
         self.ved_klar = lambda: None
@@ -298,7 +303,7 @@ class Reise:
         knappar = []
 
         def ein_knapp():
-            knappar[:] = [n for n in self.alle("push button") if n.name != "Legg til fag"
+            knappar[:] = [n for n in self.alle("push button") if not LEGG_TIL.match(n.name)
                           and midt(n)[0] > self.breidde / 2 and midt(n)[1] < 110]
             return len(knappar) == 1
         if vent(ein_knapp, STEG) is None:
@@ -315,7 +320,7 @@ class Reise:
     def legg_til(self, dag, f):
         """Adds lesson `f` to day `dag` through the page's add button and the form, typing
         each field."""
-        self.klikk(self.vent_til(lambda s: next((n for n in s.alle("push button", "Legg til fag")
+        self.klikk(self.vent_til(lambda s: next((n for n in s.alle("push button", legg_til_namn(dag))
                                                  if s.dag_under(n) == dag), None),
                                  f"{DAGAR[dag]} shows no add button"))
         skjema = self.finn("dialog", "Nytt fag", "the form «Nytt fag»")
@@ -342,11 +347,6 @@ class Reise:
         self.klikk_paa("radio button", DAGAR[dag], f"the chooser's «{DAGAR[dag]}»")
         self.vent_til(lambda s: s.alle("heading", DAGAR[dag]) and not s.alle("dialog", "Vel dag"),
                       f"the chooser did not close on {DAGAR[dag]}'s page")
-
-
-def ini_tekst(tekst):
-    """A text as a value of an INI file QSettings reads: in quotes, \\ and " escaped."""
-    return '"' + tekst.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 def i_lager(lager, dag, f):
@@ -447,11 +447,11 @@ def forlat_editoren(r):
 
 def fjern_kopling(r):
     r.klar()
-    if r.alle("push button", "Legg til fag"):
+    if r.alle("push button", LEGG_TIL):
         raise Feil("with a linked class the pages show add buttons")
     r.meny("Fjern kopling")
     r.vent_til(lambda s: not s.alle("dialog", "Meny") and len(s.alle("push button",
-                                                                      "Legg til fag")) == 5,
+                                                                      LEGG_TIL)) == 5,
                "after «Fjern kopling» the five add buttons did not come back")
     legg_til_for_hand(r)
 
@@ -528,6 +528,151 @@ def fullt_lager(r):
         raise Feil(f"the form holds {felta}, not what was typed")
 
 
+def fokusert(r):
+    """The shown node that has the keys, or None."""
+    return next((n for n in r.alle() if n.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+
+def i_vindauget(r, node):
+    boks = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return 0 <= boks.x and boks.x + boks.width <= r.breidde
+
+
+def berre_skjermen(r):
+    """Fails when, once the pages have come to rest, a control that a reader or Tab can reach
+    lies outside the window, as the controls of a page off screen would."""
+    def ute():
+        return [f"{n.getRoleName()} «{n.name}»" for n in r.alle()
+                if n.getRoleName() in ("push button", "list item", "heading", "text")
+                and not i_vindauget(r, n)]
+    if vent(lambda: not ute(), STEG) is None:
+        raise Feil(f"controls outside the window can be reached: {ute()}")
+
+
+def lesson(f):
+    return re.compile("^" + re.escape(kortnamn(f)) + "(,|$)")
+
+
+# A keyboard-only trip: per step the keys pressed and where the keys must be then (role and
+# name), in the compact and in the regular window. Where the keys go back after a screen,
+# they go to what opened it.
+TASTESTEG = {
+    "smal": [
+        ("Tab", "heading", "Måndag"),
+        ("Tab", "push button", "Legg til fag på måndag"),
+        ("Tab", "list item", lesson(MATTE)),
+        ("Tab", "list item", lesson(NORSK_MAN)),
+        ("Return", "text", "Fagnamn"),
+        ("Escape", "list item", lesson(NORSK_MAN)),
+        ("ctrl+Next", "heading", "Tysdag"),
+        ("Tab", "push button", "Legg til fag på tysdag"),
+        ("Tab", "list item", lesson(NORSK_TYS)),
+        ("ctrl+question", "dialog", "Snøggtastar"),
+        ("Escape", "list item", lesson(NORSK_TYS)),
+        ("F10", "dialog", "Meny"),
+        ("Escape", "list item", lesson(NORSK_TYS)),
+        ("ctrl+n", "dialog", "Nytt fag"),
+        ("Escape", "list item", lesson(NORSK_TYS)),
+        ("ctrl+Prior", "heading", "Måndag"),
+        ("Tab", "push button", "Legg til fag på måndag"),
+        ("Return", "dialog", "Nytt fag"),
+        ("Escape", "push button", "Legg til fag på måndag"),
+        ("shift+Tab", "heading", "Måndag"),
+        ("Return", "dialog", "Vel dag"),
+        ("Down Down Down Down Return", "heading", "Fredag"),
+    ],
+    "vanleg": [
+        ("Tab", "heading", "Måndag"),
+        ("Tab", "push button", "Legg til fag på måndag"),
+        ("Tab", "list item", lesson(MATTE)),
+        ("Tab", "list item", lesson(NORSK_MAN)),
+        ("Tab", "heading", "Tysdag"),
+        ("Tab", "push button", "Legg til fag på tysdag"),
+        ("Tab", "list item", lesson(NORSK_TYS)),
+        ("Return", "text", "Fagnamn"),
+        ("alt+Left", "list item", lesson(NORSK_TYS)),
+        ("ctrl+comma", "dialog", "Meny"),
+        ("Escape", "list item", lesson(NORSK_TYS)),
+        ("ctrl+n", "dialog", "Nytt fag"),
+        ("Escape", "list item", lesson(NORSK_TYS)),
+        ("shift+Tab", "push button", "Legg til fag på tysdag"),
+        ("ctrl+question", "dialog", "Snøggtastar"),
+        ("Escape", "push button", "Legg til fag på tysdag"),
+    ],
+}
+
+
+def berre_tastatur(r):
+    r.klar()
+    steg = TASTESTEG["smal" if r.breidde < 800 else "vanleg"]
+    for i, (tastar, rolle, namn) in enumerate(steg):
+        r.tast(*tastar.split())
+        har_fokus(r, rolle, namn, f"step {i + 1} ({tastar})")
+        berre_skjermen(r)
+
+
+def har_fokus(r, rolle, namn, kva):
+    """Waits until the keys are on the shown node of `rolle` named `namn` (a text or a
+    pattern), inside the window once it has slid in."""
+    def der():
+        node = fokusert(r)
+        if node is None or node.getRoleName() != rolle:
+            return None
+        if not (namn.search(node.name) if isinstance(namn, re.Pattern) else node.name == namn):
+            return None
+        return node if rolle == "dialog" or i_vindauget(r, node) else None
+    node = vent(der, STEG)
+    if node is None:
+        noko = fokusert(r)
+        har = f"{noko.getRoleName()} «{noko.name}»" if noko else "nothing"
+        if noko is not None and not i_vindauget(r, noko):
+            har += " outside the window"
+        raise Feil(f"{kva}: the keys are on {har}, not {rolle} "
+                   f"«{namn.pattern if isinstance(namn, re.Pattern) else namn}»")
+    return node
+
+
+def til_fyrste_kort(r):
+    r.klar()
+    for _ in range(3):
+        r.tast("Tab")
+    har_fokus(r, "list item", lesson(MATTE), "Tab to the first card")
+
+
+def fokus_etter_fjerning(r):
+    """After a delete the keys go to the card now in the deleted one's place."""
+    til_fyrste_kort(r)
+    r.tast("Return")
+    har_fokus(r, "text", "Fagnamn", "Return on the card")
+    r.editormeny("Fjern “Matematikk”")
+    har_fokus(r, "list item", lesson(NORSK_MAN), "after «Fjern»")
+
+
+def fokus_etter_reset(r):
+    """After a reset from the menu the keys go to the nearest item left of the day they were
+    on: its add button."""
+    til_fyrste_kort(r)
+    r.tast("F10")
+    r.finn("dialog", "Meny", "the menu")
+    r.klikk_paa("push button", "Reset", "the menu's «Reset»")
+    r.klikk_paa("push button", "Ja", "the alert's «Ja»")
+    har_fokus(r, "push button", legg_til_namn("man"), "after «Reset»")
+
+
+def lukk_med(tastar):
+    """A journey that closes the window with `tastar`: the program ends, and well."""
+    def reise(r):
+        r.klar()
+        r.tast(tastar)
+        try:
+            status = r.prosess.wait(STEG)
+        except subprocess.TimeoutExpired:
+            raise Feil(f"{tastar} did not close the window") from None
+        if status != 0:
+            raise Feil(f"after {tastar} durmo ended with status {status}")
+    return reise
+
+
 class Stille:
     """A server on 127.0.0.1 that takes connections and never answers."""
 
@@ -573,6 +718,11 @@ REISER = [
     ("feilstava import", feilstava_import, [VANLEG], lambda: ""),
     ("tenar som aldri svarar", tenar_som_teier, [VANLEG], lambda: kopla(Stille().adresse())),
     ("fullt lager", fullt_lager, [VANLEG, SMAL], lambda: ""),
+    ("berre tastatur", berre_tastatur, [VANLEG, SMAL], lambda: ""),
+    ("fokus etter fjerning", fokus_etter_fjerning, [VANLEG, SMAL], lambda: ""),
+    ("fokus etter reset", fokus_etter_reset, [VANLEG, SMAL], lambda: ""),
+    ("ctrl+w lukkar vindauget", lukk_med("ctrl+w"), [VANLEG], lambda: ""),
+    ("ctrl+q avsluttar", lukk_med("ctrl+q"), [SMAL], lambda: ""),
 ]
 
 

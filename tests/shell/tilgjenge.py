@@ -4,9 +4,13 @@
 """Reads the running window's accessibility tree through AT-SPI, as a screen reader does.
 
 Fails on a control without a name or named after an image file, checks that the five day
-titles are headings and that each lesson card is one item that reads its lesson, opens
-the new-lesson form through its button to check the form the same way, opens the weekday
-chooser through a day's title, and opens a lesson's reminder screen through its editor.
+titles are headings and that each lesson card is one item that reads its lesson, that each
+add button names its day, opens the new-lesson form through its button to check the form the
+same way, opens the weekday chooser through a day's title, and opens a lesson's reminder
+screen through its editor. Further windows, one per row of SKJERMAR: in English from the first
+frame on (the menu and back buttons, the add buttons, the shortcut screen), a compact window
+whose pages off screen a reader does not reach, and the welcome page's content, read and
+passed through its link.
 
 Run by ctest on a private session bus; it starts an X server of its own (Xvfb):
     dbus-run-session -- /usr/bin/python3 tilgjenge.py DURMO
@@ -23,7 +27,7 @@ import tempfile
 import pyatspi
 
 from atspi_hjelp import (SKIPPA, gjer, lag_miljo as lag_xdg, noder, programmet as app_for,
-                         skriv_tre, start_tilgjengebuss, start_x, tre, vent)
+                         skriv_tre, start_tilgjengebuss, start_x, tre, vent, vindaugslinje)
 
 # Roles a user operates; each needs a name of its own.
 KONTROLLAR = {
@@ -51,8 +55,9 @@ VENTA_KORT = sorted(["08:15 - 09:00, Matematikk, lærar KN, rom A101, no",
                      "09:15 - 10:00, Tysk, lærar LS, skjult"])
 
 
-def lag_miljo(mappe, durmo, skjerm):
-    """Private XDG folders with a stored week, the welcome page passed, Nynorsk."""
+def lag_miljo(mappe, durmo, skjerm, spraak="nn", storleik=(1280, 800), velkomen=False):
+    """Private XDG folders with a stored week, the welcome page passed (unless `velkomen`),
+    in the language `spraak`, the window at `storleik`."""
     env = lag_xdg(mappe, skjerm, "2026-12-14T08:30:00")
 
     veke = os.path.join(mappe, "veke.json")
@@ -66,8 +71,9 @@ def lag_miljo(mappe, durmo, skjerm):
         f.write("SkjulteFag=ID2, ID3\n")
     with open(os.path.join(lager, "durmo.ini"), "w", encoding="utf-8") as f:
         # The watch channel takes a free port.
-        f.write("[General]\nHarsettoppsett=true\nSkalViseSkjulteFag=true\n"
-                "currentLanguageKey=nn\nklokkePort=0\n")
+        f.write(f"[General]\nHarsettoppsett={'false' if velkomen else 'true'}\n"
+                f"SkalViseSkjulteFag=true\ncurrentLanguageKey={spraak}\nklokkePort=0\n"
+                f"{vindaugslinje(*storleik)}")
     return env
 
 
@@ -235,24 +241,141 @@ def sjekk_paaminning(programmet):
     return feil
 
 
+def vis(programmet, rolle, namn):
+    """A finder of the shown node of `rolle` named `namn`."""
+    def finn():
+        app = programmet()
+        return None if app is None else next(
+            (n for n, _ in noder(app) if n.getRoleName() == rolle and n.name == namn
+             and n.getState().contains(pyatspi.STATE_SHOWING)), None)
+    return finn
+
+
+def tast(env, *tastar):
+    subprocess.run(["xdotool", "key", *tastar], env=env, check=True)
+
+
+def sjekk_engelsk(prosess, env, _storleik):
+    """In English from the first frame on: the menu and back buttons, the add buttons, a
+    lesson's editor, and the shortcut screen with every shortcut read as one line."""
+    def programmet():
+        return app_for(prosess.pid)
+    if vent(vis(programmet, "push button", "Menu")) is None:
+        return ["the menu button is not named \"Menu\""]
+    feil = []
+    if vent(vis(programmet, "push button", "Add lesson on Monday"), 5) is None:
+        feil.append("Monday's add button is not named \"Add lesson on Monday\"")
+    kort = vent(lambda: next((n for n, _ in noder(programmet()) if n.getRoleName() == "list item"
+                              and n.name.startswith("08:15 - 09:00, Matematikk")), None), 5)
+    if kort is None or not gjer(kort, "Press"):
+        feil.append("the Matematikk card offers no press action")
+    elif vent(vis(programmet, "push button", "Back"), 5) is None:
+        feil.append("the editor's back button is not named \"Back\"")
+    else:
+        tast(env, "Escape")
+        vent(lambda: vis(programmet, "push button", "Back")() is None, 5)
+    tast(env, "ctrl+question")
+    dialog = vent(vis(programmet, "dialog", "Keyboard Shortcuts"), 5)
+    if dialog is None:
+        return feil + ["Ctrl+? did not open the dialog \"Keyboard Shortcuts\""]
+    noder_ = tre(dialog)
+    feil += [f"in the shortcut screen: {f}" for f in feil_namn(noder_)]
+    linjer = [n for r, n, _, _ in noder_ if r == "label"]
+    venta = ["Ctrl+Q: Quit Durmo", "Ctrl+W: Close the window", "Ctrl+N: New lesson on the day shown",
+             "F10 or Ctrl+,: Open the menu", "Alt+Left or Esc: Go back",
+             "Ctrl+PgUp: Previous day", "Ctrl+PgDown: Next day", "Ctrl+?: Show the keyboard shortcuts"]
+    if linjer != venta:
+        feil.append(f"the shortcut screen reads {linjer}, expected {venta}")
+    tast(env, "Escape")
+    if vent(lambda: vis(programmet, "dialog", "Keyboard Shortcuts")() is None, 5) is None:
+        feil.append("Esc did not close the shortcut screen")
+    return feil
+
+
+def sjekk_kompakt(prosess, _env, storleik):
+    """In a compact window only the page on screen is there for a reader."""
+    def programmet():
+        return app_for(prosess.pid)
+    if vent(vis(programmet, "push button", "Meny")) is None:
+        return ["the menu button did not show"]
+    def boks(node):
+        try:
+            return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        except NotImplementedError:
+            return None
+    noder_ = [(n, boks(n)) for n, _ in noder(programmet())
+              if n.getRoleName() in KONTROLLAR | {"heading"} and boks(n) is not None]
+    ute = [f"{n.getRoleName()} {n.name!r} at x = {b.x}" for n, b in noder_
+           if b.x < 0 or b.x + b.width > storleik[0]]
+    feil = [f"a reader finds controls off screen: {ute}"] if ute else []
+    titlar = [n.name for n, _ in noder_ if n.getRoleName() == "heading"]
+    if titlar != ["Måndag"]:
+        feil.append(f"the compact window's titles are {titlar}, expected only Måndag")
+    return feil
+
+
+def sjekk_velkomen(prosess, env, _storleik):
+    """The welcome page's content reaches a reader, and its link leads on to the week."""
+    def programmet():
+        return app_for(prosess.pid)
+    lenkje = vent(vis(programmet, "link", "Kom i gang"), 30)
+    if lenkje is None:
+        app = programmet()
+        if app:
+            skriv_tre(tre(app))
+        return ["the welcome page's link \"Kom i gang\" does not reach a reader"]
+    feil = []
+    if vent(vis(programmet, "heading", "Velkommen til Durmo"), 5) is None:
+        feil.append("the welcome page's heading does not reach a reader")
+    # The web engine's links offer a reader only to take the focus; Return follows them.
+    if not gjer(lenkje, "SetFocus") or vent(
+            lambda: lenkje.getState().contains(pyatspi.STATE_FOCUSED), 5) is None:
+        return feil + ["the link \"Kom i gang\" does not take the focus from a reader"]
+    tast(env, "Return")
+    if vent(lambda: vis(programmet, "push button", "Legg til fag på måndag")()
+            and vis(programmet, "dialog", "Velkommen til Durmo")() is None, 20) is None:
+        feil.append("following \"Kom i gang\" did not lead on to the week")
+    return feil
+
+
+# The windows read, each in fresh folders: name, size, language, welcome page shown, check.
+SKJERMAR = [
+    ("vanleg", (1280, 800), "nn", False, lambda p, env, storleik: sjekk(p)),
+    ("engelsk", (1280, 800), "en", False, sjekk_engelsk),
+    ("kompakt", (430, 900), "nn", False, sjekk_kompakt),
+    ("velkomen", (430, 900), "nn", True, sjekk_velkomen),
+]
+
+
 def main():
     durmo = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory() as mappe:
         if not start_tilgjengebuss(os.path.join(mappe, "atspi")):
             print("SKIP: the AT-SPI bus (at-spi-bus-launcher of at-spi2-core) does not start")
             return SKIPPA
-        xvfb, skjerm = start_x()
-        try:
-            env = lag_miljo(mappe, durmo, skjerm)
-            prosess = subprocess.Popen([durmo], env=env)
+        status = 0
+        for namn, storleik, spraak, velkomen, sjekken in SKJERMAR:
+            xvfb, skjerm = start_x(*storleik)
             try:
-                return sjekk(prosess)
+                env = lag_miljo(os.path.join(mappe, namn), durmo, skjerm, spraak, storleik,
+                                velkomen)
+                prosess = subprocess.Popen([durmo], env=env)
+                try:
+                    svar = sjekken(prosess, env, storleik)
+                finally:
+                    prosess.terminate()
+                    prosess.wait(10)
             finally:
-                prosess.terminate()
-                prosess.wait(10)
-        finally:
-            xvfb.terminate()
-            xvfb.wait(10)
+                xvfb.terminate()
+                xvfb.wait(10)
+            if isinstance(svar, list):
+                for f in svar:
+                    print(f"FAIL ({namn}):", f)
+                svar = 1 if svar else 0
+                if not svar:
+                    print(f"ok: {namn}")
+            status = status or svar
+        return status
 
 
 def sjekk(prosess):
@@ -289,18 +412,25 @@ def sjekk(prosess):
     if laust:
         feil.append(f"parts of a lesson card stand on their own: {laust}")
 
+    leggtil = [n for r, n, _, synleg in noder_ if r == "push button" and synleg
+               and n.startswith("Legg til fag")]
+    venta_leggtil = [f"Legg til fag på {d.lower()}" for d in DAGAR]
+    if leggtil != venta_leggtil:
+        feil.append(f"the add buttons read {leggtil}, expected {venta_leggtil}")
+
     # The new-lesson form, opened as a user of assistive technology would.
     app = programmet()
-    knapp = next(n for n, _ in noder(app)
-                 if n.getRoleName() == "push button" and n.name == "Legg til fag"
-                 and n.getState().contains(pyatspi.STATE_SHOWING))
-    knapp.queryAction().doAction(0)
+    knapp = next((n for n, _ in noder(app)
+                  if n.getRoleName() == "push button" and n.name == "Legg til fag på måndag"
+                  and n.getState().contains(pyatspi.STATE_SHOWING)), None)
+    if knapp is not None:
+        knapp.queryAction().doAction(0)
 
     def skjema():
         noder_ = tre(programmet())
         return noder_ if any(r == "dialog" and n == "Nytt fag" for r, n, _, _ in noder_) else None
 
-    skjemanoder = vent(skjema, 5)
+    skjemanoder = vent(skjema, 5) if knapp is not None else None
     if skjemanoder is None:
         feil.append("the form \"Nytt fag\" did not open")
     else:

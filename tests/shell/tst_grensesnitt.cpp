@@ -425,6 +425,66 @@ private slots:
         QCOMPARE(m_vakt->hent(), QStringList());
     }
 
+    // The desktop's shortcuts: Ctrl+? shows the shortcut screen, which Esc closes; Ctrl+PageDown
+    // changes the day, and Ctrl+N opens the new-lesson form on the day shown, whose lesson
+    // lands there.
+    void snoggtastane_data() { vindauge_data(); }
+    void snoggtastane() {
+        QFETCH(QSize, storleik);
+        QFETCH(bool, mork);
+        brukPalett(mork);
+        m_vakt->hent();
+        QQmlApplicationEngine motor;
+        QQuickWindow *vindauge = opne(motor, storleik);
+        QVERIFY(vindauge);
+        vindauge->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(vindauge));
+        auto *presentasjonar = vindauge->findChild<QQuickItem *>(QStringLiteral("presentasjonar"));
+        QVERIFY(presentasjonar);
+
+        QTest::keyClick(vindauge, Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(presentasjonar->property("tal").toInt(), 1);
+        QQuickItem *skjerm = finn(vindauge->contentItem(), [](QQuickItem *i) {
+            return i->property("rader").isValid() && i->property("tittel").isValid();
+        });
+        QVERIFY(skjerm);
+        QCOMPARE(skjerm->property("tittel").toString(), QStringLiteral("Snøggtastar"));
+        QTest::qWait(400);
+        bilete(vindauge,
+               QStringLiteral("snoggtastar-") + QString::fromUtf8(QTest::currentDataTag()));
+        QTest::keyClick(vindauge, Qt::Key_Escape);
+        QTRY_COMPARE(presentasjonar->property("tal").toInt(), 0);
+
+        // In the regular window the keys go to the next day's title instead: the form then
+        // opens on that day.
+        auto *pager = vindauge->findChild<SideController *>();
+        QVERIFY(pager);
+        const bool regular = storleik.width() >= 800;
+        const int før = regular ? rot(motor)->startside() : pager->side();
+        const int dag = før == 4 ? 3 : før + 1;
+        QTest::keyClick(vindauge, før == 4 ? Qt::Key_PageUp : Qt::Key_PageDown,
+                        Qt::ControlModifier);
+        if (regular)
+            QTRY_COMPARE(vindauge->activeFocusItem()->property("text").toString(),
+                         rot(motor)->timeplanar().at(dag)->tittel());
+        else
+            QTRY_COMPARE(pager->side(), dag);
+        TimeplanController *side = rot(motor)->timeplanar().at(dag);
+        const qsizetype tal = side->celler().size();
+        QTest::keyClick(vindauge, Qt::Key_N, Qt::ControlModifier);
+        QTRY_COMPARE(presentasjonar->property("tal").toInt(), 1);
+        QTest::qWait(400);
+        for (const char *felt : {"0700", "0745", "Kor", "KN", "B1"}) {
+            skriv(vindauge, felt);
+            QTest::keyClick(vindauge, Qt::Key_Return);
+        }
+        QTRY_COMPARE(side->celler().size(), tal + 1);
+        QTRY_COMPARE(presentasjonar->property("tal").toInt(), 0);
+        QCOMPARE(m_vakt->hent(), QStringList());
+        // The tests after this one read the week as it was.
+        lagreVeke();
+    }
+
     // With the keyboard alone: Tab to a card, Enter opens its editor with the first field's
     // keys, a changed subject is saved when Tab leaves the field, Esc goes back to the page,
     // which shows the change.

@@ -33,6 +33,29 @@ Item {
         }
     }
 
+    // Pages with a field each that Tab reaches, named after its page.
+    component Fokusside: Item {
+        property alias felt: felt
+        property int nr
+        TextInput {
+            id: felt
+            objectName: "felt" + parent.nr
+            width: 100
+            height: 30
+            activeFocusOnTab: true
+            text: "side " + parent.nr
+        }
+    }
+
+    Component {
+        id: fokussider
+        SideView {
+            height: rot.height
+            sider: [Fokusside { nr: 0 }, Fokusside { nr: 1 }, Fokusside { nr: 2 },
+                    Fokusside { nr: 3 }, Fokusside { nr: 4 }]
+        }
+    }
+
     Component {
         id: lyttarKomponent
         QtObject {
@@ -215,6 +238,67 @@ Item {
             keyClick(Qt.Key_Left)
             compare(pager.kontroller.side, 0)
             tryCompare(rull, "contentX", 0)
+        }
+
+        // In the compact width, Tab reaches only the page on screen, and the keys follow the
+        // chosen page, whichever way it is changed; in the regular width every page is there.
+        function test_fokus_berreSidaPaaSkjermen_data() {
+            return [
+                { tag: "kompakt, Ctrl+PageDown", breidd: 430, korleis: "tast", synlege: [3] },
+                { tag: "kompakt, setSide", breidd: 430, korleis: "setSide", synlege: [3] },
+                { tag: "regular", breidd: 1280, korleis: "setSide", synlege: [0, 1, 2, 3, 4] },
+            ]
+        }
+
+        function test_fokus_berreSidaPaaSkjermen(data) {
+            const pager = lagPager(data.breidd, fokussider)
+            pager.kontroller.setSide(2)
+            const rull = findChild(pager, "rull")
+            tryVerify(() => !rull.blar)
+            pager.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            const fyrste = data.breidd < 800 ? 2 : 0
+            verify(pager.sider[fyrste].felt.activeFocus, "Tab went to page " + fyrste)
+
+            if (data.korleis === "tast")
+                keyClick(Qt.Key_PageDown, Qt.ControlModifier)
+            else
+                pager.kontroller.setSide(3)
+            compare(pager.kontroller.side, 3)
+            tryVerify(() => !rull.blar)
+            if (data.breidd < 800)
+                tryVerify(() => pager.sider[3].felt.activeFocus, 1000, "the keys followed to page 3")
+            for (let i = 0; i < 5; ++i)
+                compare(pager.sider[i].visible, data.synlege.includes(i), "page " + i)
+
+            // Tab goes round the pages on screen only.
+            const naadde = new Set()
+            for (let i = 0; i < 8; ++i) {
+                keyClick(Qt.Key_Tab)
+                const felt = Array.from(pager.sider).findIndex((s) => s.felt.activeFocus)
+                if (felt >= 0)
+                    naadde.add(felt)
+            }
+            compare(Array.from(naadde).sort(), data.synlege)
+        }
+
+        // While a swipe moves the pages, the neighbour coming in is drawn; at rest it is gone.
+        function test_sveip_nabosidaSynestMedanDenFlyttar() {
+            const pager = lagPager(430, fokussider)
+            pager.kontroller.setSide(2)
+            const rull = findChild(pager, "rull")
+            tryVerify(() => !rull.blar)
+            verify(!pager.sider[3].visible)
+            mousePress(pager, 300, 300)
+            for (let i = 1; i <= 10; ++i)
+                mouseMove(pager, 300 - 12 * i, 300, 16, Qt.LeftButton)
+            tryVerify(() => rull.moving)
+            verify(pager.sider[3].visible, "the page coming in shows")
+            verify(!pager.sider[1].visible, "the page on the other side, out of view, does not")
+            mouseRelease(pager, 180, 300, Qt.LeftButton, Qt.NoModifier, 16)
+            tryVerify(() => !rull.blar)
+            for (let i = 0; i < 5; ++i)
+                compare(pager.sider[i].visible, i === pager.kontroller.side, "page " + i + " at rest")
         }
 
         function test_storleiksbyte_flyttarDeiSameSideneOgHeldValdSide() {
