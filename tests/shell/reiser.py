@@ -654,9 +654,9 @@ def fokus_etter_reset(r):
     til_fyrste_kort(r)
     r.tast("F10")
     r.finn("dialog", "Meny", "the menu")
-    r.klikk_paa("push button", "Reset", "the menu's «Reset»")
+    r.klikk_paa("push button", "Nullstill", "the menu's «Nullstill»")
     r.klikk_paa("push button", "Ja", "the alert's «Ja»")
-    har_fokus(r, "push button", legg_til_namn("man"), "after «Reset»")
+    har_fokus(r, "push button", legg_til_namn("man"), "after «Nullstill»")
 
 
 def lukk_med(tastar):
