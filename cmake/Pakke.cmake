@@ -50,6 +50,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     fonts-dosis
     dbus)
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${CPACK_DEBIAN_PACKAGE_DEPENDS})
+# A notification server that cannot play sounds leaves the reminder's sound to the service,
+# which plays it through one of these players.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-bin | pulseaudio-utils | alsa-utils")
 # The autostart entry is a configuration file: an upgrade keeps the administrator's changes.
 file(WRITE ${CMAKE_BINARY_DIR}/pakke/conffiles "/etc/xdg/autostart/no.durmo.Durmo.Tenar.desktop\n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/pakke/conffiles)

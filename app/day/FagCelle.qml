@@ -57,6 +57,8 @@ Item {
             deler.push(qsTr("rom %1").arg(kort.romnummer))
         if (kort.skjult)
             deler.push(qsTr("skjult"))
+        if (kort.paaminning !== "")
+            deler.push(qsTr("påminning %1").arg(kort.paaminning))
         if (markert)
             deler.push(markertNo ? qsTr("no") : qsTr("neste"))
         return deler.join(", ")
@@ -126,6 +128,16 @@ Item {
                 color: "white"
                 opacity: 0.9
                 Accessible.ignored: true
+            }
+            // A small bell beside the teacher while the lesson has a pending reminder.
+            Ikon {
+                objectName: "paaminningsbjelle"
+                visible: celle.kort.paaminning !== ""
+                anchors { left: lererLabel.right; leftMargin: lererLabel.text === "" ? 0 : 6; verticalCenter: lererLabel.verticalCenter }
+                width: 16
+                height: 16
+                namn: "round_notifications_black_48pt"
+                farge: "white"
             }
             Rectangle {
                 visible: celle.kort.skjult

@@ -164,6 +164,17 @@ void MenyController::bygg() {
          [this] { return m_innstillingar.skyMappe().isEmpty() ? tr("Vel mappe") : tr("Endre"); },
          nullptr,
          "velSynkronisering"});
+    leggTil({tr("Påminningar"),
+             tr("Sjå og fjern påminningane dine."),
+             {},
+             tr("Vis"),
+             {},
+             nullptr,
+             "visPaaminningar"});
+}
+
+void MenyController::visPaaminningar() {
+    emit opnePaaminningar();
 }
 
 void MenyController::velNyttSprak() {

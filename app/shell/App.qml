@@ -182,7 +182,7 @@ Item {
 
     Component {
         id: menyKomponent
-        Meny {}
+        Meny { varslingssenter: Tenester.varslingssenter } // qmllint disable unqualified
     }
 
     // The launch refresh behind the pages: its progress mark, and its status line when the

@@ -69,6 +69,7 @@ void AppKontroller::lastaView() {
         auto side = new TimeplanController(m_tenester->gruppe(), m_tenester->innstillingar(),
                                            m_tenester->skjulte(), this);
         side->setDag(dagTekst(dag));
+        side->setPaaminningsmerke(m_tenester->varslingssenter().merke());
         Dagsidekopling::koplOppfrisking(*side, m_tenester->innstillingar());
         side->oppdaterTittel();
         side->setSkalTeikneStrek(dag != Dag::man);

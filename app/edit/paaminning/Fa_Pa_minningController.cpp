@@ -45,9 +45,8 @@ Fa_Pa_minningController::Fa_Pa_minningController(const FagCelleData &fagCelle, c
 
 void Fa_Pa_minningController::setFagCelle(const FagCelleData &fag) {
     m_fagCelle = fag;
-    const QTime start = QTime::fromString(fag.timestart, QStringLiteral("HH:mm"));
-    m_tid = start.isValid() ? start : nesteHeileTime(Tidskjelde::no());
     settStartdato();
+    lesVentande();
     emit fagCelleEndra();
     emit tilstandEndra();
 }
@@ -57,20 +56,51 @@ void Fa_Pa_minningController::setDag(const QString &dag) {
         return;
     m_dag = dag;
     settStartdato();
+    lesVentande();
     emit fagCelleEndra();
     emit tilstandEndra();
 }
 
 void Fa_Pa_minningController::settStartdato() {
+    const QDateTime no = Tidskjelde::no();
+    const QTime start = QTime::fromString(m_fagCelle.timestart, QStringLiteral("HH:mm"));
+    // A few minutes before the start; without a start time, at the next full hour.
+    const QTime tid = start.isValid() ? start : nesteHeileTime(no);
+    const qint64 før = start.isValid() ? -60 * minuttFørStart : 0;
+    m_tid = tid.addSecs(før);
     const std::optional<Dag> dag = dagFraTekst(m_dag);
     if (!dag)
         return;
-    const QDateTime no = Tidskjelde::no();
     for (QDate dato = no.date(); dato <= no.date().addDays(7); dato = dato.addDays(1)) {
-        if (dato.dayOfWeek() == int(*dag) + 1 && QDateTime(dato, m_tid) > no) {
-            m_dato = dato;
+        const QDateTime moment = QDateTime(dato, tid).addSecs(før);
+        if (dato.dayOfWeek() == int(*dag) + 1 && moment > no) {
+            m_dato = moment.date();
+            m_tid = moment.time();
             return;
         }
+    }
+}
+
+void Fa_Pa_minningController::lesVentande() {
+    if (!m_varslingssenter || m_dag.isEmpty())
+        return;
+    const std::optional<Paaminningslager::Ventande> v =
+        m_varslingssenter->ventandeFor(m_fagCelle, m_dag);
+    if (!v)
+        return;
+    const Kalendertrigger &t = v->forespurnad.trigger;
+    m_ventandeId = v->forespurnad.identifier;
+    m_paaminning = true;
+    m_gjenta = t.repeats;
+    m_definerTidspunkt = t.hour.has_value();
+    const QDateTime neste = v->neste();
+    if (neste.isValid()) {
+        m_dato = neste.date();
+        m_tid = neste.time();
+    }
+    if (lydar().contains(v->forespurnad.sound) && v->forespurnad.sound != m_lyd) {
+        m_lyd = v->forespurnad.sound;
+        emit lydEndra();
     }
 }
 
@@ -78,13 +108,26 @@ void Fa_Pa_minningController::setVarslingssenter(Varslingssenter *senter) {
     if (senter == m_varslingssenter)
         return;
     m_varslingssenter = senter;
+    lesVentande();
     emit varslingssenterEndra();
+    emit tilstandEndra();
 }
 
 void Fa_Pa_minningController::faaPaaminningSwitchEndra(bool på) {
     if (på == m_paaminning)
         return;
     m_paaminning = på;
+    // Off takes the pending reminder away now, not only when the screen is left.
+    if (!på && !m_ventandeId.isEmpty() && m_varslingssenter) {
+        if (const std::optional<QString> feil = m_varslingssenter->fjern(m_ventandeId)) {
+            Logg::linje(QStringLiteral("Ein feil oppstod: ") + *feil);
+            m_paaminning = true;
+            emit tilstandEndra();
+            emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
+            return;
+        }
+        m_ventandeId.clear();
+    }
     emit tilstandEndra();
 }
 
@@ -224,7 +267,7 @@ void Fa_Pa_minningController::vilForsvinne() {
     const std::optional<Varslingsforespurnad> f = forespurnad();
     if (!f || !m_varslingssenter)
         return;
-    if (const std::optional<QString> feil = m_varslingssenter->add(*f)) {
+    if (const std::optional<QString> feil = m_varslingssenter->add(*f, m_ventandeId)) {
         Logg::linje(QStringLiteral("Ein feil oppstod: ") + *feil);
         emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
     }
