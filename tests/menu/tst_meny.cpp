@@ -109,7 +109,8 @@ private slots:
                                                      "Eksporter Timeplan",
                                                      "Reset Timeplan",
                                                      "Klokke",
-                                                     "Synkronisering"};
+                                                     "Synkronisering",
+                                                     "Påminningar"};
         QTest::newRow("kopla") << true
                                << QStringList{"Språk",
                                               "Appikon",
@@ -118,7 +119,8 @@ private slots:
                                               "Fjern kopling til WebUntis",
                                               "Eksporter Timeplan",
                                               "Klokke",
-                                              "Synkronisering"};
+                                              "Synkronisering",
+                                              "Påminningar"};
     }
     void radene() {
         QFETCH(bool, kopla);

@@ -4,6 +4,7 @@
 #include "edit/paaminning/Fa_Pa_minningController.h"
 
 #include "edit/paaminning/Lydar.h"
+#include "edit/paaminning/Paaminningstekst.h"
 #include "model/Dag.h"
 #include "model/Lagringsfeil.h"
 #include "model/Logg.h"
@@ -222,8 +223,8 @@ std::optional<Varslingsforespurnad> Fa_Pa_minningController::forespurnad() const
     const QString fag = tekstform(m_fagCelle);
     f.identifier = m_dag + u'-' + fag;
     f.title = m_fagCelle.fagnavn;
-    // The body is a fixed Nynorsk sentence, the same whatever the interface language.
-    f.body = QStringLiteral("Du har snart ") + m_fagCelle.fagnavn + u'.';
+    // The service words the body again at delivery, in the interface language of that moment.
+    f.body = Paaminningstekst::snart(m_fagCelle.fagnavn);
     f.sound = m_lyd;
     f.userInfo = {{QStringLiteral("fagCelle"), fag}, {QStringLiteral("dag"), m_dag}};
     f.trigger = trigger();

@@ -5,6 +5,7 @@
 
 #include "edit/paaminning/Lydar.h"
 #include "edit/paaminning/Lydspelar.h"
+#include "edit/paaminning/Paaminningstekst.h"
 #include "model/Appid.h"
 #include "model/Logg.h"
 
@@ -55,8 +56,8 @@ void Skrivebordsvarsel::spørEigenskapar(QDBusConnection buss, int ventetid, QOb
             });
 }
 
-void Skrivebordsvarsel::vis(const Varslingsforespurnad &forespurnad,
-                            const QStringList &eigenskapar) {
+void Skrivebordsvarsel::vis(const Varslingsforespurnad &forespurnad, const QStringList &eigenskapar,
+                            std::function<void(bool)> svar) {
     QVariantMap hint{{QStringLiteral("desktop-entry"), Appid::id()},
                      {QStringLiteral("category"), QStringLiteral("x-durmo.reminder")}};
     const QString lyd = Lydar::fil(forespurnad.sound);
@@ -70,7 +71,7 @@ void Skrivebordsvarsel::vis(const Varslingsforespurnad &forespurnad,
     }
     QStringList handlingar;
     if (eigenskapar.contains(QStringLiteral("actions")))
-        handlingar = {standardhandling, tr("Opne")};
+        handlingar = {standardhandling, Paaminningstekst::opne()};
     QDBusMessage kall =
         QDBusMessage::createMethodCall(tenar, stig, tenar, QStringLiteral("Notify"));
     kall << QStringLiteral("Durmo") << uint(0) << Appid::ikonnamn() << forespurnad.title
@@ -78,13 +79,15 @@ void Skrivebordsvarsel::vis(const Varslingsforespurnad &forespurnad,
     auto *vaktar = new QDBusPendingCallWatcher(m_buss.asyncCall(kall, varselSvartid), this);
     const QString dag = forespurnad.userInfo.value(QStringLiteral("dag"));
     connect(vaktar, &QDBusPendingCallWatcher::finished, this,
-            [this, dag](QDBusPendingCallWatcher *v) {
+            [this, dag, svar](QDBusPendingCallWatcher *v) {
                 v->deleteLater();
                 const QDBusPendingReply<uint> reply = *v;
                 if (reply.isError())
                     Logg::linje(QStringLiteral("Ein feil oppstod: ") + reply.error().message());
                 else
                     m_dagar.insert(reply.value(), dag);
+                if (svar)
+                    svar(!reply.isError());
             });
 }
 

@@ -29,8 +29,10 @@ public:
     // thread, and not at all once `kontekst` is gone.
     static void spørEigenskapar(QDBusConnection buss, int ventetid, QObject *kontekst,
                                 std::function<void(std::optional<QStringList>)> svar);
-    // Sends one notification, for a server with these capabilities.
-    void vis(const Varslingsforespurnad &forespurnad, const QStringList &eigenskapar);
+    // Sends one notification, for a server with these capabilities; `svar` then hears whether
+    // the server accepted it (its answer to Notify), false when it failed or did not answer.
+    void vis(const Varslingsforespurnad &forespurnad, const QStringList &eigenskapar,
+             std::function<void(bool)> svar = {});
 
 signals:
     // A notification server has come onto the bus.
