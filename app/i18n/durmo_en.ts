@@ -297,6 +297,10 @@
         <source>Vel varslingslyd</source>
         <translation>Choose a notification sound</translation>
     </message>
+    <message>
+        <source>Fann ingen lydspelar: påminninga kjem utan lyd.</source>
+        <translation>No sound player found: the reminder will come without sound.</translation>
+    </message>
 </context>
 <context>
     <name>FagCelle</name>

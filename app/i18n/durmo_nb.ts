@@ -297,6 +297,10 @@
         <source>Vel varslingslyd</source>
         <translation>Velg varslingslyd</translation>
     </message>
+    <message>
+        <source>Fann ingen lydspelar: påminninga kjem utan lyd.</source>
+        <translation>Fant ingen lydspiller: påminnelsen kommer uten lyd.</translation>
+    </message>
 </context>
 <context>
     <name>FagCelle</name>

@@ -297,6 +297,10 @@
         <source>Vel varslingslyd</source>
         <translation>Vel varslingslyd</translation>
     </message>
+    <message>
+        <source>Fann ingen lydspelar: påminninga kjem utan lyd.</source>
+        <translation>Fann ingen lydspelar: påminninga kjem utan lyd.</translation>
+    </message>
 </context>
 <context>
     <name>FagCelle</name>

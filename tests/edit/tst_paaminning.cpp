@@ -197,6 +197,36 @@ private slots:
         QCOMPARE(Fa_Pa_minningController(matte(), "man", nullptr).lyd(), QStringLiteral("Casino"));
     }
 
+    // Choosing a sound plays it through the first player found; without any player the screen
+    // says the reminder comes without sound, unless the notification server plays sounds.
+    void lydspelar() {
+        const QString bin = m_miljø.nyMappe();
+        const QString logg = bin + QStringLiteral("/spela.txt");
+        QFile spelar(bin + QStringLiteral("/paplay"));
+        QVERIFY(spelar.open(QIODevice::WriteOnly));
+        spelar.write(QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(logg).toUtf8());
+        spelar.close();
+        spelar.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.toUtf8());
+        Fa_Pa_minningController med(matte(), "man", nullptr);
+        QVERIFY(med.harLydspelar());
+        med.lydValt(4);
+        QTRY_VERIFY(QFileInfo::exists(logg));
+        QFile spela(logg);
+        QVERIFY(spela.open(QIODevice::ReadOnly));
+        QCOMPARE(spela.readAll().trimmed(),
+                 QFileInfo(Lydar::fil(QStringLiteral("Robot"))).absoluteFilePath().toUtf8());
+        QVERIFY(Lydar::fil(QStringLiteral("Robot")).endsWith(QStringLiteral("/Robot.wav")));
+
+        qputenv("PATH", m_miljø.nyMappe().toUtf8());
+        Fa_Pa_minningController utan(matte(), "man", nullptr);
+        qputenv("PATH", path);
+        QVERIFY(!utan.harLydspelar());
+        utan.lydValt(2);
+        QCOMPARE(utan.lyd(), QStringLiteral("Hello"));
+    }
+
     // Leaving: nothing with the switch off; the same unchanged lesson twice is one pending
     // reminder; a lesson whose room changed opens with its reminder and keeps one, under its
     // new identifier; another lesson gets one of its own.

@@ -237,6 +237,14 @@ private slots:
         const Varslingstenar::Varsel varsel = m_varsling.mottekne.first();
         QCOMPARE(varsel.program, QStringLiteral("Durmo"));
         QCOMPARE(varsel.ikon, Appid::ikonnamn());
+        // Servers that find no theme icon get the file: the build folder's, beside the program.
+        const QString ikon = varsel.hint.value(QStringLiteral("image-path")).toString();
+        QCOMPARE(QFileInfo(ikon).canonicalFilePath(),
+                 QFileInfo(QFileInfo(QStringLiteral(DURMO)).absolutePath() +
+                           QStringLiteral("/../skrivebord/icons/hicolor/64x64/apps/") +
+                           Appid::ikonnamn() + QStringLiteral(".png"))
+                     .canonicalFilePath());
+        QVERIFY(QFileInfo(ikon).isAbsolute());
         QCOMPARE(varsel.tittel, QStringLiteral("Matte"));
         QCOMPARE(varsel.tekst, QStringLiteral("Du har snart Matte."));
         QCOMPARE(varsel.hint.value(QStringLiteral("desktop-entry")).toString(), Appid::id());

@@ -4,6 +4,7 @@
 #include "edit/paaminning/Fa_Pa_minningController.h"
 
 #include "edit/paaminning/Lydar.h"
+#include "edit/paaminning/Lydspelar.h"
 #include "edit/paaminning/Paaminningstekst.h"
 #include "model/Dag.h"
 #include "model/Lagringsfeil.h"
@@ -29,7 +30,8 @@ QTime nesteHeileTime(const QDateTime &no) {
 } // namespace
 
 Fa_Pa_minningController::Fa_Pa_minningController(QObject *parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , m_harLydspelar(!Lydspelar::spelar().isEmpty()) {
     const QDateTime no = Tidskjelde::no();
     m_dato = no.date();
     m_tid = nesteHeileTime(no);
@@ -235,9 +237,15 @@ void Fa_Pa_minningController::lastaView() {
     if (!m_varslingssenter)
         return;
     QPointer<Fa_Pa_minningController> meg(this);
-    m_varslingssenter->spørOmLøyve([meg](bool løyve) {
-        if (løyve)
+    m_varslingssenter->spørEigenskapar([meg](const std::optional<QStringList> &eigenskapar) {
+        if (eigenskapar) {
+            // A server that plays sounds itself needs no player of ours.
+            if (meg && eigenskapar->contains(QStringLiteral("sound")) && !meg->m_harLydspelar) {
+                meg->m_harLydspelar = true;
+                emit meg->lydspelarEndra();
+            }
             return;
+        }
         Logg::linje(QStringLiteral("Da ska faktisk gjerast."));
         if (meg && meg->m_varslingarTilgjengelege) {
             meg->m_varslingarTilgjengelege = false;
@@ -252,7 +260,10 @@ void Fa_Pa_minningController::velNyLyd() {
 
 void Fa_Pa_minningController::lydValt(int indeks) {
     const QStringList namn = lydar();
-    if (indeks < 0 || indeks >= namn.size() || namn[indeks] == m_lyd)
+    if (indeks < 0 || indeks >= namn.size())
+        return;
+    Lydspelar::spel(Lydar::fil(namn[indeks]));
+    if (namn[indeks] == m_lyd)
         return;
     m_lyd = namn[indeks];
     emit lydEndra();

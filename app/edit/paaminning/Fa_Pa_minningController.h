@@ -62,6 +62,9 @@ class Fa_Pa_minningController : public QObject {
     // Whether the screen opened with a pending reminder.
     Q_PROPERTY(bool harVentande READ harVentande NOTIFY tilstandEndra)
     Q_PROPERTY(int lydIndeks READ lydIndeks NOTIFY lydEndra)
+    // Whether the reminder's sound can be heard: the system has a player for it, or the
+    // notification server plays sounds itself.
+    Q_PROPERTY(bool harLydspelar READ harLydspelar NOTIFY lydspelarEndra)
     // False once the desktop has been found to show no notifications.
     Q_PROPERTY(bool varslingarTilgjengelege READ varslingarTilgjengelege NOTIFY
                    varslingarTilgjengelegeEndra)
@@ -114,6 +117,7 @@ public:
     QStringList lydar() const;
     int lydIndeks() const { return lydar().indexOf(m_lyd); }
     bool harVentande() const { return !m_ventandeId.isEmpty(); }
+    bool harLydspelar() const { return m_harLydspelar; }
     // How long before the lesson's start a new reminder comes.
     static constexpr int minuttFørStart = 5;
     bool varslingarTilgjengelege() const { return m_varslingarTilgjengelege; }
@@ -127,7 +131,8 @@ public:
     Q_INVOKABLE void lastaView();
     // The sound button: the view opens the sound chooser (visLydval).
     Q_INVOKABLE void velNyLyd();
-    // The sound chooser's answer: the index into lydar.
+    // The sound chooser's answer: the index into lydar. The chosen sound plays, so the pupil
+    // hears what the reminder will sound like.
     Q_INVOKABLE void lydValt(int indeks);
     // The screen is leaving its stack: with the reminder on, the request goes to the service;
     // one it cannot keep is reported (visFeil).
@@ -139,6 +144,7 @@ signals:
     void tilstandEndra();
     void lydEndra();
     void varslingarTilgjengelegeEndra();
+    void lydspelarEndra();
     void visLydval(const QStringList &namn, int valt);
     // An alert with one "Ok" button.
     void visFeil(const QString &tittel, const QString &melding);
@@ -164,4 +170,5 @@ private:
     int m_fyrsteAar;
     QString m_lyd = QStringLiteral("Casino");
     bool m_varslingarTilgjengelege = true;
+    bool m_harLydspelar;
 };

@@ -9,9 +9,13 @@
 #include "model/Appid.h"
 #include "model/Logg.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 const QString tenar = QStringLiteral("org.freedesktop.Notifications");
@@ -56,10 +60,26 @@ void Skrivebordsvarsel::spørEigenskapar(QDBusConnection buss, int ventetid, QOb
             });
 }
 
+QString Skrivebordsvarsel::ikonfil() {
+    const QString fil =
+        QStringLiteral("/icons/hicolor/64x64/apps/") + Appid::ikonnamn() + QStringLiteral(".png");
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString &sti :
+         {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + fil,
+          program.filePath(QStringLiteral("../skrivebord") + fil),
+          program.filePath(QStringLiteral("../share") + fil)}) {
+        if (QFileInfo(sti).isFile())
+            return QFileInfo(sti).absoluteFilePath();
+    }
+    return {};
+}
+
 void Skrivebordsvarsel::vis(const Varslingsforespurnad &forespurnad, const QStringList &eigenskapar,
                             std::function<void(bool)> svar) {
     QVariantMap hint{{QStringLiteral("desktop-entry"), Appid::id()},
                      {QStringLiteral("category"), QStringLiteral("x-durmo.reminder")}};
+    if (const QString ikon = ikonfil(); !ikon.isEmpty())
+        hint.insert(QStringLiteral("image-path"), ikon);
     const QString lyd = Lydar::fil(forespurnad.sound);
     if (!lyd.isEmpty()) {
         if (eigenskapar.contains(QStringLiteral("sound"))) {

@@ -96,9 +96,12 @@ std::optional<Paaminningslager::Ventande> Varslingssenter::ventandeFor(const Fag
 }
 
 void Varslingssenter::spørOmLøyve(std::function<void(bool)> svar) {
-    Skrivebordsvarsel::spørEigenskapar(
-        m_buss, løyveVenting, this,
+    spørEigenskapar(
         [svar](const std::optional<QStringList> &eigenskapar) { svar(eigenskapar.has_value()); });
+}
+
+void Varslingssenter::spørEigenskapar(std::function<void(std::optional<QStringList>)> svar) {
+    Skrivebordsvarsel::spørEigenskapar(m_buss, løyveVenting, this, std::move(svar));
 }
 
 void Varslingssenter::vekkTenesta() {

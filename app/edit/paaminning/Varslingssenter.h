@@ -53,6 +53,8 @@ public:
 
     // Answers once, later, whether a notification server answers on the session bus.
     void spørOmLøyve(std::function<void(bool)> svar);
+    // Answers once, later, with the server's capabilities, or no value when none answers.
+    void spørEigenskapar(std::function<void(std::optional<QStringList>)> svar);
 
     // Asks the background service to read the pending file again; the bus starts it through
     // its activation file when it does not run.
