@@ -84,6 +84,8 @@ FocusScope {
         Accessible.role: Accessible.List
         Accessible.name: side.tittel
 
+        // Qt 6.4's qmllint misses the file's ids inside delegates.
+        // qmllint disable unqualified
         delegate: Rectangle {
             id: rad
             required property int index
@@ -131,6 +133,7 @@ FocusScope {
                 onClicked: side.kontroller.fjern(rad.index)
             }
         }
+        // qmllint enable unqualified
     }
 
 }
