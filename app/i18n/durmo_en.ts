@@ -1065,6 +1065,10 @@ browser shows it: https://server/WebUntis/?school=name</translation>
         <source>Sjå og fjern påminningane dine.</source>
         <translation>See and remove your reminders.</translation>
     </message>
+    <message>
+        <source>Opne</source>
+        <translation>Open</translation>
+    </message>
 </context>
 <context>
     <name>ModalActionsheetListe</name>

@@ -1065,6 +1065,10 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
         <source>Sjå og fjern påminningane dine.</source>
         <translation>Se og fjern påminnelsene dine.</translation>
     </message>
+    <message>
+        <source>Opne</source>
+        <translation>Åpne</translation>
+    </message>
 </context>
 <context>
     <name>ModalActionsheetListe</name>

@@ -1065,6 +1065,10 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
         <source>Sjå og fjern påminningane dine.</source>
         <translation>Sjå og fjern påminningane dine.</translation>
     </message>
+    <message>
+        <source>Opne</source>
+        <translation>Opne</translation>
+    </message>
 </context>
 <context>
     <name>ModalActionsheetListe</name>

@@ -167,7 +167,7 @@ void MenyController::bygg() {
     leggTil({tr("Påminningar"),
              tr("Sjå og fjern påminningane dine."),
              {},
-             tr("Vis"),
+             tr("Opne"),
              {},
              nullptr,
              "visPaaminningar"});

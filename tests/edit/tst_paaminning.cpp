@@ -197,6 +197,21 @@ private slots:
         QCOMPARE(Fa_Pa_minningController(matte(), "man", nullptr).lyd(), QStringLiteral("Casino"));
     }
 
+    // Reading the file under its lock makes and removes a lock file beside it: that is no
+    // change, and the window does not read again for it (it read in a loop).
+    void lesingErIngiEndring() {
+        Teneste t(nyFil());
+        Fa_Pa_minningController k(matte(), "man", &t.senter);
+        k.faaPaaminningSwitchEndra(true);
+        k.vilForsvinne();
+        QSignalSpy endra(&t.senter, &Varslingssenter::endra);
+        QTest::qWait(600);
+        const qsizetype etterpå = endra.size();
+        QVERIFY2(etterpå <= 2, qPrintable(QString::number(etterpå)));
+        QTest::qWait(600);
+        QCOMPARE(endra.size(), etterpå);
+    }
+
     // Choosing a sound plays it through the first player found; without any player the screen
     // says the reminder comes without sound, unless the notification server plays sounds.
     void lydspelar() {

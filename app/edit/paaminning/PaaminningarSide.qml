@@ -15,7 +15,7 @@ FocusScope {
     readonly property string tittel: qsTr("Påminningar")
     readonly property bool hevaMork: Stil.mork && Plattform.regular
 
-    implicitHeight: bar.height + Math.max(liste.contentHeight, tom.implicitHeight) + 32
+    implicitHeight: Math.max(320, bar.height + Math.max(liste.contentHeight, tom.implicitHeight) + 32)
 
     // Presents this screen on `presentasjonar` and takes it away when it is closed.
     function vis(presentasjonar) {

@@ -25,9 +25,19 @@ Varslingssenter::Varslingssenter(QDBusConnection buss, Paaminningslager lager, Q
     m_samlar.setSingleShot(true);
     m_samlar.setInterval(50);
     connect(&m_samlar, &QTimer::timeout, this, &Varslingssenter::lesPaaNytt);
-    connect(&m_vaktar, &QFileSystemWatcher::fileChanged, &m_samlar, qOverload<>(&QTimer::start));
-    connect(&m_vaktar, &QFileSystemWatcher::directoryChanged, &m_samlar,
-            qOverload<>(&QTimer::start));
+    // The folder changes too when a lock file comes and goes, as each reading here makes one:
+    // only a change of the file itself counts.
+    const auto sjåEtter = [this] {
+        const QFileInfo fil(m_lager.sti());
+        const auto merke =
+            std::make_tuple(fil.exists(), fil.lastModified(), fil.size(), fil.metadataChangeTime());
+        if (merke != m_sett) {
+            m_sett = merke;
+            m_samlar.start();
+        }
+    };
+    connect(&m_vaktar, &QFileSystemWatcher::fileChanged, this, sjåEtter);
+    connect(&m_vaktar, &QFileSystemWatcher::directoryChanged, this, sjåEtter);
     følgFila();
     QMetaObject::invokeMethod(this, &Varslingssenter::lesPaaNytt, Qt::QueuedConnection);
 }

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 // The window's side of the notification service. The background service `durmo tenar` owns the
 // pending requests and delivers them on time, also when the window is closed; the window reads
@@ -74,4 +75,6 @@ private:
     QFileSystemWatcher m_vaktar;
     // Gathers the watcher's reports of one write into one reading.
     QTimer m_samlar;
+    // The file as last seen: whether it is there, its times and its size.
+    std::tuple<bool, QDateTime, qint64, QDateTime> m_sett;
 };
