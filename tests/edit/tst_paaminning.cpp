@@ -295,6 +295,11 @@ private slots:
         }
         QCOMPARE(t.lager.les().size(), 1);
         QVERIFY(!Fa_Pa_minningController(fag, "man", &t.senter).faPaaminningSwitch());
+        // Opened and left unchanged a day later, it stays dealt with up to when it was set.
+        Tidskjelde::set(no.addDays(1));
+        Fa_Pa_minningController(fag, "ons", &t.senter).vilForsvinne();
+        QCOMPARE(t.lager.les().first().handsamaTil, no);
+        Tidskjelde::set(no);
 
         // QML sets the service before the lesson: the order does not matter.
         Fa_Pa_minningController k;

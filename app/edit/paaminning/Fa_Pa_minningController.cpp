@@ -93,6 +93,7 @@ void Fa_Pa_minningController::lesVentande() {
         return;
     const Kalendertrigger &t = v->forespurnad.trigger;
     m_ventandeId = v->forespurnad.identifier;
+    m_ventande = v->forespurnad;
     m_paaminning = true;
     m_gjenta = t.repeats;
     m_definerTidspunkt = t.hour.has_value();
@@ -130,6 +131,7 @@ void Fa_Pa_minningController::faaPaaminningSwitchEndra(bool på) {
             return;
         }
         m_ventandeId.clear();
+        m_ventande.reset();
     }
     emit tilstandEndra();
 }
@@ -277,7 +279,7 @@ Fa_Pa_minningController::~Fa_Pa_minningController() {
 void Fa_Pa_minningController::vilForsvinne() {
     m_forsvunnen = true;
     const std::optional<Varslingsforespurnad> f = forespurnad();
-    if (!f || !m_varslingssenter)
+    if (!f || !m_varslingssenter || f == m_ventande)
         return;
     if (const std::optional<QString> feil = m_varslingssenter->add(*f, m_ventandeId)) {
         Logg::linje(QStringLiteral("Ein feil oppstod: ") + *feil);

@@ -160,8 +160,10 @@ private:
     QString m_dag;
     QPointer<Varslingssenter> m_varslingssenter;
     bool m_forsvunnen = false;
-    // The identifier of the pending reminder the screen opened with, until it is taken away.
+    // The identifier of the pending reminder the screen opened with, until it is taken away,
+    // and the request itself: left unchanged, it stays as it is, dealt with up to when it was.
     QString m_ventandeId;
+    std::optional<Varslingsforespurnad> m_ventande;
     bool m_paaminning = false;
     bool m_definerTidspunkt = true;
     bool m_gjenta = false;

@@ -124,10 +124,10 @@ void Paaminningsplan::lever(const QStringList &eigenskapar) {
             m_gruppe && !dag.isEmpty() ? Timeplanlager::lesDag(*m_gruppe, dag) : std::nullopt;
         m_varsel.vis(slikDenVisast(f, dagensFag), eigenskapar, [this, f, no](bool godteke) {
             m_iFlyt.remove(f.identifier);
-            if (!godteke) {
-                ventEitMinutt();
+            // One the server did not take stays due; the next check, within a minute, tries
+            // again.
+            if (!godteke)
                 return;
-            }
             if (!merkLevert(f, no))
                 m_umerkte.insert(f.identifier, {f, no});
         });
