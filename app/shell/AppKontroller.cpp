@@ -78,6 +78,9 @@ void AppKontroller::lastaView() {
         m_timeplanar.append(side);
     }
     emit timeplanarEndra();
+    // The cards' reminders name their weekdays in the interface language.
+    connect(m_språk, &LanguageManager::spraakEndra, &m_tenester->varslingssenter(),
+            &Varslingssenter::lesPaaNytt);
     // The launch refresh runs behind the stored week; without a linked class it is finished
     // at once.
     m_hentestatus->start();

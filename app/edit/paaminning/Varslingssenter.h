@@ -61,12 +61,15 @@ public:
     // its activation file when it does not run.
     void vekkTenesta();
 
+    // Reads the pending file again; also when the interface language changed, for the names of
+    // the weekdays.
+    void lesPaaNytt();
+
 signals:
     // The pending requests changed, here or in another process.
     void endra();
 
 private:
-    void lesPaaNytt();
     void følgFila();
 
     QDBusConnection m_buss;
