@@ -51,8 +51,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     dbus)
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${CPACK_DEBIAN_PACKAGE_DEPENDS})
 # Qt's own texts (standard buttons, file dialogs) in Nynorsk, and the desktop's own file dialogs
-# through xdg-desktop-portal; without them those dialogs are Qt's own, in English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-xdgdesktopportal-platformtheme")
+# through xdg-desktop-portal; without them those dialogs are Qt's own, in English. A
+# notification server that cannot play sounds leaves the reminder's sound to the service,
+# which plays it through one of the players.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, qt6-xdgdesktopportal-platformtheme, pipewire-bin | pulseaudio-utils | alsa-utils")
 # The autostart entry is a configuration file: an upgrade keeps the administrator's changes.
 file(WRITE ${CMAKE_BINARY_DIR}/pakke/conffiles "/etc/xdg/autostart/no.durmo.Durmo.Tenar.desktop\n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/pakke/conffiles)

@@ -59,6 +59,8 @@ Item {
             deler.push(qsTr("rom %1").arg(kort.romnummer))
         if (kort.skjult)
             deler.push(qsTr("skjult"))
+        if (kort.paaminning !== "")
+            deler.push(qsTr("påminning %1").arg(kort.paaminning))
         if (markert)
             deler.push(markertNo ? qsTr("no") : qsTr("neste"))
         if (ferdig)
@@ -146,6 +148,16 @@ Item {
                 font { family: Stil.skrift; pixelSize: 14; weight: Font.Medium }
                 color: celle.fargar.tekst
                 Accessible.ignored: true
+            }
+            // A small bell beside the teacher while the lesson has a pending reminder.
+            Ikon {
+                objectName: "paaminningsbjelle"
+                visible: celle.kort.paaminning !== ""
+                anchors { left: lererLabel.right; leftMargin: lererLabel.text === "" ? 0 : 6; verticalCenter: lererLabel.verticalCenter }
+                width: 16
+                height: 16
+                namn: "round_notifications_black_48pt"
+                farge: "white"
             }
             Rectangle {
                 visible: celle.kort.skjult

@@ -26,11 +26,14 @@ struct FagKort {
     Q_PROPERTY(QString status READ status CONSTANT)
     Q_PROPERTY(bool haldast READ haldast CONSTANT)
     Q_PROPERTY(FagCelleData fag MEMBER fag CONSTANT)
+    // When the lesson's pending reminder comes ("måndag 09:10"), or empty without one.
+    Q_PROPERTY(QString paaminning MEMBER paaminning CONSTANT)
 public:
     int indeks = 0;
     int gruppeStorleik = 1;
     FagCelleData fag;
     bool skjult = false;
+    QString paaminning;
 
     // "start - end"
     QString tid() const { return fag.timestart + QStringLiteral(" - ") + fag.timeslutt; }

@@ -3,6 +3,7 @@
 
 #include "FagradModell.h"
 
+#include "model/Paaminningsmerke.h"
 #include "model/SkjulteFagMirror.h"
 #include "views/Fargar.h"
 
@@ -45,8 +46,8 @@ FagCelleData FagradModell::visingskopi(const FagCelleData &fag) {
 }
 
 void FagradModell::sett(const QList<FagCelleData> &celler,
-                        const QList<QPair<int, bool>> &multiCeller,
-                        const SkjulteFagMirror &skjulte) {
+                        const QList<QPair<int, bool>> &multiCeller, const SkjulteFagMirror &skjulte,
+                        const Paaminningsmerke *merke, const QString &dag) {
     const QStringList skjulteId = skjulte.hentSkjulte();
     QList<QList<FagKort>> rader;
     double fylt = 0;
@@ -59,8 +60,9 @@ void FagradModell::sett(const QList<FagCelleData> &celler,
         }
         fylt += del;
         const FagCelleData &fag = celler.at(i);
-        rader.last().append(
-            FagKort{int(i), n, visingskopi(fag), fag.id && skjulteId.contains(*fag.id)});
+        rader.last().append(FagKort{int(i), n, visingskopi(fag),
+                                    fag.id && skjulteId.contains(*fag.id),
+                                    merke ? merke->tidspunkt(dag, fag) : QString()});
     }
     beginResetModel();
     m_rader = std::move(rader);

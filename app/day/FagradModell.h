@@ -9,6 +9,7 @@
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
+class Paaminningsmerke;
 class SkjulteFagMirror;
 
 // The rows of a day's card list. Cards are laid out in display order like words on a line:
@@ -28,9 +29,11 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Rebuilds the rows from the shown lessons and their group sizes.
+    // Rebuilds the rows from the shown lessons and their group sizes; with `merke`, the cards
+    // of day `dag` show their pending reminders.
     void sett(const QList<FagCelleData> &celler, const QList<QPair<int, bool>> &multiCeller,
-              const SkjulteFagMirror &skjulte);
+              const SkjulteFagMirror &skjulte, const Paaminningsmerke *merke = nullptr,
+              const QString &dag = {});
     const QList<QList<FagKort>> &rader() const { return m_rader; }
 
     // The display copy of a lesson: its colour is derived from the subject name.

@@ -11,6 +11,7 @@
 #include "model/Lager.h"
 #include "model/Lagringsfeil.h"
 #include "model/Logg.h"
+#include "model/Paaminningsmerke.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
@@ -197,7 +198,7 @@ void TimeplanController::oppfrisk() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            m_rader.sett(m_celler, m_multiCeller, m_skjulte);
+            m_rader.sett(m_celler, m_multiCeller, m_skjulte, m_paaminningsmerke, m_dag);
             m_merke.sett(m_dag, m_celler);
             emit listeLastaOm();
         },
@@ -313,6 +314,14 @@ bool TimeplanController::vekslaSkjult(const FagCelleData &fag) {
 
 bool TimeplanController::harUntiskonto() const {
     return m_innstillingar.untiskonto().has_value();
+}
+
+void TimeplanController::setPaaminningsmerke(const Paaminningsmerke &merke) {
+    m_paaminningsmerke = &merke;
+    connect(&merke, &Paaminningsmerke::endra, this, [this] {
+        m_rader.sett(m_celler, m_multiCeller, m_skjulte, m_paaminningsmerke, m_dag);
+    });
+    m_rader.sett(m_celler, m_multiCeller, m_skjulte, m_paaminningsmerke, m_dag);
 }
 
 void TimeplanController::aktiverKlokke(Klokkeokt &økt) {

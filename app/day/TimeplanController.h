@@ -19,6 +19,7 @@
 class Klokkeokt;
 class Innstillingar;
 class Lager;
+class Paaminningsmerke;
 class SkjulteFagMirror;
 
 // The screen of one weekday: loads the day's lessons from the group store, leaves out
@@ -117,6 +118,8 @@ public:
     // From then on each appearance sends the week summary to the paired devices, and so does
     // a device's connecting while this screen is the delegate.
     void aktiverKlokke(Klokkeokt &økt);
+    // The cards show the pending reminders `merke` holds, and follow its changes.
+    void setPaaminningsmerke(const Paaminningsmerke &merke);
 
     // The screen's life cycle, reported by its view.
     Q_INVOKABLE void vilVise();
@@ -171,6 +174,7 @@ private:
     int m_talRadar = 0;
     QList<FagCelleData> m_haldneAttende;
     Klokkeokt *m_klokkeØkt = nullptr;
+    const Paaminningsmerke *m_paaminningsmerke = nullptr;
     bool m_lagrar = false;
     // The last deleted lesson and its place in the day's list, while it can be undone.
     struct Fjerna {

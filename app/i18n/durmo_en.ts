@@ -169,6 +169,60 @@
     </message>
 </context>
 <context>
+    <name>PaaminningarSide</name>
+    <message>
+        <source>Påminningar</source>
+        <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>lukk</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>Ingen påminningar ventar. Slå på ei påminning frå ein time: trykk på timen, så på «Påminnelse».</source>
+        <translation>No reminders are pending. To set one, tap a lesson, then “Reminder”.</translation>
+    </message>
+    <message>
+        <source>%1, kvar veke</source>
+        <translation>%1, every week</translation>
+    </message>
+    <message>
+        <source>%1, %2, påminning %3</source>
+        <translation>%1, %2, reminder %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Fjern</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Fjern påminninga for %1</source>
+        <translation>Remove the reminder for %1</translation>
+    </message>
+</context>
+<context>
+    <name>Paaminningstekst</name>
+    <message>
+        <source>Du har snart %1.</source>
+        <translation>You have %1 soon.</translation>
+    </message>
+    <message>
+        <source>«%1» er avlyst i dag.</source>
+        <translation>“%1” is cancelled today.</translation>
+    </message>
+    <message>
+        <source>Opne</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>TimeplanSide</name>
     <message>
         <source>Ingen timar denne dagen.</source>
@@ -342,6 +396,10 @@
         <source>Vel varslingslyd</source>
         <translation>Choose a notification sound</translation>
     </message>
+    <message>
+        <source>Fann ingen lydspelar: påminninga kjem utan lyd.</source>
+        <translation>No sound player found: the reminder will come without sound.</translation>
+    </message>
 </context>
 <context>
     <name>FagCelle</name>
@@ -376,6 +434,10 @@
     <message>
         <source>Neste</source>
         <translation>Next</translation>
+    </message>
+    <message>
+        <source>påminning %1</source>
+        <translation>reminder %1</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1196,18 @@ browser shows it: https://server/WebUntis/?school=name</translation>
         <source>Timeplanen er lagra i «%1».</source>
         <translation>The timetable is saved in “%1”.</translation>
     </message>
+    <message>
+        <source>Påminningar</source>
+        <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>Sjå og fjern påminningane dine.</source>
+        <translation>See and remove your reminders.</translation>
+    </message>
+    <message>
+        <source>Opne</source>
+        <translation>Open</translation>
+    </message>
 </context>
 <context>
     <name>ModalActionsheetListe</name>
@@ -1226,13 +1300,6 @@ browser shows it: https://server/WebUntis/?school=name</translation>
     <message>
         <source>Side %1 av %2</source>
         <translation>Page %1 of %2</translation>
-    </message>
-</context>
-<context>
-    <name>Skrivebordsvarsel</name>
-    <message>
-        <source>Opne</source>
-        <translation>Open</translation>
     </message>
 </context>
 <context>

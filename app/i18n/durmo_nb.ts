@@ -169,6 +169,60 @@
     </message>
 </context>
 <context>
+    <name>PaaminningarSide</name>
+    <message>
+        <source>Påminningar</source>
+        <translation>Påminnelser</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>lukk</source>
+        <translation>lukk</translation>
+    </message>
+    <message>
+        <source>Ingen påminningar ventar. Slå på ei påminning frå ein time: trykk på timen, så på «Påminnelse».</source>
+        <translation>Ingen påminnelser venter. Slå på en påminnelse fra en time: trykk på timen, så på «Påminnelse».</translation>
+    </message>
+    <message>
+        <source>%1, kvar veke</source>
+        <translation>%1, hver uke</translation>
+    </message>
+    <message>
+        <source>%1, %2, påminning %3</source>
+        <translation>%1, %2, påminnelse %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Fjern</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Fjern påminninga for %1</source>
+        <translation>Fjern påminnelsen for %1</translation>
+    </message>
+</context>
+<context>
+    <name>Paaminningstekst</name>
+    <message>
+        <source>Du har snart %1.</source>
+        <translation>Du har snart %1.</translation>
+    </message>
+    <message>
+        <source>«%1» er avlyst i dag.</source>
+        <translation>«%1» er avlyst i dag.</translation>
+    </message>
+    <message>
+        <source>Opne</source>
+        <translation>Åpne</translation>
+    </message>
+</context>
+<context>
     <name>TimeplanSide</name>
     <message>
         <source>Ingen timar denne dagen.</source>
@@ -342,6 +396,10 @@
         <source>Vel varslingslyd</source>
         <translation>Velg varslingslyd</translation>
     </message>
+    <message>
+        <source>Fann ingen lydspelar: påminninga kjem utan lyd.</source>
+        <translation>Fant ingen lydspiller: påminnelsen kommer uten lyd.</translation>
+    </message>
 </context>
 <context>
     <name>FagCelle</name>
@@ -376,6 +434,10 @@
     <message>
         <source>Neste</source>
         <translation>Neste</translation>
+    </message>
+    <message>
+        <source>påminning %1</source>
+        <translation>påminnelse %1</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1196,18 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
         <source>Timeplanen er lagra i «%1».</source>
         <translation>Timeplanen er lagret i «%1».</translation>
     </message>
+    <message>
+        <source>Påminningar</source>
+        <translation>Påminnelser</translation>
+    </message>
+    <message>
+        <source>Sjå og fjern påminningane dine.</source>
+        <translation>Se og fjern påminnelsene dine.</translation>
+    </message>
+    <message>
+        <source>Opne</source>
+        <translation>Åpne</translation>
+    </message>
 </context>
 <context>
     <name>ModalActionsheetListe</name>
@@ -1226,13 +1300,6 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
     <message>
         <source>Side %1 av %2</source>
         <translation>Side %1 av %2</translation>
-    </message>
-</context>
-<context>
-    <name>Skrivebordsvarsel</name>
-    <message>
-        <source>Opne</source>
-        <translation>Åpne</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,60 @@
     </message>
 </context>
 <context>
+    <name>PaaminningarSide</name>
+    <message>
+        <source>Påminningar</source>
+        <translation>Påminningar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>lukk</source>
+        <translation>lukk</translation>
+    </message>
+    <message>
+        <source>Ingen påminningar ventar. Slå på ei påminning frå ein time: trykk på timen, så på «Påminnelse».</source>
+        <translation>Ingen påminningar ventar. Slå på ei påminning frå ein time: trykk på timen, så på «Påminnelse».</translation>
+    </message>
+    <message>
+        <source>%1, kvar veke</source>
+        <translation>%1, kvar veke</translation>
+    </message>
+    <message>
+        <source>%1, %2, påminning %3</source>
+        <translation>%1, %2, påminning %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Fjern</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Fjern påminninga for %1</source>
+        <translation>Fjern påminninga for %1</translation>
+    </message>
+</context>
+<context>
+    <name>Paaminningstekst</name>
+    <message>
+        <source>Du har snart %1.</source>
+        <translation>Du har snart %1.</translation>
+    </message>
+    <message>
+        <source>«%1» er avlyst i dag.</source>
+        <translation>«%1» er avlyst i dag.</translation>
+    </message>
+    <message>
+        <source>Opne</source>
+        <translation>Opne</translation>
+    </message>
+</context>
+<context>
     <name>TimeplanSide</name>
     <message>
         <source>Ingen timar denne dagen.</source>
@@ -342,6 +396,10 @@
         <source>Vel varslingslyd</source>
         <translation>Vel varslingslyd</translation>
     </message>
+    <message>
+        <source>Fann ingen lydspelar: påminninga kjem utan lyd.</source>
+        <translation>Fann ingen lydspelar: påminninga kjem utan lyd.</translation>
+    </message>
 </context>
 <context>
     <name>FagCelle</name>
@@ -376,6 +434,10 @@
     <message>
         <source>Neste</source>
         <translation>Neste</translation>
+    </message>
+    <message>
+        <source>påminning %1</source>
+        <translation>påminning %1</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1196,18 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
         <source>Timeplanen er lagra i «%1».</source>
         <translation>Timeplanen er lagra i «%1».</translation>
     </message>
+    <message>
+        <source>Påminningar</source>
+        <translation>Påminningar</translation>
+    </message>
+    <message>
+        <source>Sjå og fjern påminningane dine.</source>
+        <translation>Sjå og fjern påminningane dine.</translation>
+    </message>
+    <message>
+        <source>Opne</source>
+        <translation>Opne</translation>
+    </message>
 </context>
 <context>
     <name>ModalActionsheetListe</name>
@@ -1226,13 +1300,6 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
     <message>
         <source>Side %1 av %2</source>
         <translation>Side %1 av %2</translation>
-    </message>
-</context>
-<context>
-    <name>Skrivebordsvarsel</name>
-    <message>
-        <source>Opne</source>
-        <translation>Opne</translation>
     </message>
 </context>
 <context>

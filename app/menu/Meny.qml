@@ -15,6 +15,8 @@ FocusScope {
     id: meny
 
     required property MenyController kontroller
+    // Where the list of pending reminders reads them; set by whoever makes the menu.
+    property Varslingssenter varslingssenter
     readonly property string tittel: kontroller.tittel
 
     implicitHeight: bar.height + liste.contentHeight + 40
@@ -141,6 +143,14 @@ FocusScope {
         KlokkeSide {}
     }
 
+    // Qt 6.4's qmllint misses the file's ids inside a Component.
+    Component {
+        id: paaminningarVising
+        PaaminningarSide {
+            kontroller: PaaminningarController { varslingssenter: meny.varslingssenter } // qmllint disable unqualified
+        }
+    }
+
     Connections {
         target: meny.kontroller
         function onVisSpraakval(namn, valt) {
@@ -163,6 +173,10 @@ FocusScope {
         }
         function onVisKopling(kopling) {
             (koplingVising.createObject(null, { "kontroller": kopling }) as UntisKoplingSide)
+                .vis(Plattform.presentasjonar as Presentasjonar)
+        }
+        function onOpnePaaminningar() {
+            (paaminningarVising.createObject(null) as PaaminningarSide)
                 .vis(Plattform.presentasjonar as Presentasjonar)
         }
         function onVisKlokke(klokke) {

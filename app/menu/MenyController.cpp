@@ -170,6 +170,17 @@ void MenyController::bygg() {
          [this] { return m_innstillingar.skyMappe().isEmpty() ? tr("Vel mappe") : tr("Endre"); },
          nullptr,
          "velSynkronisering"});
+    leggTil({tr("Påminningar"),
+             tr("Sjå og fjern påminningane dine."),
+             {},
+             tr("Opne"),
+             {},
+             nullptr,
+             "visPaaminningar"});
+}
+
+void MenyController::visPaaminningar() {
+    emit opnePaaminningar();
 }
 
 void MenyController::velNyttSprak() {

@@ -81,6 +81,7 @@ public:
     Q_INVOKABLE void resetTimeplan();
     Q_INVOKABLE void kopleKlokke();
     Q_INVOKABLE void velSynkronisering();
+    Q_INVOKABLE void visPaaminningar();
     Q_INVOKABLE void avbryt();
 
     // Where the save dialog proposes to write the file: "timeplan.json" in the folder of the
@@ -129,6 +130,8 @@ signals:
     void visSkyval(ModalActionsheetKontroller *ark);
     // The refresh after a class change shows the loading overlay over the menu meanwhile.
     void visLasting(LoadingKontroller *lasting);
+    // The list of pending reminders.
+    void opnePaaminningar();
     // The menu is done and the view closes it.
     void lukk();
     void eksportMeldingEndra();

@@ -191,7 +191,7 @@ Item {
 
     Component {
         id: menyKomponent
-        Meny {}
+        Meny { varslingssenter: Tenester.varslingssenter } // qmllint disable unqualified
     }
 
     // The day shown: the page on screen in the compact width; in the regular one the day

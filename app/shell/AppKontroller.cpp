@@ -71,6 +71,7 @@ void AppKontroller::lastaView() {
         auto side = new TimeplanController(m_tenester->gruppe(), m_tenester->innstillingar(),
                                            m_tenester->skjulte(), this);
         side->setDag(dagTekst(dag));
+        side->setPaaminningsmerke(m_tenester->varslingssenter().merke());
         Dagsidekopling::koplOppfrisking(*side, m_tenester->innstillingar());
         side->oppdaterTittel();
         side->setSkalTeikneStrek(dag != Dag::man);
@@ -79,6 +80,9 @@ void AppKontroller::lastaView() {
         m_timeplanar.append(side);
     }
     emit timeplanarEndra();
+    // The cards' reminders name their weekdays in the interface language.
+    connect(m_språk, &LanguageManager::spraakEndra, &m_tenester->varslingssenter(),
+            &Varslingssenter::lesPaaNytt);
     // The launch refresh runs behind the stored week; without a linked class it is finished
     // at once.
     m_hentestatus->start();

@@ -4,12 +4,17 @@
 #include "StdoutFangar.h"
 #include "TestMiljo.h"
 #include "Testfag.h"
+#include "day/FagradModell.h"
 #include "edit/paaminning/Fa_Pa_minningController.h"
 #include "edit/paaminning/Lydar.h"
+#include "edit/paaminning/PaaminningarController.h"
 #include "edit/paaminning/Paaminningslager.h"
 #include "edit/paaminning/Varslingssenter.h"
+#include "model/Lager.h"
+#include "model/SkjulteFagMirror.h"
 #include "model/Tidskjelde.h"
 
+#include <QAbstractItemModelTester>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
@@ -54,21 +59,26 @@ private slots:
     void init() { Tidskjelde::set(no); }
     void cleanup() { Tidskjelde::nullstill(); }
 
-    // A fresh screen: the reminder off, the time on, the lesson's start time when it reads as
-    // HH:mm and the next full hour otherwise, on the next date the lesson takes place, "Casino".
+    // A fresh screen: the reminder off, the time on, five minutes before the lesson's start when
+    // it reads as HH:mm and the next full hour otherwise, on the next date that moment is still
+    // ahead on the lesson's weekday, "Casino".
     void startTilstand_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<QDateTime>("klokke");
         QTest::addColumn<QTime>("tid");
         QTest::addColumn<QDate>("dato");
         const QDate nesteMåndag = no.date().addDays(7);
-        QTest::newRow("starttida") << "08:15" << no << QTime(8, 15) << no.date();
+        QTest::newRow("fem minutt før") << "08:15" << no << QTime(8, 10) << no.date();
+        QTest::newRow("snart, men enno i dag") << "07:40" << no << QTime(7, 35) << no.date();
+        QTest::newRow("fem minutt før er alt gått") << "07:33" << no << QTime(7, 28) << nesteMåndag;
         QTest::newRow("tom") << "" << no << QTime(8, 0) << no.date();
         QTest::newRow("ikkje HH:mm") << "8.15" << no << QTime(8, 0) << no.date();
         QTest::newRow("ugyldig") << "25:00" << no << QTime(8, 0) << no.date();
         QTest::newRow("seint") << "" << QDateTime(no.date(), QTime(23, 40)) << QTime(0, 0)
                                << nesteMåndag;
-        QTest::newRow("timen har byrja") << "07:00" << no << QTime(7, 0) << nesteMåndag;
+        QTest::newRow("timen har byrja") << "07:00" << no << QTime(6, 55) << nesteMåndag;
+        QTest::newRow("like etter midnatt")
+            << "00:03" << no << QTime(23, 58) << QDate(2026, 12, 20);
     }
     void startTilstand() {
         QFETCH(QString, start);
@@ -96,10 +106,10 @@ private slots:
                               << R"({"year":2026,"month":12,"day":17,"weekday":4,"repeats":false})";
         QTest::newRow("dato og tid")
             << true << false
-            << R"({"year":2026,"month":12,"day":17,"weekday":4,"hour":8,"minute":15,"repeats":false})";
+            << R"({"year":2026,"month":12,"day":17,"weekday":4,"hour":8,"minute":10,"repeats":false})";
         QTest::newRow("kvar veke") << false << true << R"({"weekday":4,"repeats":true})";
         QTest::newRow("kvar veke med tid")
-            << true << true << R"({"weekday":4,"hour":8,"minute":15,"repeats":true})";
+            << true << true << R"({"weekday":4,"hour":8,"minute":10,"repeats":true})";
     }
     void forespurnad() {
         QFETCH(bool, klokkeslett);
@@ -187,8 +197,54 @@ private slots:
         QCOMPARE(Fa_Pa_minningController(matte(), "man", nullptr).lyd(), QStringLiteral("Casino"));
     }
 
+    // Reading the file under its lock makes and removes a lock file beside it: that is no
+    // change, and the window does not read again for it (it read in a loop).
+    void lesingErIngiEndring() {
+        Teneste t(nyFil());
+        Fa_Pa_minningController k(matte(), "man", &t.senter);
+        k.faaPaaminningSwitchEndra(true);
+        k.vilForsvinne();
+        QSignalSpy endra(&t.senter, &Varslingssenter::endra);
+        QTest::qWait(600);
+        const qsizetype etterpå = endra.size();
+        QVERIFY2(etterpå <= 2, qPrintable(QString::number(etterpå)));
+        QTest::qWait(600);
+        QCOMPARE(endra.size(), etterpå);
+    }
+
+    // Choosing a sound plays it through the first player found; without any player the screen
+    // says the reminder comes without sound, unless the notification server plays sounds.
+    void lydspelar() {
+        const QString bin = m_miljø.nyMappe();
+        const QString logg = bin + QStringLiteral("/spela.txt");
+        QFile spelar(bin + QStringLiteral("/paplay"));
+        QVERIFY(spelar.open(QIODevice::WriteOnly));
+        spelar.write(QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(logg).toUtf8());
+        spelar.close();
+        spelar.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.toUtf8());
+        Fa_Pa_minningController med(matte(), "man", nullptr);
+        QVERIFY(med.harLydspelar());
+        med.lydValt(4);
+        QTRY_VERIFY(QFileInfo::exists(logg));
+        QFile spela(logg);
+        QVERIFY(spela.open(QIODevice::ReadOnly));
+        QCOMPARE(spela.readAll().trimmed(),
+                 QFileInfo(Lydar::fil(QStringLiteral("Robot"))).absoluteFilePath().toUtf8());
+        QVERIFY(Lydar::fil(QStringLiteral("Robot")).endsWith(QStringLiteral("/Robot.wav")));
+
+        qputenv("PATH", m_miljø.nyMappe().toUtf8());
+        Fa_Pa_minningController utan(matte(), "man", nullptr);
+        qputenv("PATH", path);
+        QVERIFY(!utan.harLydspelar());
+        utan.lydValt(2);
+        QCOMPARE(utan.lyd(), QStringLiteral("Hello"));
+    }
+
     // Leaving: nothing with the switch off; the same unchanged lesson twice is one pending
-    // reminder; a changed lesson gets one of its own.
+    // reminder; a lesson whose room changed opens with its reminder and keeps one, under its
+    // new identifier; another lesson gets one of its own.
     void aaForlateSkjermen() {
         Teneste t(nyFil());
         const FagCelleData fag = matte();
@@ -207,9 +263,11 @@ private slots:
         FagCelleData endra = fag;
         endra.romnummer = QStringLiteral("BY3105");
         Fa_Pa_minningController k(endra, "man", &t.senter);
-        k.faaPaaminningSwitchEndra(true);
+        QVERIFY(k.faPaaminningSwitch());
         k.vilForsvinne();
-        QCOMPARE(t.lager.les().size(), 2);
+        QCOMPARE(t.lager.les().size(), 1);
+        QCOMPARE(t.lager.les().first().forespurnad.identifier,
+                 QStringLiteral("man-") + QString::fromUtf8(endra.koda()));
 
         // A screen the window closed over, never left: its reminder is not lost.
         FagCelleData kjemi = fag;
@@ -218,7 +276,102 @@ private slots:
             Fa_Pa_minningController lukka(kjemi, "man", &t.senter);
             lukka.faaPaaminningSwitchEndra(true);
         }
-        QCOMPARE(t.lager.les().size(), 3);
+        QCOMPARE(t.lager.les().size(), 2);
+    }
+
+    // A lesson with a pending reminder opens with its switch, moment, repeat and sound; off
+    // takes it away at once, and leaving then adds nothing. The same lesson on another day is
+    // not it.
+    void aapnarMedVentande() {
+        Teneste t(nyFil());
+        const FagCelleData fag = matte();
+        {
+            Fa_Pa_minningController k(fag, "ons", &t.senter);
+            k.faaPaaminningSwitchEndra(true);
+            k.gjentaSwitchEndra(true);
+            k.setTime(9);
+            k.setMinutt(10);
+            k.lydValt(4);
+        }
+        QCOMPARE(t.lager.les().size(), 1);
+        QVERIFY(!Fa_Pa_minningController(fag, "man", &t.senter).faPaaminningSwitch());
+        // Opened and left unchanged a day later, it stays dealt with up to when it was set.
+        Tidskjelde::set(no.addDays(1));
+        Fa_Pa_minningController(fag, "ons", &t.senter).vilForsvinne();
+        QCOMPARE(t.lager.les().first().handsamaTil, no);
+        Tidskjelde::set(no);
+
+        // QML sets the service before the lesson: the order does not matter.
+        Fa_Pa_minningController k;
+        k.setVarslingssenter(&t.senter);
+        k.setFagCelle(fag);
+        k.setDag(QStringLiteral("ons"));
+        QVERIFY(k.harVentande());
+        QVERIFY(k.faPaaminningSwitch());
+        QVERIFY(k.gjentaSwitch());
+        QVERIFY(k.definerTidspunktSwitch());
+        QCOMPARE(k.datePicker(), QDateTime(QDate(2026, 12, 16), QTime(9, 10)));
+        QCOMPARE(k.lyd(), QStringLiteral("Robot"));
+
+        k.faaPaaminningSwitchEndra(false);
+        QVERIFY(t.lager.les().isEmpty());
+        QVERIFY(!k.harVentande());
+        k.vilForsvinne();
+        QVERIFY(t.lager.les().isEmpty());
+    }
+
+    // The list of every pending reminder, soonest first, follows the file (also another
+    // process's writes) and removes the row asked for; the cards of the lesson's day get the
+    // moment, found by lesson identity, and no other card does.
+    void listaOgKorta() {
+        Teneste t(nyFil());
+        FagCelleData norsk = matte(QStringLiteral("10:00"));
+        norsk.fagnavn = QStringLiteral("Norsk");
+        norsk.unik = FagCelleData::nyUuid();
+        const FagCelleData matteFag = matte();
+        for (const FagCelleData &fag : {norsk, matteFag}) {
+            Fa_Pa_minningController k(fag, "man", &t.senter);
+            k.faaPaaminningSwitchEndra(true);
+        }
+        PaaminningarController liste;
+        liste.setVarslingssenter(&t.senter);
+        QAbstractItemModelTester prøvar(liste.liste(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto rad = [&](int r, int rolle) {
+            return liste.liste()->data(liste.liste()->index(r), rolle);
+        };
+        QCOMPARE(liste.liste()->rowCount(), 2);
+        QCOMPARE(rad(0, Paaminningsliste::FagnavnRolle).toString(), QStringLiteral("Matte"));
+        QCOMPARE(rad(0, Paaminningsliste::TidspunktRolle).toString(),
+                 QStringLiteral("måndag 14. desember 08:10"));
+        QCOMPARE(rad(1, Paaminningsliste::FagnavnRolle).toString(), QStringLiteral("Norsk"));
+        QCOMPARE(rad(1, Paaminningsliste::GjentekRolle).toBool(), false);
+
+        FagCelleData flytta = matteFag;
+        flytta.romnummer = QStringLiteral("BY3105");
+        QCOMPARE(t.senter.merke().tidspunkt(QStringLiteral("man"), flytta),
+                 QStringLiteral("måndag 08:10"));
+        QCOMPARE(t.senter.merke().tidspunkt(QStringLiteral("tys"), flytta), QString());
+        FagradModell rader;
+        Lager gruppe(m_miljø.nyMappe() + QStringLiteral("/gruppe.ini"));
+        SkjulteFagMirror skjulte(gruppe);
+        rader.sett({flytta, testfag("Kjemi")}, {{1, true}, {1, true}}, skjulte, &t.senter.merke(),
+                   QStringLiteral("man"));
+        QCOMPARE(rader.rader().at(0).at(0).paaminning, QStringLiteral("måndag 08:10"));
+        QCOMPARE(rader.rader().at(1).at(0).paaminning, QString());
+
+        liste.fjern(0);
+        QCOMPARE(liste.liste()->rowCount(), 1);
+        QCOMPARE(t.lager.les().first().forespurnad.title, QStringLiteral("Norsk"));
+        QCOMPARE(t.senter.merke().tidspunkt(QStringLiteral("man"), flytta), QString());
+
+        // Another process (the service delivering it) empties the file.
+        Paaminningslager annan(t.lager.sti());
+        QVERIFY(!annan.endre([](QList<Paaminningslager::Ventande> &v) {
+            v.clear();
+            return true;
+        }));
+        QTRY_VERIFY(liste.erTom());
     }
 
     // No notification server: the line on stdout and a note on the screen, and the request is

@@ -110,7 +110,8 @@ private slots:
                                                      "Eksporter Timeplan",
                                                      "Reset Timeplan",
                                                      "Klokke",
-                                                     "Synkronisering"};
+                                                     "Synkronisering",
+                                                     "Påminningar"};
         QTest::newRow("kopla") << true
                                << QStringList{"Språk",
                                               "Appikon",
@@ -119,7 +120,8 @@ private slots:
                                               "Fjern kopling til WebUntis",
                                               "Eksporter Timeplan",
                                               "Klokke",
-                                              "Synkronisering"};
+                                              "Synkronisering",
+                                              "Påminningar"};
     }
     void radene() {
         QFETCH(bool, kopla);

@@ -148,7 +148,7 @@ def sjekk_meny(programmet):
     knappar = [n for r, n, _, _ in noder_ if r == "push button"]
     # Hidden lessons are shown here, so the hidden-lesson button offers to hide them.
     venta = ["lukk", "Vel nytt språk", "Vel nytt appikon", "Skjul", "Kople til", "Importer",
-             "Eksporter", "Nullstill", "Par eining", "Vel mappe"]
+             "Eksporter", "Nullstill", "Par eining", "Vel mappe", "Opne"]
     if knappar != venta:
         feil.append(f"the menu's buttons read {knappar}, expected {venta}")
     if not any(n.startswith("Vis skjulte fag, Viser skjulte fag: ") for _, n, _, _ in noder_):

@@ -255,7 +255,7 @@ private slots:
         QTest::qWait(400);
         const QString tag = QString::fromUtf8(QTest::currentDataTag());
         bilete(vindauge, QStringLiteral("meny-") + tag);
-        QCOMPARE(meny->celler().size(), kopla ? 8 : 9);
+        QCOMPARE(meny->celler().size(), kopla ? 9 : 10);
 
         for (const char *val : {"velNyttSprak", "velNyttAppikon"}) {
             QVERIFY(QMetaObject::invokeMethod(meny, val));

@@ -7,6 +7,7 @@
 #include "edit/paaminning/Varslingssenter.h"
 #include "model/Appid.h"
 #include "model/FagCelleData.h"
+#include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
@@ -14,6 +15,7 @@
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
@@ -24,8 +26,9 @@
 
 namespace {
 
-// A notification server that keeps what it is sent.
-class Varslingstenar : public QObject {
+// A notification server that keeps what it is sent. While `haldSvar` is set it takes a
+// notification in and holds back its answer, as a busy server does.
+class Varslingstenar : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
@@ -39,12 +42,15 @@ public:
     };
     QStringList eigenskapar{QStringLiteral("body"), QStringLiteral("actions")};
     QList<Varsel> mottekne;
+    bool haldSvar = false;
 
 public slots:
     QStringList GetCapabilities() { return eigenskapar; }
     uint Notify(const QString &program, uint, const QString &ikon, const QString &tittel,
                 const QString &tekst, const QStringList &handlingar, const QVariantMap &hint, int) {
         mottekne.append({program, ikon, tittel, tekst, handlingar, hint});
+        if (haldSvar)
+            setDelayedReply(true);
         return uint(mottekne.size());
     }
     void CloseNotification(uint) {}
@@ -171,6 +177,7 @@ private slots:
 
     void init() {
         QFile::remove(Paaminningslager::standardSti());
+        QFile::remove(Lager::standardSti());
         QFile::remove(spelelogg());
         m_varsling.mottekne.clear();
         m_varsling.eigenskapar = {QStringLiteral("body"), QStringLiteral("actions")};
@@ -230,11 +237,108 @@ private slots:
         const Varslingstenar::Varsel varsel = m_varsling.mottekne.first();
         QCOMPARE(varsel.program, QStringLiteral("Durmo"));
         QCOMPARE(varsel.ikon, Appid::ikonnamn());
+        // Servers that find no theme icon get the file: the build folder's, beside the program.
+        const QString ikon = varsel.hint.value(QStringLiteral("image-path")).toString();
+        QCOMPARE(QFileInfo(ikon).canonicalFilePath(),
+                 QFileInfo(QFileInfo(QStringLiteral(DURMO)).absolutePath() +
+                           QStringLiteral("/../skrivebord/icons/hicolor/64x64/apps/") +
+                           Appid::ikonnamn() + QStringLiteral(".png"))
+                     .canonicalFilePath());
+        QVERIFY(QFileInfo(ikon).isAbsolute());
         QCOMPARE(varsel.tittel, QStringLiteral("Matte"));
         QCOMPARE(varsel.tekst, QStringLiteral("Du har snart Matte."));
         QCOMPARE(varsel.hint.value(QStringLiteral("desktop-entry")).toString(), Appid::id());
         QVERIFY(varsel.handlingar.contains(QStringLiteral("default")));
         QTRY_COMPARE(lager.les().size(), blirVentande ? 2 : 1);
+        QTest::qWait(1500);
+        QCOMPARE(m_varsling.mottekne.size(), 1);
+    }
+
+    // The service killed while the notification server holds its answer has not lost the
+    // reminder: it is still pending, and the next start delivers it (once more) and only then
+    // lets it go.
+    void dreptFoerSvaretMistarIngenting() {
+        m_varsling.haldSvar = true;
+        opp(QStringLiteral("2026-12-14T08:59:58"), true);
+        Paaminningslager lager;
+        QVERIFY(!lager.leggTil(
+            forespurnad(QStringLiteral("a"), QStringLiteral("Matte"), klokka(2026, 12, 14, 9, 0)),
+            tid("2026-12-14T08:59:58")));
+        QProcess *tenar = startTenar(QStringLiteral("2026-12-14T08:59:58"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_varsling.mottekne.size(), 1, 15000);
+        ::kill(pid_t(tenar->processId()), SIGKILL);
+        QVERIFY(tenar->waitForFinished(10000));
+        QTRY_VERIFY(!tenestaKøyrer());
+        QCOMPARE(lager.les().size(), 1);
+
+        m_varsling.haldSvar = false;
+        startTenar(QStringLiteral("2026-12-14T09:00:30"), false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_varsling.mottekne.size(), 2, 15000);
+        QCOMPARE(m_varsling.mottekne.last().tittel, QStringLiteral("Matte"));
+        QTRY_VERIFY(lager.les().isEmpty());
+        QTest::qWait(1500);
+        QCOMPARE(m_varsling.mottekne.size(), 2);
+    }
+
+    // The texts come in the interface language the pupil uses at delivery; a lesson the stored
+    // day marks as cancelled or free gets the notice in place of the reminder, once.
+    void tekstar_data() {
+        QTest::addColumn<QString>("spraak");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("opne");
+        QTest::newRow("nynorsk") << "nn"
+                                 << ""
+                                 << "Du har snart Tysk."
+                                 << "Opne";
+        QTest::newRow("bokmål") << "nb"
+                                << ""
+                                << "Du har snart Tysk."
+                                << "Åpne";
+        QTest::newRow("engelsk") << "en"
+                                 << ""
+                                 << "You have Tysk soon."
+                                 << "Open";
+        QTest::newRow("avlyst") << "nn"
+                                << "avlyst"
+                                << "«Tysk» er avlyst i dag."
+                                << "Opne";
+        QTest::newRow("fri") << "nn"
+                             << "fri"
+                             << "«Tysk» er avlyst i dag."
+                             << "Opne";
+        QTest::newRow("avlyst, engelsk") << "en"
+                                         << "avlyst"
+                                         << "“Tysk” is cancelled today."
+                                         << "Open";
+    }
+    void tekstar() {
+        QFETCH(QString, spraak);
+        QFETCH(QString, status);
+        QFETCH(QString, tekst);
+        QFETCH(QString, opne);
+        Lager standard(Lager::standardSti());
+        QVERIFY(Innstillingar(standard).setSpråk(spraak));
+        Lager gruppe(Lager::gruppeSti());
+        FagCelleData tysk =
+            FagCelleData::ny(QStringLiteral("09:05"), QStringLiteral("09:50"), QStringLiteral("AB"),
+                             QStringLiteral("101"), QStringLiteral("Tysk"));
+        Varslingsforespurnad f =
+            forespurnad(QStringLiteral("a"), QStringLiteral("Tysk"), klokka(2026, 12, 14, 9, 0));
+        f.userInfo.insert(QStringLiteral("fagCelle"), QString::fromUtf8(tysk.koda()));
+        // The lesson is called off after the reminder was set.
+        if (!status.isEmpty())
+            tysk.status = status;
+        QVERIFY(Timeplanlager::skrivDag(gruppe, QStringLiteral("tys"), {tysk}));
+        opp(QStringLiteral("2026-12-14T08:59:58"), true);
+        QVERIFY(!Paaminningslager().leggTil(f, tid("2026-12-14T08:59:58")));
+        startTenar(QStringLiteral("2026-12-14T08:59:58"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_varsling.mottekne.size(), 1, 15000);
+        const Varslingstenar::Varsel varsel = m_varsling.mottekne.first();
+        QCOMPARE(varsel.tittel, QStringLiteral("Tysk"));
+        QCOMPARE(varsel.tekst, tekst);
+        QCOMPARE(varsel.handlingar, (QStringList{QStringLiteral("default"), opne}));
+        QTRY_VERIFY(Paaminningslager().les().isEmpty());
         QTest::qWait(1500);
         QCOMPARE(m_varsling.mottekne.size(), 1);
     }

@@ -4,6 +4,8 @@
 #include "edit/paaminning/Fa_Pa_minningController.h"
 
 #include "edit/paaminning/Lydar.h"
+#include "edit/paaminning/Lydspelar.h"
+#include "edit/paaminning/Paaminningstekst.h"
 #include "model/Dag.h"
 #include "model/Lagringsfeil.h"
 #include "model/Logg.h"
@@ -28,7 +30,8 @@ QTime nesteHeileTime(const QDateTime &no) {
 } // namespace
 
 Fa_Pa_minningController::Fa_Pa_minningController(QObject *parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , m_harLydspelar(!Lydspelar::spelar().isEmpty()) {
     const QDateTime no = Tidskjelde::no();
     m_dato = no.date();
     m_tid = nesteHeileTime(no);
@@ -45,9 +48,8 @@ Fa_Pa_minningController::Fa_Pa_minningController(const FagCelleData &fagCelle, c
 
 void Fa_Pa_minningController::setFagCelle(const FagCelleData &fag) {
     m_fagCelle = fag;
-    const QTime start = QTime::fromString(fag.timestart, QStringLiteral("HH:mm"));
-    m_tid = start.isValid() ? start : nesteHeileTime(Tidskjelde::no());
     settStartdato();
+    lesVentande();
     emit fagCelleEndra();
     emit tilstandEndra();
 }
@@ -57,20 +59,52 @@ void Fa_Pa_minningController::setDag(const QString &dag) {
         return;
     m_dag = dag;
     settStartdato();
+    lesVentande();
     emit fagCelleEndra();
     emit tilstandEndra();
 }
 
 void Fa_Pa_minningController::settStartdato() {
+    const QDateTime no = Tidskjelde::no();
+    const QTime start = QTime::fromString(m_fagCelle.timestart, QStringLiteral("HH:mm"));
+    // A few minutes before the start; without a start time, at the next full hour.
+    const QTime tid = start.isValid() ? start : nesteHeileTime(no);
+    const qint64 før = start.isValid() ? -60 * minuttFørStart : 0;
+    m_tid = tid.addSecs(før);
     const std::optional<Dag> dag = dagFraTekst(m_dag);
     if (!dag)
         return;
-    const QDateTime no = Tidskjelde::no();
     for (QDate dato = no.date(); dato <= no.date().addDays(7); dato = dato.addDays(1)) {
-        if (dato.dayOfWeek() == int(*dag) + 1 && QDateTime(dato, m_tid) > no) {
-            m_dato = dato;
+        const QDateTime moment = QDateTime(dato, tid).addSecs(før);
+        if (dato.dayOfWeek() == int(*dag) + 1 && moment > no) {
+            m_dato = moment.date();
+            m_tid = moment.time();
             return;
         }
+    }
+}
+
+void Fa_Pa_minningController::lesVentande() {
+    if (!m_varslingssenter || m_dag.isEmpty())
+        return;
+    const std::optional<Paaminningslager::Ventande> v =
+        m_varslingssenter->ventandeFor(m_fagCelle, m_dag);
+    if (!v)
+        return;
+    const Kalendertrigger &t = v->forespurnad.trigger;
+    m_ventandeId = v->forespurnad.identifier;
+    m_ventande = v->forespurnad;
+    m_paaminning = true;
+    m_gjenta = t.repeats;
+    m_definerTidspunkt = t.hour.has_value();
+    const QDateTime neste = v->neste();
+    if (neste.isValid()) {
+        m_dato = neste.date();
+        m_tid = neste.time();
+    }
+    if (lydar().contains(v->forespurnad.sound) && v->forespurnad.sound != m_lyd) {
+        m_lyd = v->forespurnad.sound;
+        emit lydEndra();
     }
 }
 
@@ -78,13 +112,27 @@ void Fa_Pa_minningController::setVarslingssenter(Varslingssenter *senter) {
     if (senter == m_varslingssenter)
         return;
     m_varslingssenter = senter;
+    lesVentande();
     emit varslingssenterEndra();
+    emit tilstandEndra();
 }
 
 void Fa_Pa_minningController::faaPaaminningSwitchEndra(bool på) {
     if (på == m_paaminning)
         return;
     m_paaminning = på;
+    // Off takes the pending reminder away now, not only when the screen is left.
+    if (!på && !m_ventandeId.isEmpty() && m_varslingssenter) {
+        if (const std::optional<QString> feil = m_varslingssenter->fjern(m_ventandeId)) {
+            Logg::linje(QStringLiteral("Ein feil oppstod: ") + *feil);
+            m_paaminning = true;
+            emit tilstandEndra();
+            emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
+            return;
+        }
+        m_ventandeId.clear();
+        m_ventande.reset();
+    }
     emit tilstandEndra();
 }
 
@@ -179,8 +227,8 @@ std::optional<Varslingsforespurnad> Fa_Pa_minningController::forespurnad() const
     const QString fag = tekstform(m_fagCelle);
     f.identifier = m_dag + u'-' + fag;
     f.title = m_fagCelle.fagnavn;
-    // The body is a fixed Nynorsk sentence, the same whatever the interface language.
-    f.body = QStringLiteral("Du har snart ") + m_fagCelle.fagnavn + u'.';
+    // The service words the body again at delivery, in the interface language of that moment.
+    f.body = Paaminningstekst::snart(m_fagCelle.fagnavn);
     f.sound = m_lyd;
     f.userInfo = {{QStringLiteral("fagCelle"), fag}, {QStringLiteral("dag"), m_dag}};
     f.trigger = trigger();
@@ -191,9 +239,15 @@ void Fa_Pa_minningController::lastaView() {
     if (!m_varslingssenter)
         return;
     QPointer<Fa_Pa_minningController> meg(this);
-    m_varslingssenter->spørOmLøyve([meg](bool løyve) {
-        if (løyve)
+    m_varslingssenter->spørEigenskapar([meg](const std::optional<QStringList> &eigenskapar) {
+        if (eigenskapar) {
+            // A server that plays sounds itself needs no player of ours.
+            if (meg && eigenskapar->contains(QStringLiteral("sound")) && !meg->m_harLydspelar) {
+                meg->m_harLydspelar = true;
+                emit meg->lydspelarEndra();
+            }
             return;
+        }
         Logg::linje(QStringLiteral("Da ska faktisk gjerast."));
         if (meg && meg->m_varslingarTilgjengelege) {
             meg->m_varslingarTilgjengelege = false;
@@ -208,7 +262,10 @@ void Fa_Pa_minningController::velNyLyd() {
 
 void Fa_Pa_minningController::lydValt(int indeks) {
     const QStringList namn = lydar();
-    if (indeks < 0 || indeks >= namn.size() || namn[indeks] == m_lyd)
+    if (indeks < 0 || indeks >= namn.size())
+        return;
+    Lydspelar::spel(Lydar::fil(namn[indeks]));
+    if (namn[indeks] == m_lyd)
         return;
     m_lyd = namn[indeks];
     emit lydEndra();
@@ -222,9 +279,9 @@ Fa_Pa_minningController::~Fa_Pa_minningController() {
 void Fa_Pa_minningController::vilForsvinne() {
     m_forsvunnen = true;
     const std::optional<Varslingsforespurnad> f = forespurnad();
-    if (!f || !m_varslingssenter)
+    if (!f || !m_varslingssenter || f == m_ventande)
         return;
-    if (const std::optional<QString> feil = m_varslingssenter->add(*f)) {
+    if (const std::optional<QString> feil = m_varslingssenter->add(*f, m_ventandeId)) {
         Logg::linje(QStringLiteral("Ein feil oppstod: ") + *feil);
         emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
     }

@@ -16,14 +16,16 @@
 #include <optional>
 
 // The reminder screen for one lesson: switch a reminder on, pick a date (and a time of day if
-// wished), whether it comes back every week, and its sound. Nothing happens until the user
-// leaves the screen: then, with the reminder on, one request goes to the notification service.
-// The screen keeps nothing: a new one starts with the reminder and repeat switches off, the time
-// switch on, the lesson's start time (or the next full hour) on the next date the lesson takes
-// place (its weekday, today while the start is still ahead), and the sound "Casino".
+// wished), whether it comes back every week, and its sound. With the reminder on, one request
+// goes to the notification service when the user leaves the screen.
 //
-// The identifier is the weekday key and the lesson's JSON text, so the same unchanged lesson on
-// the same day replaces its pending reminder, and a changed lesson gets a reminder of its own.
+// A lesson with a pending reminder opens with it: the switch on, its moment, its repeat and its
+// sound; switching it off takes the reminder away at once. A lesson without one starts with the
+// reminder and repeat switches off, the time switch on, five minutes before the lesson's start
+// (or the next full hour) on the next date the lesson takes place, and the sound "Casino".
+//
+// The identifier is the weekday key and the lesson's JSON text; the request takes the place of
+// the one the screen opened with, so a lesson has one reminder however its fields changed.
 //
 // A repeating reminder fires every week on the chosen date's weekday: it keeps the weekday (and
 // the time) but not the year, month and day, which could only ever match once.
@@ -57,7 +59,12 @@ class Fa_Pa_minningController : public QObject {
     Q_PROPERTY(bool erPassert READ erPassert NOTIFY tilstandEndra)
     Q_PROPERTY(QString lyd READ lyd NOTIFY lydEndra)
     Q_PROPERTY(QStringList lydar READ lydar CONSTANT)
+    // Whether the screen opened with a pending reminder.
+    Q_PROPERTY(bool harVentande READ harVentande NOTIFY tilstandEndra)
     Q_PROPERTY(int lydIndeks READ lydIndeks NOTIFY lydEndra)
+    // Whether the reminder's sound can be heard: the system has a player for it, or the
+    // notification server plays sounds itself.
+    Q_PROPERTY(bool harLydspelar READ harLydspelar NOTIFY lydspelarEndra)
     // False once the desktop has been found to show no notifications.
     Q_PROPERTY(bool varslingarTilgjengelege READ varslingarTilgjengelege NOTIFY
                    varslingarTilgjengelegeEndra)
@@ -109,6 +116,10 @@ public:
     QString lyd() const { return m_lyd; }
     QStringList lydar() const;
     int lydIndeks() const { return lydar().indexOf(m_lyd); }
+    bool harVentande() const { return !m_ventandeId.isEmpty(); }
+    bool harLydspelar() const { return m_harLydspelar; }
+    // How long before the lesson's start a new reminder comes.
+    static constexpr int minuttFørStart = 5;
     bool varslingarTilgjengelege() const { return m_varslingarTilgjengelege; }
 
     // The request the screen would hand over if it were left now; none with the reminder off.
@@ -120,7 +131,8 @@ public:
     Q_INVOKABLE void lastaView();
     // The sound button: the view opens the sound chooser (visLydval).
     Q_INVOKABLE void velNyLyd();
-    // The sound chooser's answer: the index into lydar.
+    // The sound chooser's answer: the index into lydar. The chosen sound plays, so the pupil
+    // hears what the reminder will sound like.
     Q_INVOKABLE void lydValt(int indeks);
     // The screen is leaving its stack: with the reminder on, the request goes to the service;
     // one it cannot keep is reported (visFeil).
@@ -132,6 +144,7 @@ signals:
     void tilstandEndra();
     void lydEndra();
     void varslingarTilgjengelegeEndra();
+    void lydspelarEndra();
     void visLydval(const QStringList &namn, int valt);
     // An alert with one "Ok" button.
     void visFeil(const QString &tittel, const QString &melding);
@@ -139,12 +152,18 @@ signals:
 private:
     void setDato(int aar, int maanad, int dag);
     void settStartdato();
+    // Takes the state of the lesson's pending reminder, when it has one.
+    void lesVentande();
     Kalendertrigger trigger() const;
 
     FagCelleData m_fagCelle;
     QString m_dag;
     QPointer<Varslingssenter> m_varslingssenter;
     bool m_forsvunnen = false;
+    // The identifier of the pending reminder the screen opened with, until it is taken away,
+    // and the request itself: left unchanged, it stays as it is, dealt with up to when it was.
+    QString m_ventandeId;
+    std::optional<Varslingsforespurnad> m_ventande;
     bool m_paaminning = false;
     bool m_definerTidspunkt = true;
     bool m_gjenta = false;
@@ -153,4 +172,5 @@ private:
     int m_fyrsteAar;
     QString m_lyd = QStringLiteral("Casino");
     bool m_varslingarTilgjengelege = true;
+    bool m_harLydspelar;
 };

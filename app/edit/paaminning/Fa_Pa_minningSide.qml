@@ -256,6 +256,11 @@ FocusScope {
                         onClicked: side.kontroller.velNyLyd()
                     }
                 }
+                Linje {
+                    objectName: "utanLydspelar"
+                    visible: !side.kontroller.harLydspelar
+                    text: qsTr("Fann ingen lydspelar: påminninga kjem utan lyd.")
+                }
             }
         }
     }

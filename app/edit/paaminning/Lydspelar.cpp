@@ -6,13 +6,18 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-bool Lydspelar::spel(const QString &fil) {
-    if (fil.isEmpty())
-        return false;
+QString Lydspelar::spelar() {
     for (const char *namn : {"pw-play", "paplay", "aplay"}) {
         const QString program = QStandardPaths::findExecutable(QLatin1String(namn));
         if (!program.isEmpty())
-            return QProcess::startDetached(program, {fil});
+            return program;
     }
-    return false;
+    return {};
+}
+
+bool Lydspelar::spel(const QString &fil) {
+    const QString program = spelar();
+    if (fil.isEmpty() || program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, {fil});
 }

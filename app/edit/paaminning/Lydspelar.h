@@ -12,4 +12,6 @@ class Lydspelar {
 public:
     // False when no player was found or it could not be started.
     static bool spel(const QString &fil);
+    // The first player found on PATH, or empty when there is none.
+    static QString spelar();
 };

@@ -60,13 +60,26 @@ QList<Paaminningslager::Ventande> Paaminningslager::tolk(const QJsonDocument &do
     return ventande;
 }
 
+QDateTime Paaminningslager::Ventande::neste() const {
+    return forespurnad.trigger.nesteEtter(handsamaTil.toLocalTime());
+}
+
 std::optional<QString> Paaminningslager::leggTil(const Varslingsforespurnad &forespurnad,
-                                                 const QDateTime &no) {
+                                                 const QDateTime &no, const QString &erstatt) {
     return endre([&](QList<Ventande> &ventande) {
-        ventande.removeIf(
-            [&](const Ventande &v) { return v.forespurnad.identifier == forespurnad.identifier; });
+        ventande.removeIf([&](const Ventande &v) {
+            return v.forespurnad.identifier == forespurnad.identifier ||
+                   (!erstatt.isEmpty() && v.forespurnad.identifier == erstatt);
+        });
         ventande.append({forespurnad, no});
         return true;
+    });
+}
+
+std::optional<QString> Paaminningslager::fjern(const QString &identifier) {
+    return endre([&](QList<Ventande> &ventande) {
+        return ventande.removeIf(
+                   [&](const Ventande &v) { return v.forespurnad.identifier == identifier; }) > 0;
     });
 }
 

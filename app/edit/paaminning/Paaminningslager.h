@@ -25,6 +25,8 @@ public:
         // The matches of the trigger up to this instant have been dealt with: the moment the
         // request was added, then the moment of each delivery.
         QDateTime handsamaTil;
+        // When it comes next: the first match after handsamaTil, invalid when none will.
+        QDateTime neste() const;
         friend bool operator==(const Ventande &, const Ventande &) = default;
     };
 
@@ -36,8 +38,11 @@ public:
     // Everything pending; empty when there is no file.
     QList<Ventande> les() const;
     // Keeps `forespurnad`, dealt with up to `no`, in place of any pending one with its
-    // identifier. The error text when it could not be kept.
-    std::optional<QString> leggTil(const Varslingsforespurnad &forespurnad, const QDateTime &no);
+    // identifier or with the identifier `erstatt`. The error text when it could not be kept.
+    std::optional<QString> leggTil(const Varslingsforespurnad &forespurnad, const QDateTime &no,
+                                   const QString &erstatt = {});
+    // Takes the request with this identifier away; none pending is no error.
+    std::optional<QString> fjern(const QString &identifier);
     // Changes the list under the lock and writes it back when `endring` returns true.
     std::optional<QString> endre(const std::function<bool(QList<Ventande> &)> &endring);
 

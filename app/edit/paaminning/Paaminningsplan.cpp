@@ -3,17 +3,23 @@
 
 #include "edit/paaminning/Paaminningsplan.h"
 
+#include "edit/paaminning/Paaminningstekst.h"
+#include "edit/paaminning/Varslingssenter.h"
+#include "model/Lager.h"
 #include "model/Logg.h"
 #include "model/Tidskjelde.h"
+#include "model/Timeplanlager.h"
 
 namespace {
 constexpr qint64 lengsteVenting = 60 * 1000;
 } // namespace
 
-Paaminningsplan::Paaminningsplan(Paaminningslager lager, Skrivebordsvarsel &varsel, QObject *parent)
+Paaminningsplan::Paaminningsplan(Paaminningslager lager, Skrivebordsvarsel &varsel, Lager *gruppe,
+                                 QObject *parent)
     : QObject(parent)
     , m_lager(std::move(lager))
-    , m_varsel(varsel) {
+    , m_varsel(varsel)
+    , m_gruppe(gruppe) {
     m_tidtakar.setSingleShot(true);
     m_tidtakar.setTimerType(Qt::PreciseTimer);
     connect(&m_tidtakar, &QTimer::timeout, this, &Paaminningsplan::sjekk);
@@ -70,24 +76,83 @@ Paaminningsplan::forfalne(const QList<Paaminningslager::Ventande> &ventande, con
     return ut;
 }
 
+Varslingsforespurnad
+Paaminningsplan::slikDenVisast(const Varslingsforespurnad &forespurnad,
+                               const std::optional<QList<FagCelleData>> &dagensFag) {
+    Varslingsforespurnad vist = forespurnad;
+    const std::optional<FagCelleData> fag = Varslingssenter::fagI(forespurnad);
+    const QString namn = fag ? fag->fagnavn : forespurnad.title;
+    bool haldast = true;
+    if (fag && dagensFag) {
+        for (const FagCelleData &lagra : *dagensFag) {
+            if (lagra == *fag) {
+                haldast = lagra.haldast();
+                break;
+            }
+        }
+    }
+    vist.body = haldast ? Paaminningstekst::snart(namn) : Paaminningstekst::avlyst(namn);
+    return vist;
+}
+
 void Paaminningsplan::lever(const QStringList &eigenskapar) {
     const QDateTime no = Tidskjelde::no();
-    Forfall forfall;
+    // What was delivered before and could not be marked is marked first, and never sent again.
+    for (auto it = m_umerkte.begin(); it != m_umerkte.end();)
+        it = merkLevert(it->first, it->second) ? m_umerkte.erase(it) : std::next(it);
+
+    const QList<Paaminningslager::Ventande> ventande = m_lager.les();
+    const Forfall forfall = forfalne(ventande, no);
+    // Requests that can never fire again leave at once; they need no server's answer.
+    if (forfall.endra && forfall.forfalne.isEmpty()) {
+        const std::optional<QString> feil = m_lager.endre([](QList<Paaminningslager::Ventande> &v) {
+            return v.removeIf([](const Paaminningslager::Ventande &e) {
+                return !e.neste().isValid();
+            }) > 0;
+        });
+        if (feil)
+            Logg::linje(QStringLiteral("Ein feil oppstod: ") + *feil);
+    }
+    if (!forfall.forfalne.isEmpty() && m_gruppe)
+        m_gruppe->lesPaaNytt();
+    for (const Varslingsforespurnad &f : forfall.forfalne) {
+        if (m_iFlyt.contains(f.identifier) || m_umerkte.contains(f.identifier))
+            continue;
+        m_iFlyt.insert(f.identifier);
+        const QString dag = Varslingssenter::dagI(f);
+        const std::optional<QList<FagCelleData>> dagensFag =
+            m_gruppe && !dag.isEmpty() ? Timeplanlager::lesDag(*m_gruppe, dag) : std::nullopt;
+        m_varsel.vis(slikDenVisast(f, dagensFag), eigenskapar, [this, f, no](bool godteke) {
+            m_iFlyt.remove(f.identifier);
+            // One the server did not take stays due; the next check, within a minute, tries
+            // again.
+            if (!godteke)
+                return;
+            if (!merkLevert(f, no))
+                m_umerkte.insert(f.identifier, {f, no});
+        });
+    }
+    planlegg(forfall.neste);
+}
+
+bool Paaminningsplan::merkLevert(const Varslingsforespurnad &forespurnad, const QDateTime &no) {
     const std::optional<QString> feil =
         m_lager.endre([&](QList<Paaminningslager::Ventande> &ventande) {
-            forfall = forfalne(ventande, no);
-            ventande = forfall.att;
-            return forfall.endra;
+            for (qsizetype i = 0; i < ventande.size(); ++i) {
+                // One the window replaced meanwhile is a new request and stays as it is.
+                if (ventande[i].forespurnad != forespurnad)
+                    continue;
+                if (forespurnad.trigger.repeats)
+                    ventande[i].handsamaTil = no;
+                else
+                    ventande.removeAt(i);
+                return true;
+            }
+            return false;
         });
-    if (feil) {
-        // Delivering what could not be marked as delivered would repeat it at every check.
+    if (feil)
         Logg::linje(QStringLiteral("Ein feil oppstod: ") + *feil);
-        ventEitMinutt();
-        return;
-    }
-    for (const Varslingsforespurnad &f : std::as_const(forfall.forfalne))
-        m_varsel.vis(f, eigenskapar);
-    planlegg(forfall.neste);
+    return !feil;
 }
 
 void Paaminningsplan::ventEitMinutt() {

@@ -5,12 +5,17 @@
 
 #include "edit/paaminning/Lydar.h"
 #include "edit/paaminning/Lydspelar.h"
+#include "edit/paaminning/Paaminningstekst.h"
 #include "model/Appid.h"
 #include "model/Logg.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 const QString tenar = QStringLiteral("org.freedesktop.Notifications");
@@ -55,10 +60,26 @@ void Skrivebordsvarsel::spørEigenskapar(QDBusConnection buss, int ventetid, QOb
             });
 }
 
-void Skrivebordsvarsel::vis(const Varslingsforespurnad &forespurnad,
-                            const QStringList &eigenskapar) {
+QString Skrivebordsvarsel::ikonfil() {
+    const QString fil =
+        QStringLiteral("/icons/hicolor/64x64/apps/") + Appid::ikonnamn() + QStringLiteral(".png");
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString &sti :
+         {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + fil,
+          program.filePath(QStringLiteral("../skrivebord") + fil),
+          program.filePath(QStringLiteral("../share") + fil)}) {
+        if (QFileInfo(sti).isFile())
+            return QFileInfo(sti).absoluteFilePath();
+    }
+    return {};
+}
+
+void Skrivebordsvarsel::vis(const Varslingsforespurnad &forespurnad, const QStringList &eigenskapar,
+                            std::function<void(bool)> svar) {
     QVariantMap hint{{QStringLiteral("desktop-entry"), Appid::id()},
                      {QStringLiteral("category"), QStringLiteral("x-durmo.reminder")}};
+    if (const QString ikon = ikonfil(); !ikon.isEmpty())
+        hint.insert(QStringLiteral("image-path"), ikon);
     const QString lyd = Lydar::fil(forespurnad.sound);
     if (!lyd.isEmpty()) {
         if (eigenskapar.contains(QStringLiteral("sound"))) {
@@ -70,7 +91,7 @@ void Skrivebordsvarsel::vis(const Varslingsforespurnad &forespurnad,
     }
     QStringList handlingar;
     if (eigenskapar.contains(QStringLiteral("actions")))
-        handlingar = {standardhandling, tr("Opne")};
+        handlingar = {standardhandling, Paaminningstekst::opne()};
     QDBusMessage kall =
         QDBusMessage::createMethodCall(tenar, stig, tenar, QStringLiteral("Notify"));
     kall << QStringLiteral("Durmo") << uint(0) << Appid::ikonnamn() << forespurnad.title
@@ -78,13 +99,15 @@ void Skrivebordsvarsel::vis(const Varslingsforespurnad &forespurnad,
     auto *vaktar = new QDBusPendingCallWatcher(m_buss.asyncCall(kall, varselSvartid), this);
     const QString dag = forespurnad.userInfo.value(QStringLiteral("dag"));
     connect(vaktar, &QDBusPendingCallWatcher::finished, this,
-            [this, dag](QDBusPendingCallWatcher *v) {
+            [this, dag, svar](QDBusPendingCallWatcher *v) {
                 v->deleteLater();
                 const QDBusPendingReply<uint> reply = *v;
                 if (reply.isError())
                     Logg::linje(QStringLiteral("Ein feil oppstod: ") + reply.error().message());
                 else
                     m_dagar.insert(reply.value(), dag);
+                if (svar)
+                    svar(!reply.isError());
             });
 }
 

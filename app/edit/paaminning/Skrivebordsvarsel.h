@@ -17,6 +17,9 @@
 // desktop entry, and the sound as a "sound-file" hint when the server says it plays sounds;
 // otherwise the program plays the sound itself and asks the server to stay quiet. Clicking a
 // notification reports the weekday it was for.
+//
+// The icon goes as its theme name (app_icon), for servers that look it up, and as a file
+// ("image-path"), for servers such as dunst that do not find the program's theme icon.
 class Skrivebordsvarsel : public QObject {
     Q_OBJECT
 public:
@@ -29,8 +32,14 @@ public:
     // thread, and not at all once `kontekst` is gone.
     static void spørEigenskapar(QDBusConnection buss, int ventetid, QObject *kontekst,
                                 std::function<void(std::optional<QStringList>)> svar);
-    // Sends one notification, for a server with these capabilities.
-    void vis(const Varslingsforespurnad &forespurnad, const QStringList &eigenskapar);
+    // The absolute path of the program's icon as a PNG file: the user's own theme copy (the
+    // icon the pupil chose), else the one beside the program in the build folder or under the
+    // install prefix; empty when none is there.
+    static QString ikonfil();
+    // Sends one notification, for a server with these capabilities; `svar` then hears whether
+    // the server accepted it (its answer to Notify), false when it failed or did not answer.
+    void vis(const Varslingsforespurnad &forespurnad, const QStringList &eigenskapar,
+             std::function<void(bool)> svar = {});
 
 signals:
     // A notification server has come onto the bus.

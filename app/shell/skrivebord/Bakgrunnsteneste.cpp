@@ -38,7 +38,7 @@ Bakgrunnsteneste::Bakgrunnsteneste(Tenester &tenester, QObject *parent)
     , m_tenester(tenester)
     , m_buss(QDBusConnection::sessionBus())
     , m_varsel(m_buss)
-    , m_plan(Paaminningslager(), m_varsel) {}
+    , m_plan(Paaminningslager(), m_varsel, &tenester.gruppe()) {}
 
 int Bakgrunnsteneste::køyr() {
     if (!m_buss.isConnected()) {

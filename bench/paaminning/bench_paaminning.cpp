@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 Durmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The background service under a full reminder file: `durmo tenar` on a session bus of its own
+// with 1,000 pending reminders, one at each real minute from the next one on, and a notification
+// server of the bench's own that notes when each Notify arrives. It prints the service's RSS
+// while it idles between minutes, its CPU time scaled to an hour, and for each minute that
+// passed the delay from the full minute to its Notify. The aim is under 30 MB and under 1 s.
+//
+// Usage: bench_paaminning [MINUTES [COUNT]]   (3 minutes and 1,000 reminders unless told)
+
+#include "Testbuss.h"
+#include "edit/paaminning/Paaminningslager.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace {
+
+// Takes every notification and notes the wall-clock time it came.
+class Varslingstenar : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    QList<QDateTime> komne;
+public slots:
+    QStringList GetCapabilities() { return {QStringLiteral("body"), QStringLiteral("actions")}; }
+    uint Notify(const QString &, uint, const QString &, const QString &, const QString &,
+                const QStringList &, const QVariantMap &, int) {
+        komne.append(QDateTime::currentDateTime());
+        return uint(komne.size());
+    }
+    void CloseNotification(uint) {}
+};
+
+// RSS in MB and CPU seconds (user and system) of process `pid`.
+double rss(qint64 pid) {
+    QFile fil(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!fil.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &linje : fil.readAll().split('\n')) {
+        if (linje.startsWith("VmRSS:"))
+            return linje.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return -1;
+}
+
+double cpu(qint64 pid) {
+    QFile fil(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!fil.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray tekst = fil.readAll();
+    // The fields after the command's closing parenthesis: utime and stime are the 12th and 13th.
+    const QList<QByteArray> felt = tekst.mid(tekst.lastIndexOf(')') + 2).split(' ');
+    return (felt.value(11).toDouble() + felt.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const int minutt = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const int tal = argc > 2 ? std::max(1, atoi(argv[2])) : 1000;
+
+    QTemporaryDir mappe;
+    for (const char *namn : {"config", "cache", "data", "runtime"})
+        QDir().mkpath(mappe.filePath(QLatin1String(namn)));
+    QFile::setPermissions(mappe.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), mappe.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), mappe.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), mappe.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), mappe.filePath(QStringLiteral("runtime")));
+    env.remove(QStringLiteral("DURMO_KLOKKE"));
+
+    // One reminder at each full minute from the next one on, as the reminder screen leaves them.
+    const QDateTime no = QDateTime::currentDateTime();
+    const QDateTime fyrste = QDateTime(no.date(), QTime(no.time().hour(), no.time().minute()))
+                                 .addSecs(no.time().second() < 50 ? 60 : 120);
+    Paaminningslager lager(mappe.filePath(QStringLiteral("data/durmo/paaminningar.json")));
+    if (const auto feil = lager.endre([&](QList<Paaminningslager::Ventande> &ventande) {
+            for (int i = 0; i < tal; ++i) {
+                const QDateTime tid = fyrste.addSecs(60 * i);
+                Varslingsforespurnad f;
+                f.identifier = QStringLiteral("man-%1").arg(i);
+                f.title = QStringLiteral("Fag %1").arg(i);
+                f.body = QStringLiteral("Du har snart Fag %1.").arg(i);
+                f.sound = QStringLiteral("Casino");
+                f.userInfo = {{QStringLiteral("dag"), QStringLiteral("man")}};
+                f.trigger = Kalendertrigger::påDato(tid.date(), tid.time());
+                ventande.append({f, no});
+            }
+            return true;
+        })) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(*feil));
+        return 1;
+    }
+
+    Testbuss buss(mappe.filePath(QStringLiteral("data/dbus-1/services")), env);
+    if (buss.adresse().isEmpty()) {
+        std::fprintf(stderr, "dbus-daemon did not start\n");
+        return 1;
+    }
+    QDBusConnection kopling = buss.kopling(QStringLiteral("bench"));
+    Varslingstenar tenar;
+    kopling.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &tenar,
+                           QDBusConnection::ExportAllSlots);
+    kopling.registerService(QStringLiteral("org.freedesktop.Notifications"));
+
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), buss.adresse());
+    QProcess teneste;
+    teneste.setProcessEnvironment(env);
+    teneste.setStandardOutputFile(QProcess::nullDevice());
+    teneste.start(QStringLiteral(DURMO), {QStringLiteral("tenar")});
+    if (!teneste.waitForStarted()) {
+        std::fprintf(stderr, "%s did not start\n", DURMO);
+        return 1;
+    }
+    const qint64 pid = teneste.processId();
+    std::printf("%d reminders pending, one a minute from %s; watching %d minute(s)\n", tal,
+                qPrintable(fyrste.toString(QStringLiteral("HH:mm"))), minutt);
+
+    // Idle figures are taken half-way between two minutes, once the service has settled.
+    double rssIdle = 0;
+    double cpuFra = -1;
+    QElapsedTimer klokke;
+    QTimer::singleShot(QDateTime::currentDateTime().msecsTo(fyrste.addSecs(-30)) > 3000
+                           ? QDateTime::currentDateTime().msecsTo(fyrste.addSecs(-30))
+                           : 3000,
+                       [&] {
+                           rssIdle = rss(pid);
+                           cpuFra = cpu(pid);
+                           klokke.start();
+                       });
+    const QDateTime slutt = fyrste.addSecs(60 * (minutt - 1) + 30);
+    QTimer::singleShot(QDateTime::currentDateTime().msecsTo(slutt), [&] { app.quit(); });
+    app.exec();
+
+    const double cpuBrukt = cpu(pid) - cpuFra;
+    const double sekund = klokke.isValid() ? klokke.elapsed() / 1000.0 : 0;
+    const double rssSlutt = rss(pid);
+    teneste.terminate();
+    teneste.waitForFinished(5000);
+
+    std::printf("idle RSS: %.1f MB (after the minutes: %.1f MB)\n", rssIdle, rssSlutt);
+    if (sekund > 0)
+        std::printf("CPU: %.2f s in %.0f s, %.1f s per hour\n", cpuBrukt, sekund,
+                    cpuBrukt / sekund * 3600);
+    double størst = 0;
+    for (int i = 0; i < tenar.komne.size(); ++i) {
+        const double forseinking = fyrste.addSecs(60 * i).msecsTo(tenar.komne[i]) / 1000.0;
+        størst = std::max(størst, forseinking);
+        std::printf("minute %s: Notify after %.3f s\n",
+                    qPrintable(fyrste.addSecs(60 * i).toString(QStringLiteral("HH:mm"))),
+                    forseinking);
+    }
+    std::printf("%lld of %d minutes notified, largest delay %.3f s\n",
+                qlonglong(tenar.komne.size()), minutt, størst);
+    return 0;
+}
+
+#include "bench_paaminning.moc"
