@@ -65,6 +65,8 @@ private slots:
         QVERIFY(b.synkroniser());
         QVERIFY(a.synkroniser());
         Tidskjelde::set(QDateTime(QDate(2026, 12, 14), QTime(8, 2)));
+        // An edit of Monday as b has seen it replaces its lesson.
+        b.lesPaaNytt();
         b.set(QStringLiteral("man-Fagceller"), QVariantList{QByteArray("A2")});
         QVERIFY(b.synkroniser());
 

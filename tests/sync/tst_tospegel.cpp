@@ -271,9 +271,10 @@ private slots:
         QCOMPARE(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"));
     }
 
-    // The running service follows the folder setting: after `durmo sky` on A it writes to the
-    // new folder only and no longer hears the old one, with nothing copied at the switch; B
-    // follows later and hears A there; with no folder A mirrors nothing.
+    // The running service follows the folder setting: after `durmo sky` on A it publishes its
+    // week in the new folder, then writes there only and no longer hears the old one; B
+    // follows later, gets the newer week there and publishes what the new folder lacked; with
+    // no folder A mirrors nothing.
     void mappebyteVertFylgt() {
         QVERIFY(m_a->importer(QStringLiteral("Matte"), fil(QStringLiteral("veke1"))));
         QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"), 10000);
@@ -281,8 +282,7 @@ private slots:
 
         const QString ny = nyMappe(QStringLiteral("ny"));
         QCOMPARE(m_a->køyr({QStringLiteral("sky"), ny}).value_or(QByteArray()), ny.toUtf8() + '\n');
-        ventLitt();
-        QVERIFY(QDir(ny).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(måndagISky(ny), QStringLiteral("Matte"), 10000);
         QVERIFY(m_a->importer(QStringLiteral("Kjemi"), fil(QStringLiteral("veke2"))));
         QTRY_COMPARE_WITH_TIMEOUT(måndagISky(ny), QStringLiteral("Kjemi"), 10000);
         Lager gruppeB(m_b->gruppefil());
@@ -294,8 +294,9 @@ private slots:
         QVERIFY(!m_a->veke().contains(QStringLiteral("tys")));
 
         QCOMPARE(m_b->køyr({QStringLiteral("sky"), ny}).value_or(QByteArray()), ny.toUtf8() + '\n');
-        ventLitt();
-        QCOMPARE(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"));
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_b)), QStringLiteral("Kjemi"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(m_a->veke().value(QStringLiteral("tys")).toArray()),
+                                  QStringLiteral("Norsk"), 10000);
         QVERIFY(m_a->importer(QStringLiteral("Fysikk"), fil(QStringLiteral("veke3"))));
         QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_b)), QStringLiteral("Fysikk"), 10000);
 
@@ -305,7 +306,6 @@ private slots:
         QVERIFY(m_a->importer(QStringLiteral("Musikk"), fil(QStringLiteral("veke4"))));
         ventLitt();
         QCOMPARE(lesFil(m_a->eigaFil(ny)), aINy);
-        QCOMPARE(QDir(ny).entryList(QDir::Files).size(), 1);
         QCOMPARE(fagnamn(måndagPå(*m_b)), QStringLiteral("Fysikk"));
     }
 };
