@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 
 namespace {
@@ -47,6 +48,8 @@ MenyController::MenyController(Lager &gruppe, Innstillingar &innstillingar,
             &MenyCelleData::oppdaterCelle);
     // `durmo sky` may choose the folder while the menu is open.
     connect(&m_innstillingar, &Innstillingar::skyMappeEndra, m_synkroniseringMeny,
+            &MenyCelleData::oppdaterCelle);
+    connect(&m_innstillingar, &Innstillingar::skyStatusEndra, m_synkroniseringMeny,
             &MenyCelleData::oppdaterCelle);
 }
 
@@ -157,8 +160,20 @@ void MenyController::bygg() {
          {},
          [this] {
              const QString mappe = m_innstillingar.skyMappe();
-             return mappe.isEmpty() ? tr("Ingen synkroniseringsmappe er vald.")
-                                    : medVerdi(tr("Mappe"), mappe);
+             if (mappe.isEmpty())
+                 return tr("Ingen synkroniseringsmappe er vald.");
+             // What the background service's mirror last did there.
+             const Innstillingar::SkyStatus status = m_innstillingar.skyStatus();
+             const auto tid = [](const QDateTime &t) {
+                 return t.isValid() ? QLocale().toString(t, QLocale::ShortFormat) : tr("aldri");
+             };
+             return QStringList{
+                 medVerdi(tr("Mappe"), mappe), medVerdi(tr("Sist sendt"), tid(status.sendt)),
+                 medVerdi(tr("Sist motteke"), tid(status.motteke)),
+                 medVerdi(tr("Einingar sett"), status.einingar.isEmpty()
+                                                   ? tr("ingen enno")
+                                                   : status.einingar.join(QStringLiteral(", ")))}
+                 .join(QLatin1Char('\n'));
          },
          {},
          [this] { return m_innstillingar.skyMappe().isEmpty() ? tr("Vel mappe") : tr("Endre"); },

@@ -33,7 +33,6 @@ void Tenester::følgLagerfilene() {
 }
 
 void Tenester::startSpegelen() {
-    følgSkymappa();
     connect(&m_innstillingar, &Innstillingar::skyMappeEndra, this, &Tenester::følgSkymappa);
     connect(&m_innstillingar, &Innstillingar::skyEiningEndra, this, &Tenester::følgSkymappa);
     // Another machine writes under this device's id (a copied configuration folder): this one
@@ -55,6 +54,7 @@ void Tenester::startSpegelen() {
                                       elles(m_spegel.sistMotteke(), før.motteke),
                                       m_sky.einingar()});
     });
+    følgSkymappa();
     m_spegel.startWithPrefix(QString());
 }
 

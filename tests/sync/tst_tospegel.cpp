@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 
 #include <memory>
@@ -269,6 +270,39 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(fagnamn(m_b->veke().value(QStringLiteral("tys")).toArray()),
                                   QStringLiteral("Norsk"), 10000);
         QCOMPARE(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"));
+    }
+
+    // A configuration folder copied from A gives B A's device id: B's service sees that A's
+    // file is another machine's, takes an id of its own, and the two go on in step; the
+    // menu's status on A names the device it sees.
+    void kopiertOppsettFaarNyEining() {
+        QVERIFY(m_a->importer(QStringLiteral("Matte"), fil(QStringLiteral("veke"))));
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"), 10000);
+        const auto eining = [](const Eining &e) {
+            return Lager(e.standardfil()).tekst(Innstillingar::skyEiningNøkkel).value_or(QString());
+        };
+        const QString idA = eining(*m_a);
+        m_b->stopp();
+        QVERIFY(QFile::remove(m_b->standardfil()));
+        QVERIFY(QFile::copy(m_a->standardfil(), m_b->standardfil()));
+        QCOMPARE(eining(*m_b), idA);
+        m_b->startTenar();
+        QTRY_VERIFY_WITH_TIMEOUT(m_b->tenarKøyrer(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!eining(*m_b).isEmpty() && eining(*m_b) != idA, 10000);
+
+        Lager gruppeB(m_b->gruppefil());
+        QVERIFY(Timeplanlager::skrivDag(gruppeB, QStringLiteral("tys"), {testfag("Norsk")}));
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(m_a->veke().value(QStringLiteral("tys")).toArray()),
+                                  QStringLiteral("Norsk"), 10000);
+        QVERIFY(QFile::exists(m_b->eigaFil(m_mappe)));
+        QCOMPARE(fagnamn(måndagPå(*m_a)), QStringLiteral("Matte"));
+        const auto status = [this] {
+            Lager standard(m_a->standardfil());
+            return Innstillingar(standard).skyStatus();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(status().sendt.isValid() && status().motteke.isValid() &&
+                                     status().einingar.contains(QSysInfo::machineHostName()),
+                                 10000);
     }
 
     // The running service follows the folder setting: after `durmo sky` on A it publishes its
