@@ -164,8 +164,11 @@ void MenyController::bygg() {
                  return tr("Ingen synkroniseringsmappe er vald.");
              // What the background service's mirror last did there.
              const Innstillingar::SkyStatus status = m_innstillingar.skyStatus();
-             const auto tid = [](const QDateTime &t) {
-                 return t.isValid() ? QLocale().toString(t, QLocale::ShortFormat) : tr("aldri");
+             // Times in the interface language's form.
+             const std::optional<QString> språk = m_innstillingar.språk();
+             const QLocale lokal = språk ? QLocale(*språk) : QLocale();
+             const auto tid = [&lokal](const QDateTime &t) {
+                 return t.isValid() ? lokal.toString(t, QLocale::ShortFormat) : tr("aldri");
              };
              return QStringList{
                  medVerdi(tr("Mappe"), mappe), medVerdi(tr("Sist sendt"), tid(status.sendt)),
