@@ -16,6 +16,7 @@ const QString verdiNøkkel = QStringLiteral("v");
 const QString tidNøkkel = QStringLiteral("tid");
 const QString fagNøkkel = QStringLiteral("fag");
 const QString slettaNøkkel = QStringLiteral("sletta");
+const QString heilNøkkel = QStringLiteral("heil");
 const QString dagending = QStringLiteral("-Fagceller");
 
 QJsonObject typa(const char *type, const QJsonValue &verdi) {
@@ -82,7 +83,7 @@ QString Skyverdi::identitet(const QByteArray &fag) {
 }
 
 qint64 Skyverdi::nyastStempel() const {
-    qint64 nyast = tid;
+    qint64 nyast = std::max(tid, heil);
     for (const QHash<QString, qint64> *stempel : {&fagtid, &sletta}) {
         for (const qint64 t : *stempel)
             nyast = std::max(nyast, t);
@@ -110,11 +111,15 @@ Skyverdi Skyverdi::slåSaman(const QString &nøkkel,
     QHash<QString, qint64> sletta;
     QStringList rekkjefølgje;
     bool nokonLister = false;
+    // The latest replacement of the whole day; of two at once, the one with the larger list
+    // of identities, so that every device picks the same.
+    std::pair<qint64, QStringList> heil;
     for (const auto &[verdi, eining] : std::as_const(ordna)) {
         const auto fag = fagliste(verdi.verdi);
         if (!fag)
             continue;
         nokonLister = true;
+        heil = std::max(heil, std::pair(verdi.heil, verdi.heilFag));
         for (auto it = verdi.sletta.cbegin(); it != verdi.sletta.cend(); ++it)
             sletta[it.key()] = std::max(sletta.value(it.key(), it.value()), it.value());
         // Lessons the lists before lack go after the lesson they follow in this one.
@@ -138,10 +143,14 @@ Skyverdi Skyverdi::slåSaman(const QString &nøkkel,
 
     Skyverdi saman;
     saman.tid = ordna.first().first.tid;
+    saman.heil = heil.first;
+    saman.heilFag = heil.second;
     QVariantList liste;
     for (const QString &id : std::as_const(rekkjefølgje)) {
         const Utgåve &utgåve = nyast[id];
-        if (utgåve.tid > sletta.value(id, std::numeric_limits<qint64>::min())) {
+        const bool etterHeil =
+            heil.first == 0 || utgåve.tid > heil.first || heil.second.contains(id);
+        if (etterHeil && utgåve.tid > sletta.value(id, std::numeric_limits<qint64>::min())) {
             liste.append(utgåve.fag);
             saman.fagtid.insert(id, utgåve.tid);
         }
@@ -199,9 +208,19 @@ std::optional<Skyverdi> Skyverdi::endring(const QString &nøkkel, const QVariant
         const auto s = iSyn.constFind(id);
         eiga.fagtid.insert(id, s != iSyn.cend() && s->first == bytes ? s->second : 0);
     }
+    bool nokoBehalde = false;
     for (auto it = før.cbegin(); it != før.cend(); ++it) {
         if (!har.contains(it.key()))
             eiga.sletta.insert(it.key(), nytt());
+        else
+            nokoBehalde = true;
+    }
+    // Nothing of the day before kept: the day was replaced, and what other devices added to
+    // the old day meanwhile goes with it.
+    if (!før.isEmpty() && !nokoBehalde) {
+        eiga.heil = nytt();
+        eiga.heilFag = QStringList(har.cbegin(), har.cend());
+        eiga.heilFag.sort();
     }
     if (fersk == 0 && !grunnlag)
         return std::nullopt;
@@ -307,6 +326,9 @@ QJsonObject Skyverdi::tilJson() const {
         o.insert(fagNøkkel, stempelJson(fagtid));
     if (!sletta.isEmpty())
         o.insert(slettaNøkkel, stempelJson(sletta));
+    if (heil != 0)
+        o.insert(heilNøkkel, QJsonObject{{tidNøkkel, double(heil)},
+                                         {fagNøkkel, QJsonArray::fromStringList(heilFag)}});
     return o;
 }
 
@@ -315,7 +337,17 @@ std::optional<Skyverdi> Skyverdi::fraJson(const QJsonObject &json) {
     const QJsonValue tid = json.value(tidNøkkel);
     const auto fagtid = stempelFraJson(json.value(fagNøkkel));
     const auto sletta = stempelFraJson(json.value(slettaNøkkel));
-    if (!verdi || !tid.isDouble() || !fagtid || !sletta)
+    const QJsonValue heil = json.value(heilNøkkel);
+    if (!verdi || !tid.isDouble() || !fagtid || !sletta ||
+        !(heil.isUndefined() || heil.toObject().value(tidNøkkel).isDouble()))
         return std::nullopt;
-    return Skyverdi{*verdi, qint64(tid.toDouble()), *fagtid, *sletta};
+    QStringList heilFag;
+    for (const QJsonValue &id : heil.toObject().value(fagNøkkel).toArray())
+        heilFag.append(id.toString());
+    return Skyverdi{*verdi,
+                    qint64(tid.toDouble()),
+                    *fagtid,
+                    *sletta,
+                    qint64(heil.toObject().value(tidNøkkel).toDouble()),
+                    heilFag};
 }

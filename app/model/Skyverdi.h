@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -23,6 +24,11 @@ struct Skyverdi {
     QHash<QString, qint64> fagtid;
     // Day lists: when each deleted lesson was deleted.
     QHash<QString, qint64> sletta;
+    // Day lists: when the day was last replaced as a whole (a WebUntis refresh, an import, a
+    // reset: no lesson of the day before was kept), and the lessons it was replaced with;
+    // every other lesson not newer than that is gone.
+    qint64 heil = 0;
+    QStringList heilFag = {};
 
     friend bool operator==(const Skyverdi &, const Skyverdi &) = default;
 
@@ -36,8 +42,9 @@ struct Skyverdi {
 
     // The view of a key over the values of several devices (value, device id). Other keys: the
     // newest value, on equal stamps that of the larger device id. Day lists: every lesson in
-    // its newest version unless a later deletion marker names it, in the order of the newest
-    // list, with lessons that list lacks after the lesson they follow in their own.
+    // its newest version unless a later deletion marker or a later replacement of the whole
+    // day drops it, in the order of the newest list, with lessons that list lacks after the
+    // lesson they follow in their own.
     static Skyverdi slåSaman(const QString &nøkkel,
                              const QList<std::pair<Skyverdi, QString>> &verdiar);
 
@@ -57,8 +64,8 @@ struct Skyverdi {
     static std::optional<QVariant> fraTypa(const QJsonValue &json);
 
     // The entry's JSON form in a device file: "v" (the typed value), "tid", and for day lists
-    // "fag" and "sletta" (identity to stamp). An entry without the last two (written by an
-    // older version) reads with every lesson at the entry's stamp.
+    // "fag" and "sletta" (identity to stamp) and "heil" ("tid" and "fag"). An entry without these
+    // (written by an older version) reads with every lesson at the entry's stamp.
     QJsonObject tilJson() const;
     static std::optional<Skyverdi> fraJson(const QJsonObject &json);
 };

@@ -184,6 +184,28 @@ private slots:
                  QVariant(QVariantList{x.koda(), y.koda(), z.koda()}));
     }
 
+    // Two devices that replace a whole day at the same stamp: every device keeps the same one
+    // of the two new days, whatever order it reads them in, and never both.
+    void likeHeileDagarGirEitSvar() {
+        const QString måndag = QStringLiteral("man-Fagceller");
+        const auto dag = [](const QList<FagCelleData> &fag) {
+            QVariantList liste;
+            for (const FagCelleData &f : fag)
+                liste.append(f.koda());
+            return liste;
+        };
+        const QList<FagCelleData> før{testfag("X")};
+        const Skyverdi gamal{dag(før), 10, {}, {}};
+        const auto bytt = [&](const QList<FagCelleData> &ny) {
+            return *Skyverdi::endring(måndag, dag(ny), dag(før), gamal, [] { return qint64(20); });
+        };
+        const Skyverdi a = bytt({testfag("P"), testfag("Q")});
+        const Skyverdi b = bytt({testfag("R")});
+        const QVariant ab = Skyverdi::slåSaman(måndag, {{a, "a"}, {b, "b"}}).verdi;
+        QCOMPARE(Skyverdi::slåSaman(måndag, {{b, "b"}, {a, "a"}}).verdi, ab);
+        QVERIFY(ab == a.verdi || ab == b.verdi);
+    }
+
     // A conflict copy a sync client made of a device file is merged into this device's file
     // once and removed; it is never read as a device of its own.
     void konfliktkopiFlettastOgFjernast_data() {

@@ -307,6 +307,10 @@ private slots:
         QTest::newRow("endra, så sletta") << l({"X=Xa", "Y"}) << l({"Y"}) << l({"Y"});
         QTest::newRow("begge legg til")
             << l({"X", "Y", "+Z"}) << l({"X", "Y", "+W"}) << l({"X", "Y", "Z", "W"});
+        // A WebUntis refresh or an import replaces the whole day with new lessons.
+        QTest::newRow("dagen bytt på begge") << l({"+P", "+Q"}) << l({"+R", "+S"}) << l({"R", "S"});
+        QTest::newRow("dagen bytt, så lagt til")
+            << l({"+P", "+Q"}) << l({"X", "Y", "+W"}) << l({"P", "Q", "W"});
     }
     void fagFlettastPerDag() {
         QFETCH(QStringList, endringA);
@@ -330,7 +334,11 @@ private slots:
             }
             return dag(fag);
         };
+        // B's change is the later one.
+        const QDateTime no = QDateTime::currentDateTime();
+        Tidskjelde::set(no.addSecs(1));
         QVERIFY(a->lager.set(måndag, bygg(endringA)));
+        Tidskjelde::set(no.addSecs(2));
         QVERIFY(b->lager.set(måndag, bygg(endringB)));
         for (Eining *e : {a.get(), b.get()})
             QTRY_COMPARE(fagnamn(e->lager.verdi(måndag)), venta);
