@@ -224,8 +224,8 @@ std::optional<Skyverdi> Skyverdi::endring(const QString &nøkkel, const QVariant
     }
     if (fersk == 0 && !grunnlag)
         return std::nullopt;
-    // Only the order changed, or a lesson went back to the view's version: the list's order
-    // is the newest.
+    // The entry is as new as the change, so the list's order is the newest, also when only
+    // the order changed or a lesson went back to the view's version.
     eiga.tid = nytt();
     if (!syn)
         return eiga;
