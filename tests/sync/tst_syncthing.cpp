@@ -6,6 +6,8 @@
 #include "Testeining.h"
 #include "model/Timeplanlager.h"
 
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QTest>
 
 #include <cstdio>
@@ -101,6 +103,34 @@ private slots:
                 QTRY_COMPARE_WITH_TIMEOUT(dagPå(*e, QStringLiteral("man")), venta, frist);
             ventLitt();
         }
+    }
+
+    // Syncthing replaces A's file on B by deleting it and renaming its temporary file in (and
+    // B keeps the old one in its versions folder first). Every value B's store ever holds, as
+    // seen on each change of its folder, is a step forward: B never writes its own older value
+    // back while A's file is missing.
+    void ingenTilbakerullingPaaB() {
+        startTenarar();
+        FagCelleData fag = testfag("Tysk-0");
+        QVERIFY(skriv(*m_b, QStringLiteral("tys"), {fag}));
+        QTRY_COMPARE_WITH_TIMEOUT(dagPå(*m_a, QStringLiteral("tys")), QStringList{"Tysk-0"}, frist);
+        QStringList sett;
+        QFileSystemWatcher vaktar({QFileInfo(m_b->gruppefil()).absolutePath()});
+        connect(&vaktar, &QFileSystemWatcher::directoryChanged, this, [&] {
+            const QStringList no = dagPå(*m_b, QStringLiteral("tys"));
+            if (!no.isEmpty() && (sett.isEmpty() || sett.last() != no.first()))
+                sett.append(no.first());
+        });
+        QStringList venta{QStringLiteral("Tysk-0")};
+        for (int i = 1; i <= 4; ++i) {
+            fag.fagnavn = QStringLiteral("Tysk-%1").arg(i);
+            venta.append(fag.fagnavn);
+            QVERIFY(skriv(*m_a, QStringLiteral("tys"), {fag}));
+            QTRY_COMPARE_WITH_TIMEOUT(dagPå(*m_b, QStringLiteral("tys")), QStringList{fag.fagnavn},
+                                      frist);
+            QTest::qWait(1500);
+        }
+        QCOMPARE(sett.join(u','), venta.mid(1).join(u','));
     }
 
     // A device whose clock is a year ahead does not win over a later edit on the other.
