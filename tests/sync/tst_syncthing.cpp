@@ -108,13 +108,15 @@ private slots:
     // Syncthing replaces A's file on B by deleting it and renaming its temporary file in (and
     // B keeps the old one in its versions folder first). Every value B's store ever holds, as
     // seen on each change of its folder, is a step forward: B never writes its own older value
-    // back while A's file is missing.
+    // back while A's file is missing. (Whether a read falls into that gap is up to timing; with
+    // a missing file dropped from the view, most runs of these eight updates show a rollback.)
     void ingenTilbakerullingPaaB() {
         startTenarar();
         FagCelleData fag = testfag("Tysk-0");
         QVERIFY(skriv(*m_b, QStringLiteral("tys"), {fag}));
         QTRY_COMPARE_WITH_TIMEOUT(dagPå(*m_a, QStringLiteral("tys")), QStringList{"Tysk-0"}, frist);
-        QStringList sett;
+        // Other writes in the folder (the service's status) show the same value again.
+        QStringList sett = dagPå(*m_b, QStringLiteral("tys"));
         QFileSystemWatcher vaktar({QFileInfo(m_b->gruppefil()).absolutePath()});
         connect(&vaktar, &QFileSystemWatcher::directoryChanged, this, [&] {
             const QStringList no = dagPå(*m_b, QStringLiteral("tys"));
@@ -122,7 +124,7 @@ private slots:
                 sett.append(no.first());
         });
         QStringList venta{QStringLiteral("Tysk-0")};
-        for (int i = 1; i <= 4; ++i) {
+        for (int i = 1; i <= 8; ++i) {
             fag.fagnavn = QStringLiteral("Tysk-%1").arg(i);
             venta.append(fag.fagnavn);
             QVERIFY(skriv(*m_a, QStringLiteral("tys"), {fag}));
@@ -130,7 +132,7 @@ private slots:
                                       frist);
             QTest::qWait(1500);
         }
-        QCOMPARE(sett.join(u','), venta.mid(1).join(u','));
+        QCOMPARE(sett.join(u','), venta.join(u','));
     }
 
     // A device whose clock is a year ahead does not win over a later edit on the other.
