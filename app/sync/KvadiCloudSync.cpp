@@ -68,7 +68,7 @@ QStringList KvadiCloudSync::publiser(const QStringList &nøklar) {
         return {};
     }
     if (!m_minne.set(sendt))
-        Logg::linje(QStringLiteral("Ein feil oppstod: ") + QStringLiteral("spegelminnet"));
+        Logg::linje(QStringLiteral("Ein feil oppstod: ") + m_minne.sti());
     m_sistSendt = Tidskjelde::no();
     emit statusEndra();
     return sendt.keys();
@@ -96,7 +96,7 @@ void KvadiCloudSync::taInn(const QStringList &nøklar) {
     // Both values stay known until the local store has the new one, so a crash in between
     // leaves no value that looks like a local edit.
     if (!m_minne.set(endra, true)) {
-        Logg::linje(QStringLiteral("Ein feil oppstod: ") + QStringLiteral("spegelminnet"));
+        Logg::linje(QStringLiteral("Ein feil oppstod: ") + m_minne.sti());
         return;
     }
     disconnect(m_lokalObservasjon);

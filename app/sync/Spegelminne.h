@@ -26,6 +26,7 @@ public:
     // Records that the keys agree on these values; with `behaldForrige` the values before stay
     // known too, for a local write that is about to be made. False when it could not be written.
     bool set(const QVariantMap &verdiar, bool behaldForrige = false);
+    QString sti() const { return m_sti; }
 
 private:
     QString m_sti;
