@@ -1169,6 +1169,26 @@ browser shows it: https://server/WebUntis/?school=name</translation>
         <translation>Folder</translation>
     </message>
     <message>
+        <source>Sist sendt</source>
+        <translation>Last sent</translation>
+    </message>
+    <message>
+        <source>Sist motteke</source>
+        <translation>Last received</translation>
+    </message>
+    <message>
+        <source>Einingar sett</source>
+        <translation>Devices seen</translation>
+    </message>
+    <message>
+        <source>aldri</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>ingen enno</source>
+        <translation>none yet</translation>
+    </message>
+    <message>
         <source>Vel mappe</source>
         <translation>Choose folder</translation>
     </message>

@@ -1169,6 +1169,26 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
         <translation>Mappe</translation>
     </message>
     <message>
+        <source>Sist sendt</source>
+        <translation>Sist sendt</translation>
+    </message>
+    <message>
+        <source>Sist motteke</source>
+        <translation>Sist mottatt</translation>
+    </message>
+    <message>
+        <source>Einingar sett</source>
+        <translation>Enheter sett</translation>
+    </message>
+    <message>
+        <source>aldri</source>
+        <translation>aldri</translation>
+    </message>
+    <message>
+        <source>ingen enno</source>
+        <translation>ingen ennå</translation>
+    </message>
+    <message>
         <source>Vel mappe</source>
         <translation>Velg mappe</translation>
     </message>

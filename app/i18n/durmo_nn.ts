@@ -1169,6 +1169,26 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
         <translation>Mappe</translation>
     </message>
     <message>
+        <source>Sist sendt</source>
+        <translation>Sist sendt</translation>
+    </message>
+    <message>
+        <source>Sist motteke</source>
+        <translation>Sist motteke</translation>
+    </message>
+    <message>
+        <source>Einingar sett</source>
+        <translation>Einingar sett</translation>
+    </message>
+    <message>
+        <source>aldri</source>
+        <translation>aldri</translation>
+    </message>
+    <message>
+        <source>ingen enno</source>
+        <translation>ingen enno</translation>
+    </message>
+    <message>
         <source>Vel mappe</source>
         <translation>Vel mappe</translation>
     </message>

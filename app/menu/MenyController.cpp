@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 
 namespace {
@@ -54,6 +55,8 @@ MenyController::MenyController(Lager &gruppe, Innstillingar &innstillingar,
         m_eksportMelding.clear();
         emit eksportMeldingEndra();
     });
+    connect(&m_innstillingar, &Innstillingar::skyStatusEndra, m_synkroniseringMeny,
+            &MenyCelleData::oppdaterCelle);
 }
 
 MenyCelleData *MenyController::leggTil(MenyCelleData::Innhald innhald) {
@@ -163,8 +166,23 @@ void MenyController::bygg() {
          {},
          [this] {
              const QString mappe = m_innstillingar.skyMappe();
-             return mappe.isEmpty() ? tr("Ingen synkroniseringsmappe er vald.")
-                                    : medVerdi(tr("Mappe"), mappe);
+             if (mappe.isEmpty())
+                 return tr("Ingen synkroniseringsmappe er vald.");
+             // What the background service's mirror last did there.
+             const Innstillingar::SkyStatus status = m_innstillingar.skyStatus();
+             // Times in the interface language's form.
+             const std::optional<QString> språk = m_innstillingar.språk();
+             const QLocale lokal = språk ? QLocale(*språk) : QLocale();
+             const auto tid = [&lokal](const QDateTime &t) {
+                 return t.isValid() ? lokal.toString(t, QLocale::ShortFormat) : tr("aldri");
+             };
+             return QStringList{
+                 medVerdi(tr("Mappe"), mappe), medVerdi(tr("Sist sendt"), tid(status.sendt)),
+                 medVerdi(tr("Sist motteke"), tid(status.motteke)),
+                 medVerdi(tr("Einingar sett"), status.einingar.isEmpty()
+                                                   ? tr("ingen enno")
+                                                   : status.einingar.join(QStringLiteral(", ")))}
+                 .join(QLatin1Char('\n'));
          },
          {},
          [this] { return m_innstillingar.skyMappe().isEmpty() ? tr("Vel mappe") : tr("Endre"); },

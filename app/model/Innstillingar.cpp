@@ -6,6 +6,7 @@
 #include "Lager.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUuid>
@@ -22,6 +23,7 @@ const std::pair<const QString *, void (Innstillingar::*)()> innstillingssignalar
     {&Innstillingar::untisSokAdresseNøkkel, &Innstillingar::untisSokAdresseEndra},
     {&Innstillingar::skyMappeNøkkel, &Innstillingar::skyMappeEndra},
     {&Innstillingar::skyEiningNøkkel, &Innstillingar::skyEiningEndra},
+    {&Innstillingar::skyStatusNøkkel, &Innstillingar::skyStatusEndra},
     {&Innstillingar::klokkePortNøkkel, &Innstillingar::klokkePortEndra},
     {&Innstillingar::klokkeLokaltNettNøkkel, &Innstillingar::klokkeLokaltNettEndra},
     {&Innstillingar::klokkeEiningarNøkkel, &Innstillingar::klokkeEiningarEndra},
@@ -120,6 +122,33 @@ bool Innstillingar::fjernSkyMappe() {
 
 QString Innstillingar::skyEining() const {
     return m_standard.tekst(skyEiningNøkkel).value_or(QString());
+}
+
+bool Innstillingar::setSkyEining(const QString &eining) {
+    return m_standard.set(skyEiningNøkkel, eining);
+}
+
+Innstillingar::SkyStatus Innstillingar::skyStatus() const {
+    const QJsonObject o =
+        QJsonDocument::fromJson(m_standard.tekst(skyStatusNøkkel).value_or(QString()).toUtf8())
+            .object();
+    QStringList einingar;
+    for (const QJsonValue &e : o.value("einingar").toArray())
+        einingar.append(e.toString());
+    return {QDateTime::fromString(o.value("sendt").toString(), Qt::ISODate),
+            QDateTime::fromString(o.value("motteke").toString(), Qt::ISODate), einingar};
+}
+
+bool Innstillingar::setSkyStatus(const SkyStatus &status) {
+    if (status == skyStatus())
+        return true;
+    QJsonObject o{{"einingar", QJsonArray::fromStringList(status.einingar)}};
+    if (status.sendt.isValid())
+        o.insert("sendt", status.sendt.toString(Qt::ISODate));
+    if (status.motteke.isValid())
+        o.insert("motteke", status.motteke.toString(Qt::ISODate));
+    return m_standard.set(skyStatusNøkkel,
+                          QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
 }
 
 quint16 Innstillingar::klokkePort() const {

@@ -6,6 +6,7 @@
 #include "WebUntisKonto.h"
 #include "grimbrekk/Resultat.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -31,6 +32,14 @@ public:
         friend bool operator==(const Vindauge &, const Vindauge &) = default;
     };
     enum class SkyMappeFeil { IkkjeMappe, Lager };
+    // What the settings mirror last did: when a change last went out and came in, and the
+    // other devices it sees in the sync folder.
+    struct SkyStatus {
+        QDateTime sendt;
+        QDateTime motteke;
+        QStringList einingar;
+        friend bool operator==(const SkyStatus &, const SkyStatus &) = default;
+    };
 
     // The store keys. Other devices, the sync mirror and older stores know these names.
     static inline const QString konsollAdresseNøkkel = QStringLiteral("konsollAdresse");
@@ -38,6 +47,8 @@ public:
     static inline const QString untisSokAdresseNøkkel = QStringLiteral("untisSokAdresse");
     static inline const QString skyMappeNøkkel = QStringLiteral("skyMappe");
     static inline const QString skyEiningNøkkel = QStringLiteral("skyEining");
+    // Compact JSON with "sendt" and "motteke" (ISO 8601, absent when never) and "einingar".
+    static inline const QString skyStatusNøkkel = QStringLiteral("skyStatus");
     static inline const QString klokkePortNøkkel = QStringLiteral("klokkePort");
     static inline const QString klokkeLokaltNettNøkkel = QStringLiteral("klokkeLokaltNett");
     // A list of compact JSON objects with "namn", "hash" (hex SHA-256 of the token) and "para"
@@ -86,6 +97,11 @@ public:
     bool fjernSkyMappe();
     // This device's id in the sync folder, or empty before a folder was first chosen.
     QString skyEining() const;
+    // Gives this device a new id in the sync folder (another machine writes under the old one).
+    bool setSkyEining(const QString &eining);
+    // Written by the background service, which runs the mirror; read by the menu.
+    SkyStatus skyStatus() const;
+    bool setSkyStatus(const SkyStatus &status);
 
     // The port of the watch channel; 0 lets the system choose.
     quint16 klokkePort() const;
@@ -145,6 +161,7 @@ signals:
     void untisSokAdresseEndra();
     void skyMappeEndra();
     void skyEiningEndra();
+    void skyStatusEndra();
     void klokkePortEndra();
     void klokkeLokaltNettEndra();
     void klokkeEiningarEndra();

@@ -8,34 +8,51 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+#include <algorithm>
 
 namespace {
-const QString filprefiks = QStringLiteral("durmo-");
-const QString ending = QStringLiteral(".json");
-const QString typeNøkkel = QStringLiteral("t");
-const QString verdiNøkkel = QStringLiteral("v");
-const QString tidNøkkel = QStringLiteral("tid");
 const QString verdiarNøkkel = QStringLiteral("verdiar");
+const QString maskinNøkkel = QStringLiteral("maskin");
+const QString namnNøkkel = QStringLiteral("namn");
+// How long a device whose file is missing keeps its values in the view.
+constexpr qint64 borteForGodtSekund = 24 * 3600;
 
-QJsonObject typa(const char *type, const QJsonValue &verdi) {
-    return {{typeNøkkel, QLatin1String(type)}, {verdiNøkkel, verdi}};
+const QRegularExpression &einingsfil() {
+    static const QRegularExpression uttrykk(QStringLiteral(R"(^durmo-([A-Za-z0-9_-]+)\.json$)"));
+    return uttrykk;
+}
+
+// The names Syncthing, Nextcloud (old and new) and Dropbox give a conflict copy.
+const QRegularExpression &konfliktkopi() {
+    static const QRegularExpression uttrykk(QStringLiteral(
+        R"(^durmo-([A-Za-z0-9_-]+)(?:\.sync-conflict-[^.]+| \([^)]*conflicted copy[^)]*\)|_conflict-[^.]+)\.json$)"));
+    return uttrykk;
+}
+
+QString tilfeldig(int teikn) {
+    QString ut;
+    for (int i = 0; i < teikn; ++i)
+        ut += QLatin1Char("0123456789abcdef"[QRandomGenerator::system()->bounded(16)]);
+    return ut;
 }
 } // namespace
 
-Skylager::Skylager(QString mappe, QString eining, QObject *parent)
+Skylager::Skylager(QString mappe, QString eining, QString maskin, QObject *parent)
     : QObject(parent)
     , m_mappe(std::move(mappe))
-    , m_eining(std::move(eining)) {
+    , m_eining(std::move(eining))
+    , m_maskin(std::move(maskin)) {
     // This device's own writes change the folder too; only another device's change counts.
-    const auto sjå = [this] {
-        if (lesMappa())
-            emit endraUtanfraa();
-    };
-    connect(&m_vaktar, &QFileSystemWatcher::directoryChanged, this, sjå);
-    connect(&m_vaktar, &QFileSystemWatcher::fileChanged, this, sjå);
+    connect(&m_vaktar, &QFileSystemWatcher::directoryChanged, this, &Skylager::lesPaaNytt);
+    connect(&m_vaktar, &QFileSystemWatcher::fileChanged, this, &Skylager::lesPaaNytt);
     lesMappa();
 }
 
@@ -49,8 +66,13 @@ void Skylager::byttMappe(QString mappe, QString eining) {
     m_mappe = std::move(mappe);
     m_eining = std::move(eining);
     m_filer.clear();
+    m_saknaSidan.clear();
+    m_kopiar.clear();
     m_endra = false;
+    m_teken = false;
     lesMappa();
+    if (!m_kopiar.isEmpty())
+        synkroniser();
     emit mappeBytt();
 }
 
@@ -59,93 +81,27 @@ bool Skylager::erTilgjengeleg() const {
 }
 
 QString Skylager::eigaFil() const {
-    return QDir(m_mappe).filePath(filprefiks + m_eining + ending);
+    return QDir(m_mappe).filePath(QStringLiteral("durmo-") + m_eining + QStringLiteral(".json"));
 }
 
-std::optional<QJsonValue> Skylager::tilJson(const QVariant &verdi) {
-    switch (verdi.typeId()) {
-    case QMetaType::QString:
-        return typa("tekst", verdi.toString());
-    case QMetaType::Bool:
-        return typa("bool", verdi.toBool());
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-        // As text, so that no whole number loses digits as a JSON double.
-        return typa("heiltal", QString::number(verdi.toLongLong()));
-    case QMetaType::Double:
-        return typa("tal", verdi.toDouble());
-    case QMetaType::QByteArray:
-        return typa("data", QString::fromLatin1(verdi.toByteArray().toBase64()));
-    case QMetaType::QStringList:
-    case QMetaType::QVariantList: {
-        QJsonArray liste;
-        for (const QVariant &v : verdi.toList()) {
-            const std::optional<QJsonValue> j = tilJson(v);
-            if (!j)
-                return std::nullopt;
-            liste.append(*j);
-        }
-        return typa("liste", liste);
+QString Skylager::maskinmerke() {
+    const QString sti = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                        QStringLiteral("/durmo/maskin");
+    QString tilfeldigDel;
+    if (QFile fil(sti); fil.open(QIODevice::ReadOnly))
+        tilfeldigDel = QString::fromLatin1(fil.readAll()).trimmed();
+    if (tilfeldigDel.isEmpty()) {
+        tilfeldigDel = tilfeldig(16);
+        Oppdatertfil::skriv(sti, tilfeldigDel.toLatin1());
     }
-    case QMetaType::QVariantMap: {
-        QJsonObject kart;
-        const QVariantMap m = verdi.toMap();
-        for (auto it = m.cbegin(); it != m.cend(); ++it) {
-            const std::optional<QJsonValue> j = tilJson(it.value());
-            if (!j)
-                return std::nullopt;
-            kart.insert(it.key(), *j);
-        }
-        return typa("kart", kart);
-    }
-    default:
-        return std::nullopt;
-    }
+    return QSysInfo::machineHostName() + QLatin1Char('/') + tilfeldigDel;
 }
 
-std::optional<QVariant> Skylager::fraJson(const QJsonValue &json) {
-    const QJsonObject o = json.toObject();
-    const QString type = o.value(typeNøkkel).toString();
-    const QJsonValue v = o.value(verdiNøkkel);
-    if (type == QLatin1String("tekst") && v.isString())
-        return v.toString();
-    if (type == QLatin1String("bool") && v.isBool())
-        return v.toBool();
-    if (type == QLatin1String("heiltal") && v.isString()) {
-        bool ok = false;
-        const qlonglong tal = v.toString().toLongLong(&ok);
-        return ok ? std::optional<QVariant>(tal) : std::nullopt;
-    }
-    if (type == QLatin1String("tal") && v.isDouble())
-        return v.toDouble();
-    if (type == QLatin1String("data") && v.isString()) {
-        const auto data = QByteArray::fromBase64Encoding(v.toString().toLatin1(),
-                                                         QByteArray::AbortOnBase64DecodingErrors);
-        return data ? std::optional<QVariant>(*data) : std::nullopt;
-    }
-    if (type == QLatin1String("liste") && v.isArray()) {
-        QVariantList liste;
-        for (const QJsonValue &e : v.toArray()) {
-            const std::optional<QVariant> d = fraJson(e);
-            if (!d)
-                return std::nullopt;
-            liste.append(*d);
-        }
-        return liste;
-    }
-    if (type == QLatin1String("kart") && v.isObject()) {
-        QVariantMap kart;
-        const QJsonObject m = v.toObject();
-        for (auto it = m.constBegin(); it != m.constEnd(); ++it) {
-            const std::optional<QVariant> d = fraJson(it.value());
-            if (!d)
-                return std::nullopt;
-            kart.insert(it.key(), *d);
-        }
-        return kart;
-    }
-    return std::nullopt;
+QString Skylager::nyEining() {
+    QString vert = QSysInfo::machineHostName().toLower();
+    vert.remove(QRegularExpression(QStringLiteral("[^a-z0-9-]")));
+    return (vert.isEmpty() ? QStringLiteral("eining") : vert.left(32)) + QLatin1Char('-') +
+           tilfeldig(8);
 }
 
 std::optional<Skylager::Fil> Skylager::lesFil(const QString &sti) {
@@ -157,45 +113,116 @@ std::optional<Skylager::Fil> Skylager::lesFil(const QString &sti) {
     if (tolking.error != QJsonParseError::NoError || !dokument.isObject())
         return std::nullopt;
     Fil innhald;
-    const QJsonObject verdiar = dokument.object().value(verdiarNøkkel).toObject();
+    const QJsonObject rot = dokument.object();
+    innhald.maskin = rot.value(maskinNøkkel).toString();
+    innhald.namn = rot.value(namnNøkkel).toString();
+    const QJsonObject verdiar = rot.value(verdiarNøkkel).toObject();
     for (auto it = verdiar.constBegin(); it != verdiar.constEnd(); ++it) {
-        const QJsonObject o = it.value().toObject();
-        const std::optional<QVariant> verdi = fraJson(o.value(verdiNøkkel));
-        const QJsonValue tid = o.value(tidNøkkel);
-        if (!verdi || !tid.isDouble())
+        const std::optional<Skyverdi> verdi = Skyverdi::fraJson(it.value().toObject());
+        if (!verdi)
             return std::nullopt;
-        innhald.insert(it.key(), {*verdi, qint64(tid.toDouble())});
+        innhald.verdiar.insert(it.key(), *verdi);
     }
     return innhald;
+}
+
+Skylager::Fil Skylager::flett(const Fil &gammal, const Fil &ny) {
+    Fil saman = ny;
+    if (saman.maskin.isEmpty())
+        saman.maskin = gammal.maskin;
+    if (saman.namn.isEmpty())
+        saman.namn = gammal.namn;
+    for (auto it = gammal.verdiar.cbegin(); it != gammal.verdiar.cend(); ++it) {
+        const auto nytt = ny.verdiar.constFind(it.key());
+        saman.verdiar.insert(it.key(),
+                             nytt == ny.verdiar.cend()
+                                 ? *it
+                                 : Skyverdi::slåSaman(it.key(), {{*nytt, QStringLiteral("b")},
+                                                                 {*it, QStringLiteral("a")}}));
+    }
+    return saman;
+}
+
+void Skylager::lesPaaNytt() {
+    const bool endra = lesMappa();
+    const bool kopiar = !m_kopiar.isEmpty();
+    if (kopiar)
+        synkroniser();
+    if (endra || kopiar)
+        emit endraUtanfraa();
 }
 
 bool Skylager::lesMappa() {
     if (!erTilgjengeleg())
         return false;
+    if (m_maskin.isEmpty())
+        m_maskin = maskinmerke();
     const QDir mappe(m_mappe);
     const QStringList namn =
-        mappe.entryList({filprefiks + QLatin1Char('*') + ending}, QDir::Files, QDir::Name);
-    QHash<QString, Fil> filer;
+        mappe.entryList({QStringLiteral("durmo-*.json")}, QDir::Files, QDir::Name);
+    QHash<QString, Fil> filer = m_filer;
+    QSet<QString> funne;
+    QStringList kopiar;
+    bool teken = false;
     for (const QString &n : namn) {
-        const QString eining =
-            n.mid(filprefiks.size(), n.size() - filprefiks.size() - ending.size());
-        if (eining == m_eining && m_endra) {
-            filer.insert(eining, m_filer.value(eining));
+        if (konfliktkopi().match(n).hasMatch()) {
+            kopiar.append(mappe.filePath(n));
             continue;
         }
-        if (const std::optional<Fil> fil = lesFil(mappe.filePath(n)))
-            filer.insert(eining, *fil);
-        else if (m_filer.contains(eining))
-            filer.insert(eining, m_filer.value(eining));
+        const QRegularExpressionMatch treff = einingsfil().match(n);
+        if (!treff.hasMatch())
+            continue;
+        const QString eining = treff.captured(1);
+        funne.insert(eining);
+        if (eining == m_eining && m_endra)
+            continue;
+        // A file that does not read keeps what was known of its device.
+        if (const std::optional<Fil> fil = lesFil(mappe.filePath(n))) {
+            if (eining == m_eining && !fil->maskin.isEmpty() && fil->maskin != m_maskin)
+                teken = true;
+            filer.insert(eining, flett(filer.value(eining), *fil));
+        }
     }
-    if (m_endra && !filer.contains(m_eining))
-        filer.insert(m_eining, m_filer.value(m_eining));
+    for (const QString &sti : std::as_const(kopiar)) {
+        if (m_kopiar.contains(sti))
+            continue;
+        if (const std::optional<Fil> kopi = lesFil(sti)) {
+            Fil &eiga = filer[m_eining];
+            eiga.verdiar = flett(eiga, *kopi).verdiar;
+            m_kopiar.append(sti);
+            m_endra = true;
+        }
+    }
+    // A device whose file is missing keeps its values for a day: a sync client may be
+    // replacing the file, or the device is gone for good.
+    const QDateTime no = Tidskjelde::no();
+    for (auto it = filer.begin(); it != filer.end();) {
+        if (funne.contains(it.key()) || it.key() == m_eining) {
+            m_saknaSidan.remove(it.key());
+        } else if (const auto sidan = m_saknaSidan.constFind(it.key());
+                   sidan == m_saknaSidan.cend()) {
+            m_saknaSidan.insert(it.key(), no);
+        } else if (sidan->secsTo(no) > borteForGodtSekund) {
+            m_saknaSidan.remove(it.key());
+            it = filer.erase(it);
+            continue;
+        }
+        ++it;
+    }
+    for (const Fil &fil : std::as_const(filer)) {
+        for (const Skyverdi &v : fil.verdiar)
+            m_klokke = std::max(m_klokke, v.nyastStempel());
+    }
     const auto andre = [this](QHash<QString, Fil> f) {
         f.remove(m_eining);
         return f;
     };
     const bool endraAndre = andre(filer) != andre(m_filer);
     m_filer = filer;
+    if (teken && !m_teken) {
+        m_teken = true;
+        emit einingaErTeken();
+    }
     følg();
     return endraAndre;
 }
@@ -204,62 +231,91 @@ void Skylager::følg() {
     if (!m_vaktar.directories().contains(m_mappe))
         m_vaktar.addPath(m_mappe);
     for (auto it = m_filer.cbegin(); it != m_filer.cend(); ++it) {
-        const QString sti = QDir(m_mappe).filePath(filprefiks + it.key() + ending);
-        if (it.key() != m_eining && !m_vaktar.files().contains(sti))
+        const QString sti =
+            QDir(m_mappe).filePath(QStringLiteral("durmo-") + it.key() + QStringLiteral(".json"));
+        if (it.key() != m_eining && QFile::exists(sti) && !m_vaktar.files().contains(sti))
             m_vaktar.addPath(sti);
     }
 }
 
-QVariantMap Skylager::alt() const {
-    QHash<QString, std::pair<Oppføring, QString>> nyast;
+std::optional<Skyverdi> Skylager::nyast(const QString &nøkkel) const {
+    QList<std::pair<Skyverdi, QString>> verdiar;
     for (auto f = m_filer.cbegin(); f != m_filer.cend(); ++f) {
-        for (auto it = f->cbegin(); it != f->cend(); ++it) {
-            const auto gjeld = nyast.constFind(it.key());
-            if (gjeld == nyast.cend() || vinn(*it, f.key(), gjeld->first, gjeld->second))
-                nyast.insert(it.key(), {*it, f.key()});
-        }
+        if (const auto it = f->verdiar.constFind(nøkkel); it != f->verdiar.cend())
+            verdiar.append({*it, f.key()});
+    }
+    if (verdiar.isEmpty())
+        return std::nullopt;
+    return Skyverdi::slåSaman(nøkkel, verdiar);
+}
+
+QVariantMap Skylager::alt() const {
+    QSet<QString> nøklar;
+    for (const Fil &fil : m_filer) {
+        for (auto it = fil.verdiar.cbegin(); it != fil.verdiar.cend(); ++it)
+            nøklar.insert(it.key());
     }
     QVariantMap alt;
-    for (auto it = nyast.cbegin(); it != nyast.cend(); ++it)
-        alt.insert(it.key(), it->first.verdi);
+    for (const QString &nøkkel : std::as_const(nøklar))
+        alt.insert(nøkkel, nyast(nøkkel)->verdi);
     return alt;
 }
 
-bool Skylager::vinn(const Oppføring &a, const QString &einingA, const Oppføring &b,
-                    const QString &einingB) {
-    return a.tid > b.tid || (a.tid == b.tid && einingA > einingB);
+QVariant Skylager::verdi(const QString &nøkkel) const {
+    const std::optional<Skyverdi> v = nyast(nøkkel);
+    return v ? v->verdi : QVariant();
 }
 
-QVariant Skylager::nyast(const QString &nøkkel) const {
-    std::optional<std::pair<Oppføring, QString>> nyast;
-    for (auto f = m_filer.cbegin(); f != m_filer.cend(); ++f) {
-        const auto it = f->constFind(nøkkel);
-        if (it != f->cend() && (!nyast || vinn(*it, f.key(), nyast->first, nyast->second)))
-            nyast = std::pair(*it, f.key());
+QStringList Skylager::einingar() const {
+    QStringList namn;
+    for (auto it = m_filer.cbegin(); it != m_filer.cend(); ++it) {
+        if (it.key() != m_eining)
+            namn.append(it->namn.isEmpty() ? it.key() : it->namn);
     }
-    return nyast ? nyast->first.verdi : QVariant();
+    namn.sort();
+    return namn;
 }
 
-void Skylager::set(const QString &nøkkel, const QVariant &verdi) {
-    if (!tilJson(verdi) || nyast(nøkkel) == verdi)
-        return;
-    m_filer[m_eining].insert(nøkkel, {verdi, Tidskjelde::no().toMSecsSinceEpoch()});
+qint64 Skylager::stempel() {
+    m_klokke = std::max(Tidskjelde::no().toMSecsSinceEpoch(), m_klokke + 1);
+    return m_klokke;
+}
+
+bool Skylager::set(const QString &nøkkel, const QVariant &verdi,
+                   const std::optional<QVariant> &grunnlag) {
+    const std::optional<Skyverdi> ny =
+        Skyverdi::endring(nøkkel, verdi, grunnlag, nyast(nøkkel), [this] { return stempel(); });
+    if (!ny)
+        return false;
+    m_filer[m_eining].verdiar.insert(nøkkel, *ny);
     m_endra = true;
+    return true;
+}
+
+bool Skylager::set(const QString &nøkkel, const QVariant &verdi) {
+    const std::optional<Skyverdi> syn = nyast(nøkkel);
+    return set(nøkkel, verdi, syn ? std::optional(syn->verdi) : std::nullopt);
 }
 
 bool Skylager::synkroniser() {
     if (!m_endra)
         return true;
-    if (!erTilgjengeleg())
+    if (!erTilgjengeleg() || m_teken)
         return false;
     QJsonObject verdiar;
     const Fil &eiga = m_filer[m_eining];
-    for (auto it = eiga.cbegin(); it != eiga.cend(); ++it)
-        verdiar.insert(it.key(), QJsonObject{{verdiNøkkel, *tilJson(it->verdi)},
-                                             {tidNøkkel, double(it->tid)}});
-    if (Oppdatertfil::skriv(eigaFil(),
-                            QJsonDocument(QJsonObject{{verdiarNøkkel, verdiar}}).toJson()))
+    for (auto it = eiga.verdiar.cbegin(); it != eiga.verdiar.cend(); ++it)
+        verdiar.insert(it.key(), it->tilJson());
+    const QJsonObject rot{{verdiarNøkkel, verdiar},
+                          {maskinNøkkel, m_maskin},
+                          {namnNøkkel, QSysInfo::machineHostName()}};
+    if (Oppdatertfil::skriv(eigaFil(), QJsonDocument(rot).toJson()))
         return false;
     m_endra = false;
+    m_sistSkriven = Tidskjelde::no();
+    // What the conflict copies held is in this device's file now.
+    for (const QString &kopi : std::as_const(m_kopiar))
+        QFile::remove(kopi);
+    m_kopiar.clear();
     return true;
 }

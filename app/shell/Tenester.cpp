@@ -3,7 +3,10 @@
 
 #include "Tenester.h"
 
+#include "model/Logg.h"
+
 #include <QQmlEngine>
+#include <QStandardPaths>
 
 Tenester::Tenester(QObject *parent)
     : QObject(parent)
@@ -15,7 +18,9 @@ Tenester::Tenester(QObject *parent)
     , m_oppdatering(m_gruppe, m_innstillingar, m_untis)
     , m_varslingssenter(QDBusConnection::sessionBus(), Paaminningslager())
     , m_sky(QString(), QString())
-    , m_spegel(m_gruppe, m_sky)
+    , m_spegel(m_gruppe, m_sky,
+               QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                   QStringLiteral("/durmo/spegelminne.json"))
     , m_klokke(m_innstillingar) {}
 
 Tenester::~Tenester() = default;
@@ -28,9 +33,28 @@ void Tenester::følgLagerfilene() {
 }
 
 void Tenester::startSpegelen() {
-    følgSkymappa();
     connect(&m_innstillingar, &Innstillingar::skyMappeEndra, this, &Tenester::følgSkymappa);
     connect(&m_innstillingar, &Innstillingar::skyEiningEndra, this, &Tenester::følgSkymappa);
+    // Another machine writes under this device's id (a copied configuration folder): this one
+    // takes a new id, and the store follows it there once the current read is done.
+    connect(
+        &m_sky, &Skylager::einingaErTeken, this,
+        [this] {
+            if (!m_innstillingar.setSkyEining(Skylager::nyEining()))
+                Logg::linje(QStringLiteral("Ein feil oppstod: ") + m_innstillingar.filsti());
+        },
+        Qt::QueuedConnection);
+    // The menu of the window shows what the mirror last did.
+    connect(&m_spegel, &KvadiCloudSync::statusEndra, this, [this] {
+        const Innstillingar::SkyStatus før = m_innstillingar.skyStatus();
+        const auto elles = [](const QDateTime &no, const QDateTime &då) {
+            return no.isValid() ? no : då;
+        };
+        m_innstillingar.setSkyStatus({elles(m_spegel.sistSendt(), før.sendt),
+                                      elles(m_spegel.sistMotteke(), før.motteke),
+                                      m_sky.einingar()});
+    });
+    følgSkymappa();
     m_spegel.startWithPrefix(QString());
 }
 

@@ -6,19 +6,28 @@
 #include "model/Lager.h"
 #include "model/Logg.h"
 #include "model/Skylager.h"
+#include "model/Tidskjelde.h"
 
-KvadiCloudSync::KvadiCloudSync(Lager &lokal, Skylager &sky, QObject *parent)
+#include <QSet>
+
+KvadiCloudSync::KvadiCloudSync(Lager &lokal, Skylager &sky, const QString &minnefil,
+                               QObject *parent)
     : QObject(parent)
     , m_lokal(lokal)
-    , m_sky(sky) {}
+    , m_sky(sky)
+    , m_minne(minnefil) {}
 
 void KvadiCloudSync::startWithPrefix(const QString &) {
     if (m_starta)
         return;
     m_starta = true;
     connect(&m_sky, &Skylager::endraUtanfraa, this, &KvadiCloudSync::updateFromiCloud);
-    connect(&m_sky, &Skylager::mappeBytt, this, &KvadiCloudSync::observerLokal);
+    connect(&m_sky, &Skylager::mappeBytt, this, [this] {
+        observerLokal();
+        publiserAlt();
+    });
     observerLokal();
+    publiserAlt();
 }
 
 void KvadiCloudSync::observerLokal() {
@@ -28,23 +37,69 @@ void KvadiCloudSync::observerLokal() {
             connect(&m_lokal, &Lager::endra, this, &KvadiCloudSync::updateToiCloud);
 }
 
-void KvadiCloudSync::updateToiCloud(const QString &nokkel) {
-    const QVariant verdi = m_lokal.verdi(nokkel);
-    if (!verdi.isValid())
+void KvadiCloudSync::publiserAlt() {
+    if (!m_sky.erTilgjengeleg())
         return;
-    m_sky.set(nokkel, verdi);
-    if (!m_sky.synkroniser())
-        Logg::linje(QStringLiteral("Ein feil oppstod: ") + m_sky.eigaFil());
+    publiser(m_lokal.nøklar());
+    taInn(m_sky.alt().keys());
+    emit statusEndra();
 }
 
-void KvadiCloudSync::updateFromiCloud() {
-    const QVariantMap alt = m_sky.alt();
-    disconnect(m_lokalObservasjon);
-    QVariantMap endra;
-    for (auto it = alt.cbegin(); it != alt.cend(); ++it) {
-        if (m_lokal.verdi(it.key()) != it.value())
-            endra.insert(it.key(), it.value());
+QStringList KvadiCloudSync::publiser(const QStringList &nøklar) {
+    if (!m_sky.erTilgjengeleg())
+        return {};
+    QVariantMap sendt;
+    for (const QString &nøkkel : nøklar) {
+        const QVariant lokal = m_lokal.verdi(nøkkel);
+        const QVariant sky = m_sky.verdi(nøkkel);
+        if (!lokal.isValid() || lokal == sky)
+            continue;
+        // A value the store agreed on is no edit: the store's newer value is taken instead.
+        const bool kjend = m_minne.kjend(nøkkel, lokal);
+        if (kjend && sky.isValid())
+            continue;
+        if (m_sky.set(nøkkel, lokal, kjend ? std::nullopt : m_minne.grunnlag(nøkkel)))
+            sendt.insert(nøkkel, lokal);
     }
+    if (sendt.isEmpty())
+        return {};
+    if (!m_sky.synkroniser()) {
+        Logg::linje(QStringLiteral("Ein feil oppstod: ") + m_sky.eigaFil());
+        return {};
+    }
+    if (!m_minne.set(sendt))
+        Logg::linje(QStringLiteral("Ein feil oppstod: ") + m_minne.sti());
+    m_sistSendt = Tidskjelde::no();
+    emit statusEndra();
+    return sendt.keys();
+}
+
+void KvadiCloudSync::taInn(const QStringList &nøklar) {
+    if (!m_sky.erTilgjengeleg())
+        return;
+    QVariantMap endra;
+    QVariantMap semje;
+    for (const QString &nøkkel : nøklar) {
+        const QVariant sky = m_sky.verdi(nøkkel);
+        const QVariant lokal = m_lokal.verdi(nøkkel);
+        if (!sky.isValid())
+            continue;
+        if (lokal == sky)
+            semje.insert(nøkkel, sky);
+        // A local edit not yet published stays until it is.
+        else if (!lokal.isValid() || m_minne.kjend(nøkkel, lokal))
+            endra.insert(nøkkel, sky);
+    }
+    m_minne.set(semje);
+    if (endra.isEmpty())
+        return;
+    // Both values stay known until the local store has the new one, so a crash in between
+    // leaves no value that looks like a local edit.
+    if (!m_minne.set(endra, true)) {
+        Logg::linje(QStringLiteral("Ein feil oppstod: ") + m_minne.sti());
+        return;
+    }
+    disconnect(m_lokalObservasjon);
     // The write reads the store's file again and reports what another process (the window,
     // the command line) wrote there since; those keys are local changes and still go out.
     QStringList lokaleEndringar;
@@ -53,11 +108,34 @@ void KvadiCloudSync::updateFromiCloud() {
             if (!endra.contains(nøkkel))
                 lokaleEndringar.append(nøkkel);
         });
-    if (!endra.isEmpty() && !m_lokal.skrivFleire(endra))
-        Logg::linje(QStringLiteral("Ein feil oppstod: ") + m_lokal.filsti());
+    const bool skrive = m_lokal.skrivFleire(endra);
     disconnect(samle);
     observerLokal();
+    if (skrive) {
+        m_minne.set(endra);
+        m_sistMotteke = Tidskjelde::no();
+        emit statusEndra();
+    } else {
+        Logg::linje(QStringLiteral("Ein feil oppstod: ") + m_lokal.filsti());
+    }
     for (const QString &nøkkel : std::as_const(lokaleEndringar))
         updateToiCloud(nøkkel);
+}
+
+void KvadiCloudSync::updateToiCloud(const QString &nokkel) {
+    if (!m_lokal.verdi(nokkel).isValid())
+        return;
+    publiser({nokkel});
+    taInn({nokkel});
+}
+
+void KvadiCloudSync::updateFromiCloud() {
+    // What another process wrote to the local store just now goes out before anything comes
+    // in over it.
+    m_lokal.lesPaaNytt();
+    const QStringList nøklar = m_sky.alt().keys();
+    publiser(nøklar);
+    taInn(nøklar);
+    emit statusEndra();
     emit KvadiCloudSyncDidUpdateToLatest();
 }

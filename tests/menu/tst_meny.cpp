@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -524,8 +525,23 @@ private slots:
         QCOMPARE(m_tenester->innstillingar().skyMappe(), kanonisk);
         QVERIFY(
             !m_tenester->standard().tekst(Innstillingar::skyEiningNøkkel).value_or("").isEmpty());
-        QCOMPARE(rad->undertittel(), QStringLiteral("Mappe: ") + kanonisk);
+        QCOMPARE(rad->undertittel(), QStringLiteral("Mappe: ") + kanonisk +
+                                         QStringLiteral("\nSist sendt: aldri\nSist motteke: aldri\n"
+                                                        "Einingar sett: ingen enno"));
         QCOMPARE(rad->knappTittel(), QStringLiteral("Endre"));
+        // The background service's mirror reports what it did; the open menu follows.
+        QSignalSpy radEndra(rad, &MenyCelleData::endra);
+        const QDateTime sendt(QDate(2027, 1, 4), QTime(8, 15));
+        const QDateTime motteke(QDate(2027, 1, 4), QTime(9, 30));
+        QVERIFY(m_tenester->innstillingar().setSkyStatus(
+            {sendt, motteke, {QStringLiteral("laptop"), QStringLiteral("stasjonær")}}));
+        QCOMPARE(radEndra.count(), 1);
+        QCOMPARE(rad->undertittel(), QStringLiteral("Mappe: ") + kanonisk +
+                                         QStringLiteral("\nSist sendt: ") +
+                                         QLocale().toString(sendt, QLocale::ShortFormat) +
+                                         QStringLiteral("\nSist motteke: ") +
+                                         QLocale().toString(motteke, QLocale::ShortFormat) +
+                                         QStringLiteral("\nEiningar sett: laptop, stasjonær"));
 
         m->skyMappeValt(QUrl::fromLocalFile(m_miljø->sti("ingen")));
         QCOMPARE(feil.count(), 1);

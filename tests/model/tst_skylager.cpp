@@ -2,8 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TestMiljo.h"
+#include "Testfag.h"
 #include "model/Skylager.h"
+#include "model/Skyverdi.h"
 #include "model/Tidskjelde.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSysInfo>
 
 #include <QFile>
 #include <QSignalSpy>
@@ -65,6 +72,8 @@ private slots:
         QVERIFY(b.synkroniser());
         QVERIFY(a.synkroniser());
         Tidskjelde::set(QDateTime(QDate(2026, 12, 14), QTime(8, 2)));
+        // An edit of Monday as b has seen it replaces its lesson.
+        b.lesPaaNytt();
         b.set(QStringLiteral("man-Fagceller"), QVariantList{QByteArray("A2")});
         QVERIFY(b.synkroniser());
 
@@ -150,6 +159,114 @@ private slots:
         QCOMPARE(a.alt(), QVariantMap());
         a.byttMappe(QString(), QString());
         QCOMPARE(bytt.size(), 2);
+    }
+
+    // A device file written before lessons had stamps of their own still merges lesson by
+    // lesson, every lesson at its entry's stamp.
+    void fileUtanFagstempelFlettast() {
+        const QString mappe = m_miljo.nyMappe();
+        FagCelleData x = testfag("X");
+        const FagCelleData y = testfag("Y");
+        const QString måndag = QStringLiteral("man-Fagceller");
+        const QJsonObject gamal{
+            {QStringLiteral("tid"), 1000.0},
+            {QStringLiteral("v"), *Skyverdi::tilTypa(QVariantList{x.koda(), y.koda()})}};
+        skriv(mappe + QStringLiteral("/durmo-b.json"),
+              QJsonDocument(QJsonObject{{QStringLiteral("verdiar"), QJsonObject{{måndag, gamal}}}})
+                  .toJson());
+        Skylager a(mappe, QStringLiteral("a"));
+        QCOMPARE(a.verdi(måndag), QVariant(QVariantList{x.koda(), y.koda()}));
+        x.fagnavn = QStringLiteral("X2");
+        const FagCelleData z = testfag("Z");
+        a.set(måndag, QVariantList{x.koda(), y.koda(), z.koda()});
+        QVERIFY(a.synkroniser());
+        QCOMPARE(Skylager(mappe, QStringLiteral("c")).verdi(måndag),
+                 QVariant(QVariantList{x.koda(), y.koda(), z.koda()}));
+    }
+
+    // Two devices that replace a whole day at the same stamp: every device keeps the same one
+    // of the two new days, whatever order it reads them in, and never both.
+    void likeHeileDagarGirEitSvar() {
+        const QString måndag = QStringLiteral("man-Fagceller");
+        const auto dag = [](const QList<FagCelleData> &fag) {
+            QVariantList liste;
+            for (const FagCelleData &f : fag)
+                liste.append(f.koda());
+            return liste;
+        };
+        const QList<FagCelleData> før{testfag("X")};
+        const Skyverdi gamal{dag(før), 10, {}, {}};
+        const auto bytt = [&](const QList<FagCelleData> &ny) {
+            return *Skyverdi::endring(måndag, dag(ny), dag(før), gamal, [] { return qint64(20); });
+        };
+        const Skyverdi a = bytt({testfag("P"), testfag("Q")});
+        const Skyverdi b = bytt({testfag("R")});
+        const QVariant ab = Skyverdi::slåSaman(måndag, {{a, "a"}, {b, "b"}}).verdi;
+        QCOMPARE(Skyverdi::slåSaman(måndag, {{b, "b"}, {a, "a"}}).verdi, ab);
+        QVERIFY(ab == a.verdi || ab == b.verdi);
+    }
+
+    // A conflict copy a sync client made of a device file is merged into this device's file
+    // once and removed; it is never read as a device of its own.
+    void konfliktkopiFlettastOgFjernast_data() {
+        QTest::addColumn<QString>("namn");
+        QTest::newRow("Syncthing")
+            << QStringLiteral("durmo-b.sync-conflict-20270104-101010-ABCDEFG.json");
+        QTest::newRow("Nextcloud")
+            << QStringLiteral("durmo-b (conflicted copy 2027-01-04 101010).json");
+        QTest::newRow("Nextcloud, eldre")
+            << QStringLiteral("durmo-b_conflict-20270104-101010.json");
+        QTest::newRow("Dropbox") << QStringLiteral(
+            "durmo-b (Kari's conflicted copy 2027-01-04).json");
+    }
+    void konfliktkopiFlettastOgFjernast() {
+        QFETCH(QString, namn);
+        const QString mappe = m_miljo.nyMappe();
+        Skylager b(mappe, QStringLiteral("b"));
+        b.set(QStringLiteral("k"), QStringLiteral("frå b"));
+        QVERIFY(b.synkroniser());
+        Skylager a(mappe, QStringLiteral("a"));
+        const QJsonObject kopi{
+            {QStringLiteral("verdiar"),
+             QJsonObject{
+                 {QStringLiteral("l"), Skyverdi{QStringLiteral("i kopien"), 5, {}, {}}.tilJson()},
+                 {QStringLiteral("k"), Skyverdi{QStringLiteral("gamal"), 1, {}, {}}.tilJson()}}}};
+        skriv(mappe + QLatin1Char('/') + namn, QJsonDocument(kopi).toJson());
+        a.lesPaaNytt();
+        const QVariantMap venta{{QStringLiteral("k"), QStringLiteral("frå b")},
+                                {QStringLiteral("l"), QStringLiteral("i kopien")}};
+        QCOMPARE(a.alt(), venta);
+        QCOMPARE(a.einingar(), QStringList{QSysInfo::machineHostName()});
+        QCOMPARE(QDir(mappe).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("durmo-a.json"), QStringLiteral("durmo-b.json")}));
+        QCOMPARE(Skylager(mappe, QStringLiteral("c")).alt(), venta);
+    }
+
+    // Another machine writing under this device's id (a copied configuration folder) is
+    // noticed: the store asks for an id of its own and writes nothing over that machine's file
+    // until it has one.
+    void einingaTekenAvAnnaMaskin() {
+        const QString mappe = m_miljo.nyMappe();
+        Skylager første(mappe, QStringLiteral("a"), QStringLiteral("maskin-1"));
+        første.set(QStringLiteral("k"), QStringLiteral("frå maskin 1"));
+        QVERIFY(første.synkroniser());
+        Skylager kopi(QString(), QString(), QStringLiteral("maskin-2"));
+        QSignalSpy teken(&kopi, &Skylager::einingaErTeken);
+        kopi.byttMappe(mappe, QStringLiteral("a"));
+        QCOMPARE(teken.size(), 1);
+        kopi.set(QStringLiteral("k"), QStringLiteral("frå maskin 2"));
+        QVERIFY(!kopi.synkroniser());
+        QCOMPARE(Skylager(mappe, QStringLiteral("c")).verdi(QStringLiteral("k")).toString(),
+                 QStringLiteral("frå maskin 1"));
+
+        const QString ny = Skylager::nyEining();
+        QVERIFY(ny.startsWith(QSysInfo::machineHostName().toLower().left(4)));
+        kopi.byttMappe(mappe, ny);
+        kopi.set(QStringLiteral("k"), QStringLiteral("frå maskin 2"));
+        QVERIFY(kopi.synkroniser());
+        QCOMPARE(teken.size(), 1);
+        QCOMPARE(Skylager(mappe, QStringLiteral("c")).verdi(QStringLiteral("k")).toString(),
+                 QStringLiteral("frå maskin 2"));
     }
 
     void utanMappe() {

@@ -3,6 +3,7 @@
 
 #include "TestMiljo.h"
 #include "Testbuss.h"
+#include "Testeining.h"
 #include "Testfag.h"
 #include "model/Appid.h"
 #include "model/FagCelleData.h"
@@ -18,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 
 #include <memory>
@@ -33,102 +35,6 @@ QByteArray lesFil(const QString &sti) {
     return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray();
 }
 
-// One device: XDG folders of its own, a session bus of its own and its own `durmo tenar`.
-class Eining {
-public:
-    Eining(const QString &rot, const QString &namn)
-        : m_rot(rot)
-        , m_namn(namn) {
-        m_miljø = QProcessEnvironment::systemEnvironment();
-        for (const auto &[variabel, mappe] :
-             {std::pair("XDG_CONFIG_HOME", "config"), std::pair("XDG_CACHE_HOME", "cache"),
-              std::pair("XDG_DATA_HOME", "data"), std::pair("XDG_RUNTIME_DIR", "runtime")}) {
-            const QString sti = m_rot + QLatin1Char('/') + QLatin1String(mappe);
-            QDir().mkpath(sti);
-            m_miljø.insert(QLatin1String(variabel), sti);
-        }
-        QFile::setPermissions(m_rot + QStringLiteral("/runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_miljø.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        m_miljø.remove(QStringLiteral("DURMO_KLOKKE"));
-        m_miljø.remove(QStringLiteral("DURMO_KLOKKE_GAAR"));
-        m_buss =
-            std::make_unique<Testbuss>(m_rot + QStringLiteral("/data/dbus-1/services"), m_miljø);
-        m_miljø.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_buss->adresse());
-        m_kopling = m_buss->kopling(m_namn);
-    }
-
-    ~Eining() {
-        stopp();
-        QDBusConnection::disconnectFromBus(m_namn);
-    }
-
-    QString namn() const { return m_namn; }
-    QString gruppefil() const { return m_rot + QStringLiteral("/config/durmo/group.durmo.ini"); }
-    QString standardfil() const { return m_rot + QStringLiteral("/config/durmo/durmo.ini"); }
-    // This device's file in `mappe`.
-    QString eigaFil(const QString &mappe) const {
-        const QString eining =
-            Lager(standardfil()).tekst(Innstillingar::skyEiningNøkkel).value_or(QString());
-        return mappe + QStringLiteral("/durmo-") + eining + QStringLiteral(".json");
-    }
-
-    // Runs `durmo ARGUMENT...` on this device: its stdout, or no value when it failed.
-    std::optional<QByteArray> køyr(const QStringList &argument) const {
-        QProcess p;
-        p.setProcessEnvironment(m_miljø);
-        p.start(QStringLiteral(DURMO), argument);
-        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit ||
-            p.exitCode() != 0) {
-            qWarning().noquote() << "durmo" << argument << "feila:" << p.readAllStandardError();
-            return std::nullopt;
-        }
-        return p.readAllStandardOutput();
-    }
-
-    // The week as `durmo eksporter` shows it on this device.
-    QJsonObject veke() const {
-        return QJsonDocument::fromJson(køyr({QStringLiteral("eksporter")}).value_or(QByteArray()))
-            .object();
-    }
-
-    // Replaces the week with Monday's `fag` through `durmo importer`.
-    bool importer(const QString &fagnamn, const QString &fil) const {
-        QFile f(fil);
-        if (!f.open(QIODevice::WriteOnly))
-            return false;
-        f.write(QJsonDocument(
-                    QJsonObject{{QStringLiteral("man"), QJsonArray{testfag(fagnamn).tilJson()}}})
-                    .toJson());
-        f.close();
-        return køyr({QStringLiteral("importer"), fil}).has_value();
-    }
-
-    void startTenar() {
-        m_tenar.setProcessChannelMode(QProcess::MergedChannels);
-        m_tenar.setProcessEnvironment(m_miljø);
-        m_tenar.start(QStringLiteral(DURMO), {QStringLiteral("tenar")});
-    }
-    bool tenarKøyrer() const {
-        return m_kopling.interface()->isServiceRegistered(Appid::tenestenamn());
-    }
-    void stopp() {
-        if (m_tenar.state() == QProcess::NotRunning)
-            return;
-        m_tenar.terminate();
-        m_tenar.waitForFinished(10000);
-    }
-    QByteArray utskrift() { return m_tenar.readAll(); }
-
-private:
-    QString m_rot;
-    QString m_namn;
-    QProcessEnvironment m_miljø;
-    std::unique_ptr<Testbuss> m_buss;
-    QDBusConnection m_kopling{QString()};
-    QProcess m_tenar;
-};
-
 } // namespace
 
 // Two devices as two real `durmo tenar` processes, each with its own XDG folders and session
@@ -140,8 +46,8 @@ class TstToSpegel : public QObject {
     TestMiljo m_miljo;
     int m_tal = 0;
     QString m_mappe;
-    std::unique_ptr<Eining> m_a;
-    std::unique_ptr<Eining> m_b;
+    std::unique_ptr<Testeining> m_a;
+    std::unique_ptr<Testeining> m_b;
 
     QString nyMappe(const QString &namn) {
         const QString mappe = m_miljo.sti(namn + QString::number(m_tal));
@@ -155,7 +61,7 @@ class TstToSpegel : public QObject {
     // Long enough for a service to have seen a write of another process and acted on it.
     static void ventLitt() { QTest::qWait(1500); }
 
-    static QJsonArray måndagPå(const Eining &e) {
+    static QJsonArray måndagPå(const Testeining &e) {
         return e.veke().value(QStringLiteral("man")).toArray();
     }
     // The subject of Monday's one lesson in the sync folder's view, as a third device reads it.
@@ -178,9 +84,9 @@ private slots:
     void init() {
         ++m_tal;
         m_mappe = nyMappe(QStringLiteral("sky"));
-        m_a = std::make_unique<Eining>(nyMappe(QStringLiteral("a")), QStringLiteral("a"));
-        m_b = std::make_unique<Eining>(nyMappe(QStringLiteral("b")), QStringLiteral("b"));
-        for (Eining *e : {m_a.get(), m_b.get()}) {
+        m_a = std::make_unique<Testeining>(nyMappe(QStringLiteral("a")), QStringLiteral("a"));
+        m_b = std::make_unique<Testeining>(nyMappe(QStringLiteral("b")), QStringLiteral("b"));
+        for (Testeining *e : {m_a.get(), m_b.get()}) {
             QCOMPARE(e->køyr({QStringLiteral("sky"), m_mappe}).value_or(QByteArray()),
                      m_mappe.toUtf8() + '\n');
             e->startTenar();
@@ -191,7 +97,7 @@ private slots:
     }
 
     void cleanup() {
-        for (Eining *e : {m_a.get(), m_b.get()}) {
+        for (Testeining *e : {m_a.get(), m_b.get()}) {
             if (QTest::currentTestFailed())
                 qWarning().noquote() << "durmo tenar" << e->namn() << ":" << e->utskrift();
         }
@@ -217,7 +123,7 @@ private slots:
         Lager gruppeB(m_b->gruppefil());
         QVERIFY(Timeplanlager::skrivDag(gruppeA, QStringLiteral("man"), {testfag("Matte")}));
         QVERIFY(Timeplanlager::skrivDag(gruppeB, QStringLiteral("tys"), {testfag("Norsk")}));
-        for (Eining *e : {m_a.get(), m_b.get()}) {
+        for (Testeining *e : {m_a.get(), m_b.get()}) {
             QTRY_COMPARE_WITH_TIMEOUT(fagnamn(e->veke().value(QStringLiteral("man")).toArray()),
                                       QStringLiteral("Matte"), 10000);
             QTRY_COMPARE_WITH_TIMEOUT(fagnamn(e->veke().value(QStringLiteral("tys")).toArray()),
@@ -261,7 +167,7 @@ private slots:
         skadd.write(innhald);
         skadd.close();
         ventLitt();
-        for (Eining *e : {m_a.get(), m_b.get()})
+        for (Testeining *e : {m_a.get(), m_b.get()})
             QCOMPARE(fagnamn(måndagPå(*e)), QStringLiteral("Matte"));
 
         Lager gruppeA(m_a->gruppefil());
@@ -271,9 +177,43 @@ private slots:
         QCOMPARE(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"));
     }
 
-    // The running service follows the folder setting: after `durmo sky` on A it writes to the
-    // new folder only and no longer hears the old one, with nothing copied at the switch; B
-    // follows later and hears A there; with no folder A mirrors nothing.
+    // A configuration folder copied from A gives B A's device id: B's service sees that A's
+    // file is another machine's, takes an id of its own, and the two go on in step; the
+    // menu's status on A names the device it sees.
+    void kopiertOppsettFaarNyEining() {
+        QVERIFY(m_a->importer(QStringLiteral("Matte"), fil(QStringLiteral("veke"))));
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"), 10000);
+        const auto eining = [](const Testeining &e) {
+            return Lager(e.standardfil()).tekst(Innstillingar::skyEiningNøkkel).value_or(QString());
+        };
+        const QString idA = eining(*m_a);
+        m_b->stopp();
+        QVERIFY(QFile::remove(m_b->standardfil()));
+        QVERIFY(QFile::copy(m_a->standardfil(), m_b->standardfil()));
+        QCOMPARE(eining(*m_b), idA);
+        m_b->startTenar();
+        QTRY_VERIFY_WITH_TIMEOUT(m_b->tenarKøyrer(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!eining(*m_b).isEmpty() && eining(*m_b) != idA, 10000);
+
+        Lager gruppeB(m_b->gruppefil());
+        QVERIFY(Timeplanlager::skrivDag(gruppeB, QStringLiteral("tys"), {testfag("Norsk")}));
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(m_a->veke().value(QStringLiteral("tys")).toArray()),
+                                  QStringLiteral("Norsk"), 10000);
+        QVERIFY(QFile::exists(m_b->eigaFil(m_mappe)));
+        QCOMPARE(fagnamn(måndagPå(*m_a)), QStringLiteral("Matte"));
+        const auto status = [this] {
+            Lager standard(m_a->standardfil());
+            return Innstillingar(standard).skyStatus();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(status().sendt.isValid() && status().motteke.isValid() &&
+                                     status().einingar.contains(QSysInfo::machineHostName()),
+                                 10000);
+    }
+
+    // The running service follows the folder setting: after `durmo sky` on A it publishes its
+    // week in the new folder, then writes there only and no longer hears the old one; B
+    // follows later, gets the newer week there and publishes what the new folder lacked; with
+    // no folder A mirrors nothing.
     void mappebyteVertFylgt() {
         QVERIFY(m_a->importer(QStringLiteral("Matte"), fil(QStringLiteral("veke1"))));
         QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"), 10000);
@@ -281,8 +221,7 @@ private slots:
 
         const QString ny = nyMappe(QStringLiteral("ny"));
         QCOMPARE(m_a->køyr({QStringLiteral("sky"), ny}).value_or(QByteArray()), ny.toUtf8() + '\n');
-        ventLitt();
-        QVERIFY(QDir(ny).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(måndagISky(ny), QStringLiteral("Matte"), 10000);
         QVERIFY(m_a->importer(QStringLiteral("Kjemi"), fil(QStringLiteral("veke2"))));
         QTRY_COMPARE_WITH_TIMEOUT(måndagISky(ny), QStringLiteral("Kjemi"), 10000);
         Lager gruppeB(m_b->gruppefil());
@@ -294,8 +233,9 @@ private slots:
         QVERIFY(!m_a->veke().contains(QStringLiteral("tys")));
 
         QCOMPARE(m_b->køyr({QStringLiteral("sky"), ny}).value_or(QByteArray()), ny.toUtf8() + '\n');
-        ventLitt();
-        QCOMPARE(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"));
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_b)), QStringLiteral("Kjemi"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fagnamn(m_a->veke().value(QStringLiteral("tys")).toArray()),
+                                  QStringLiteral("Norsk"), 10000);
         QVERIFY(m_a->importer(QStringLiteral("Fysikk"), fil(QStringLiteral("veke3"))));
         QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_b)), QStringLiteral("Fysikk"), 10000);
 
@@ -305,7 +245,6 @@ private slots:
         QVERIFY(m_a->importer(QStringLiteral("Musikk"), fil(QStringLiteral("veke4"))));
         ventLitt();
         QCOMPARE(lesFil(m_a->eigaFil(ny)), aINy);
-        QCOMPARE(QDir(ny).entryList(QDir::Files).size(), 1);
         QCOMPARE(fagnamn(måndagPå(*m_b)), QStringLiteral("Fysikk"));
     }
 };
