@@ -3,14 +3,10 @@
 
 #include "TimeplanController.h"
 
-#include "day/klokke/Klokkemeldingar.h"
-#include "day/klokke/Klokkeokt.h"
-
 #include "model/Dag.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Lagringsfeil.h"
-#include "model/Logg.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
@@ -147,7 +143,7 @@ void TimeplanController::vilVise() {
 }
 
 void TimeplanController::harVist() {
-    sendReferatTilKlokka();
+    emit vist();
     emit tillatSveiping(true);
 }
 
@@ -313,25 +309,4 @@ bool TimeplanController::vekslaSkjult(const FagCelleData &fag) {
 
 bool TimeplanController::harUntiskonto() const {
     return m_innstillingar.untiskonto().has_value();
-}
-
-void TimeplanController::aktiverKlokke(Klokkeokt &økt) {
-    m_klokkeØkt = &økt;
-    økt.aktiver(this);
-    connect(&økt, &Klokkeokt::einingKopla, this, [this] {
-        if (m_klokkeØkt->delegat() == this)
-            sendReferatTilKlokka();
-    });
-}
-
-void TimeplanController::sendReferatTilKlokka() {
-    if (!m_klokkeØkt || !m_klokkeØkt->støtta())
-        return;
-    const QMap<QString, QString> referat = Klokkemeldingar::lagTimeplanReferatTilKlokke(m_gruppe);
-    Logg::linje(Klokkemeldingar::somLinje(referat));
-    m_klokkeØkt->sendMessage(referat, [](const QString &feil) {
-        Logg::linje(QStringLiteral("Feil med å sende “lagTimeplanReferatTilKlokke” til klokka. i "
-                                   "“viewDidAppear”, Linje 141 i “TimeplanController” : ") +
-                    feil);
-    });
 }

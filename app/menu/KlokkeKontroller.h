@@ -3,14 +3,18 @@
 
 #pragma once
 
+#include "day/klokke/Klokketilstand.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class Klokkeokt;
+class Klokkeklient;
 class Innstillingar;
 
-// The watch screen the menu opens: pairs a phone or watch with the timetable. It makes a fresh
+// The watch screen the menu opens: pairs a phone or watch with the timetable through the watch
+// channel of the background service (Klokkeklient), which it starts when it does not run. It
+// makes a fresh
 // code as it opens and shows it with the address to open on the device and how long the code
 // lasts; when the code is gone (used, past its time, or void after wrong tries) it says so and
 // offers a new one. It counts the paired and the connected devices, forgets the paired ones
@@ -30,18 +34,21 @@ class KlokkeKontroller : public QObject {
     Q_PROPERTY(QString kodeStatus READ kodeStatus NOTIFY kodeEndra)
     Q_PROPERTY(bool lyttar READ lyttar NOTIFY adresseEndra)
     Q_PROPERTY(QString adresse READ adresse NOTIFY adresseEndra)
+    // Whether the background service answers; until it does the screen says it waits for it.
+    Q_PROPERTY(bool tenestaSvarar READ tenestaSvarar NOTIFY adresseEndra)
     // What to do when the channel does not listen.
     Q_PROPERTY(QString lyttarIkkjeTekst READ lyttarIkkjeTekst NOTIFY adresseEndra)
     Q_PROPERTY(int talEiningar READ talEiningar NOTIFY einingarEndra)
     Q_PROPERTY(QString einingar READ einingar NOTIFY einingarEndra)
     Q_PROPERTY(bool lokaltNett READ lokaltNett WRITE setLokaltNett NOTIFY lokaltNettEndra)
 public:
-    KlokkeKontroller(Klokkeokt &okt, Innstillingar &innstillingar, QObject *parent = nullptr);
+    KlokkeKontroller(Klokkeklient &klokke, Innstillingar &innstillingar, QObject *parent = nullptr);
 
     bool harKode() const;
     QString kode() const;
     QString kodeOpplesen() const;
     QString kodeStatus() const;
+    bool tenestaSvarar() const;
     bool lyttar() const;
     QString adresse() const;
     QString lyttarIkkjeTekst() const;
@@ -75,9 +82,14 @@ signals:
     void ferdig();
 
 private:
-    Klokkeokt &m_okt;
+    void klokkeEndra();
+
+    Klokkeklient &m_klokke;
     Innstillingar &m_innstillingar;
     // The paired devices when the code was made: more once it has gone means it paired one.
     int m_einingarVedKode = 0;
+    // What the last state showed, to tell which signals to send.
+    Klokketilstand m_sist;
+    bool m_svarteSist = false;
     bool m_lukka = false;
 };

@@ -16,7 +16,7 @@ Tenester::Tenester(QObject *parent)
     , m_varslingssenter(QDBusConnection::sessionBus(), Paaminningslager())
     , m_sky(QString(), QString())
     , m_spegel(m_gruppe, m_sky)
-    , m_klokke(m_innstillingar) {}
+    , m_klokke(QDBusConnection::sessionBus()) {}
 
 Tenester::~Tenester() = default;
 

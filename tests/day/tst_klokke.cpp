@@ -4,15 +4,14 @@
 #include "StdoutFangar.h"
 #include "TestMiljo.h"
 #include "Testfag.h"
-#include "day/TimeplanController.h"
 #include "day/klokke/Klokkemeldingar.h"
 #include "day/klokke/Klokkeokt.h"
+#include "day/klokke/Klokkesendar.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
-#include "shell/Dagsidekopling.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -34,8 +33,8 @@ QString json(const FagCelleData &f) {
     return QString::fromUtf8(f.koda());
 }
 
-// A day screen for Monday and the watch session, over store files of their own. The channel
-// listens on a port the system picks.
+// The watch session and what sends the store to it, as the background service runs them, over
+// store files of their own. The channel listens on a port the system picks.
 struct Oppsett {
     explicit Oppsett(const QString &mappe)
         : gruppe(mappe + "/gruppe.ini")
@@ -44,9 +43,9 @@ struct Oppsett {
         , skjulte(gruppe) {
         innstillingar.setKlokkePort(0);
         økt = std::make_unique<Klokkeokt>(innstillingar);
-        dag = std::make_unique<TimeplanController>(gruppe, innstillingar, skjulte);
-        dag->setDag(QStringLiteral("man"));
+        sendar = std::make_unique<Klokkesendar>(gruppe, innstillingar, skjulte, *økt);
     }
+    void start() { økt->aktiver(); }
     QUrl kanal() const {
         QUrl url(økt->adresse());
         url.setScheme(QStringLiteral("ws"));
@@ -57,7 +56,7 @@ struct Oppsett {
     Innstillingar innstillingar;
     SkjulteFagMirror skjulte;
     std::unique_ptr<Klokkeokt> økt;
-    std::unique_ptr<TimeplanController> dag;
+    std::unique_ptr<Klokkesendar> sendar;
 };
 
 // A companion device: a real WebSocket client that keeps every frame it gets.
@@ -103,15 +102,15 @@ private slots:
 
     // Monday with A at 08:00 and B at 09:00, B hidden: the day message holds only A, with B's id
     // under "Skjulte"; the week summary, read from the store, holds both. A device that pairs
-    // gets both at once, each later refresh of the day, and each appearance of the screen.
+    // gets both at once, each later change of the day in the store, and the summary each time
+    // a day page appears.
     void paraEiningFaarDagOgReferat() {
         Oppsett o(m_miljø.nyMappe());
         const FagCelleData a = testfag("A", {.id = "a"});
         const FagCelleData b = testfag("B", {.start = "09:00", .id = "b"});
         Timeplanlager::skrivDag(o.gruppe, "man", {b, a});
         o.skjulte.leggTil(b);
-        o.dag->lastInn();
-        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
+        o.start();
         QVERIFY(o.økt->støtta());
 
         Klient klient;
@@ -132,9 +131,11 @@ private slots:
         QVERIFY(fil.open(QIODevice::ReadOnly));
         QVERIFY(!fil.readAll().contains(token.toUtf8()));
 
-        // Adding a lesson refreshes the day once.
+        // Another process adds a lesson: the day goes out once.
         const FagCelleData c = testfag("C", {.start = "07:45", .id = "c"});
-        o.dag->leggTilFag(c);
+        Lager annan(o.gruppe.filsti());
+        QVERIFY(Timeplanlager::skrivDag(annan, "man", {b, a, c}));
+        QVERIFY(o.gruppe.lesPaaNytt());
         const QMap<QString, QString> nyDag{{"man-Fagceller", json(c) + "|" + json(a)},
                                            {"Skjulte", "b"}};
         QTRY_COMPARE(klient.mottatt.size(), 4);
@@ -142,7 +143,7 @@ private slots:
         const qsizetype mottatt = klient.mottatt.size();
 
         StdoutFangar ut;
-        o.dag->harVist();
+        o.sendar->sendReferat();
         QTRY_COMPARE(klient.mottatt.size(), mottatt + 1);
         const QMap<QString, QString> nyttReferat{
             {"man-Fagceller", json(b) + "|" + json(a) + "|" + json(c)}};
@@ -155,7 +156,7 @@ private slots:
     // paired devices cuts those connected off.
     void tokenOgGloyming() {
         Oppsett o(m_miljø.nyMappe());
-        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
+        o.start();
         Klient fyrst;
         QVERIFY(fyrst.kople(o.kanal()));
         fyrst.send({{"par", o.økt->paring()->lagKode()}, {"namn", "Klokke"}});
@@ -195,7 +196,7 @@ private slots:
     // Three wrong codes make the code void; a code past its time or used once pairs no more.
     void kodenHarGrenser() {
         Oppsett o(m_miljø.nyMappe());
-        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
+        o.start();
         const auto prøv = [&](const QString &kode) {
             Klient k;
             if (!k.kople(o.kanal()))
@@ -226,21 +227,21 @@ private slots:
         QCOMPARE(o.økt->paring()->talEiningar(), 1);
     }
 
-    // With nothing paired, each refresh of a non-empty day and each appearance writes one
-    // failure line (the summary itself first); the refresh of an empty day sends nothing.
+    // With nothing paired, each change of a day with lessons and each summary writes one
+    // failure line (the summary itself first); a day emptied sends nothing.
     void utanEiningFeilLinjer() {
         Oppsett o(m_miljø.nyMappe());
-        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
+        o.start();
         StdoutFangar ut;
-        o.dag->lastInn();
-        o.dag->harVist();
+        QVERIFY(Timeplanlager::skrivDag(o.gruppe, "man", {}));
+        o.sendar->sendReferat();
         QCOMPARE(ut.linjer("Feil"),
                  QStringList{referatFeil + " i “viewDidAppear”, Linje 141 i “TimeplanController” : "
                                            "Ingen para eining er kopla til."});
-        QCOMPARE(ut.linjer("{"), QStringList{"{}"});
+        QCOMPARE(ut.linjer("{"), QStringList{"{\"man-Fagceller\":\"\"}"});
         QCOMPARE(ut.linjer(dagFeil), QStringList());
 
-        o.dag->leggTilFag(testfag("A", {.id = "a"}));
+        QVERIFY(Timeplanlager::skrivDag(o.gruppe, "man", {testfag("A", {.id = "a"})}));
         QCOMPARE(ut.linjer(dagFeil),
                  QStringList{dagFeil + " i “didSet” til “celler: [FagCelleData]”, Linje 73 i "
                                        "“TimeplanController”: Ingen para eining er kopla til."});
@@ -249,7 +250,7 @@ private slots:
     // The page over plain HTTP, and what the port refuses.
     void sidaOgAvvisingar() {
         Oppsett o(m_miljø.nyMappe());
-        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
+        o.start();
         QNetworkAccessManager nett;
         const auto hent = [&](const QString &sti) {
             std::unique_ptr<QNetworkReply> svar(nett.get(QNetworkRequest(o.økt->adresse() + sti)));
@@ -276,7 +277,7 @@ private slots:
     void portOgLivslaup() {
         Oppsett o(m_miljø.nyMappe());
         StdoutFangar ut;
-        Dagsidekopling::koplKlokke(*o.dag, *o.økt, o.skjulte);
+        o.start();
         const QString før = o.økt->adresse();
 
         QTcpServer oppteken;
@@ -286,8 +287,8 @@ private slots:
         QVERIFY(!o.økt->støtta());
         QCOMPARE(o.økt->adresse(), QString());
         QCOMPARE(ut.linjer("Klokkeøkta kan ikkje lytte på port").size(), 1);
-        o.dag->leggTilFag(testfag("A", {.id = "a"}));
-        o.dag->harVist();
+        QVERIFY(Timeplanlager::skrivDag(o.gruppe, "man", {testfag("A", {.id = "a"})}));
+        o.sendar->sendReferat();
         QCOMPARE(ut.linjer("Feil"), QStringList());
 
         o.standard.set(Innstillingar::klokkePortNøkkel, 0);
@@ -295,7 +296,7 @@ private slots:
         QVERIFY(o.økt->adresse() != før);
         Klient k;
         QVERIFY(k.kople(o.kanal()));
-        o.dag.reset();
+        o.sendar.reset();
         o.økt.reset();
         QCOMPARE(ut.linjer("Klokkeøkt blei deaktivert."),
                  QStringList{"Klokkeøkt blei deaktivert."});

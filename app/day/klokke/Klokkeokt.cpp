@@ -83,6 +83,10 @@ Klokkeokt::Klokkeokt(Innstillingar &innstillingar, QObject *parent)
             kanal->close(QWebSocketProtocol::CloseCodePolicyViolated,
                          QStringLiteral("ukjend-eining"));
     });
+    connect(this, &Klokkeokt::adresseEndra, this, &Klokkeokt::tilstandEndra);
+    connect(this, &Klokkeokt::talKoplaEndra, this, &Klokkeokt::tilstandEndra);
+    connect(&m_paring, &Klokkeparing::kodeEndra, this, &Klokkeokt::tilstandEndra);
+    connect(&m_paring, &Klokkeparing::einingarEndra, this, &Klokkeokt::tilstandEndra);
 }
 
 Klokkeokt::~Klokkeokt() {
@@ -117,8 +121,12 @@ int Klokkeokt::talKopla() const {
     return int(m_para.size());
 }
 
-void Klokkeokt::aktiver(QObject *delegat) {
-    m_delegat = delegat;
+Klokketilstand Klokkeokt::tilstand() const {
+    return {lyttar(),  adresse(), m_paring.kode(), m_paring.kodeGjeldTil(), m_paring.talEiningar(),
+            talKopla()};
+}
+
+void Klokkeokt::aktiver() {
     if (m_aktivert)
         return;
     m_aktivert = true;

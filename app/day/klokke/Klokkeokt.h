@@ -4,14 +4,13 @@
 #pragma once
 
 #include "day/klokke/Klokkeparing.h"
+#include "day/klokke/Klokketilstand.h"
 
 #include <QHash>
 #include <QHostAddress>
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -35,13 +34,6 @@ class QWebSocketServer;
 // at the port the settings give; a change of either moves it at once.
 class Klokkeokt : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Owned by the process's services")
-    Q_PROPERTY(Klokkeparing *paring READ paring CONSTANT)
-    Q_PROPERTY(bool lyttar READ lyttar NOTIFY adresseEndra)
-    // Where a device opens the companion page, e.g. "http://127.0.0.1:47474/".
-    Q_PROPERTY(QString adresse READ adresse NOTIFY adresseEndra)
-    Q_PROPERTY(int talKopla READ talKopla NOTIFY talKoplaEndra)
 public:
     using Feilhandsamar = std::function<void(const QString &)>;
 
@@ -50,16 +42,17 @@ public:
 
     Klokkeparing *paring() { return &m_paring; }
     bool lyttar() const;
+    // Where a device opens the companion page, e.g. "http://127.0.0.1:47474/".
     QString adresse() const;
     // Paired devices connected now.
     int talKopla() const;
 
-    // Starts listening the first time; `delegat`, a day screen, takes over the session's
-    // callbacks. A failure to listen is written to standard output, and the session is then
-    // not supported (støtta() is false).
-    void aktiver(QObject *delegat);
+    // Starts listening the first time. A failure to listen is written to standard output, and
+    // the session is then not supported (støtta() is false).
+    void aktiver();
     bool støtta() const { return lyttar(); }
-    QObject *delegat() const { return m_delegat; }
+    // What the window's watch screen shows.
+    Klokketilstand tilstand() const;
 
     // Sends the message to every connected paired device. `feil` gets the reason when there is
     // none, or when a device could not take it.
@@ -68,8 +61,10 @@ public:
 signals:
     void adresseEndra();
     void talKoplaEndra();
-    // A paired device has connected; the day screens send it what it would have missed.
+    // A paired device has connected; it is sent what it would have missed.
     void einingKopla();
+    // Something tilstand() tells has changed.
+    void tilstandEndra();
 
 private:
     bool lytt();
@@ -88,7 +83,6 @@ private:
     Klokkeparing m_paring;
     std::unique_ptr<QTcpServer> m_tenar;
     std::unique_ptr<QWebSocketServer> m_kanalar;
-    QPointer<QObject> m_delegat;
     bool m_aktivert = false;
     QHostAddress m_vert;
     quint16 m_port = 0;

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
 
 class Innstillingar;
 
@@ -17,8 +16,6 @@ class Innstillingar;
 // SHA-256, so the settings file never holds one that works.
 class Klokkeparing : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Owned by the watch session")
     // The code to show, or empty when there is none that works.
     Q_PROPERTY(QString kode READ kode NOTIFY kodeEndra)
     Q_PROPERTY(QDateTime kodeGjeldTil READ kodeGjeldTil NOTIFY kodeEndra)
