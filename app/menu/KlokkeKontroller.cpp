@@ -68,8 +68,7 @@ QString KlokkeKontroller::kodeStatus() const {
             .arg(t.kodeGjeldTil.toLocalTime().toString(QStringLiteral("HH:mm")));
     if (t.talEiningar > m_einingarVedKode)
         return tr("Eininga er para, og koden er brukt. Lag ein ny kode for å para ei eining til.");
-    return tr("Koden gjeld ikkje lenger: han har gått ut, eller han er skriven feil tre gonger. "
-              "Lag ein ny kode.");
+    return tr("Koden gjeld ikkje lenger: han har gått ut. Lag ein ny kode.");
 }
 
 bool KlokkeKontroller::tenestaSvarar() const {

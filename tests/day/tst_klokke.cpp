@@ -20,6 +20,7 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QWebSocket>
 
@@ -89,6 +90,18 @@ struct Klient {
 
 QJsonObject feil(const QString &grunn) {
     return {{QStringLiteral("feil"), grunn}};
+}
+
+// This process's resident memory in kB.
+qint64 rss() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &linje : status.readAll().split('\n')) {
+        if (linje.startsWith("VmRSS:"))
+            return linje.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }
 
 } // namespace
@@ -193,7 +206,9 @@ private slots:
         QTRY_COMPARE(etterpå.mottatt, QList<QJsonObject>{feil("ukjend-eining")});
     }
 
-    // Three wrong codes make the code void; a code past its time or used once pairs no more.
+    // Wrong codes never void the code, so a client guessing cannot keep the pupil from pairing;
+    // all tries together are held to a few at once and then one a second. A code past its time
+    // or used once pairs no more.
     void kodenHarGrenser() {
         Oppsett o(m_miljø.nyMappe());
         o.start();
@@ -206,25 +221,138 @@ private slots:
             svar.wait(5000);
             return k.mottatt.value(0);
         };
+        // Tries again until the limit lets one through.
+        const auto prøvTil = [&](const QString &kode) {
+            QJsonObject svar;
+            [[maybe_unused]] const bool kom = QTest::qWaitFor(
+                [&] {
+                    svar = prøv(kode);
+                    return svar != feil("for-mange");
+                },
+                5000);
+            return svar;
+        };
         StdoutFangar ut;
         const QString kode = o.økt->paring()->lagKode();
         const QString feilKode = kode == "000000" ? "111111" : "000000";
         for (int i = 0; i < Klokkeparing::forsøk; ++i)
             QCOMPARE(prøv(feilKode), feil("feil-kode"));
-        QCOMPARE(o.økt->paring()->kode(), QString());
-        QCOMPARE(prøv(kode), feil("ingen-kode"));
+        QCOMPARE(prøv(kode), feil("for-mange"));
+        QCOMPARE(o.økt->paring()->kode(), kode);
         for (const QString &linje : ut.linjer("Klokkeøkta avviste"))
             QVERIFY(!linje.contains(kode) && !linje.contains(feilKode));
 
         const QString ny = o.økt->paring()->lagKode();
         Tidskjelde::set(Tidskjelde::no().addSecs(Klokkeparing::kodeMinutt * 60));
-        QCOMPARE(prøv(ny), feil("ingen-kode"));
+        QCOMPARE(prøvTil(ny), feil("ingen-kode"));
         Tidskjelde::set(QDateTime(QDate(2026, 12, 14), QTime(7, 30)));
 
         const QString brukt = o.økt->paring()->lagKode();
-        QVERIFY(prøv(brukt).contains("token"));
-        QCOMPARE(prøv(brukt), feil("ingen-kode"));
+        QVERIFY(prøvTil(brukt).contains("token"));
+        QCOMPARE(prøvTil(brukt), feil("ingen-kode"));
         QCOMPARE(o.økt->paring()->talEiningar(), 1);
+    }
+
+    // Clients that try to harm the channel, each as a raw TCP client: the channel stays up,
+    // holds what it may, and writes a few refusal lines, then a count.
+    void fiendtlegeKlientar_data() {
+        QTest::addColumn<QString>("kva");
+        QTest::newRow("forfalska vert") << "vert";
+        QTest::newRow("mange som ventar") << "mange";
+        QTest::newRow("pingflaum utan lesing") << "ping";
+        QTest::newRow("avvisingar i hopetal") << "logg";
+    }
+    void fiendtlegeKlientar() {
+        QFETCH(QString, kva);
+        Oppsett o(m_miljø.nyMappe());
+        o.start();
+        const quint16 port = QUrl(o.økt->adresse()).port();
+        const auto kople = [&](const QByteArray &vert, bool oppgradering) {
+            auto s = std::make_unique<QTcpSocket>();
+            s->connectToHost(QHostAddress::LocalHost, port);
+            if (!s->waitForConnected(5000))
+                return s;
+            QByteArray f = "GET / HTTP/1.1\r\nHost: " + vert + "\r\n";
+            if (oppgradering)
+                f += "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+                     "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nOrigin: http://" +
+                     vert + "\r\n";
+            s->write(f + "\r\n");
+            return s;
+        };
+        const QByteArray eigen = "127.0.0.1:" + QByteArray::number(port);
+        StdoutFangar ut;
+        if (kva == "vert") {
+            // A name that points here through someone else's DNS, with a matching Origin.
+            for (bool oppgradering : {false, true}) {
+                auto s = kople("durmo.example.org:" + QByteArray::number(port), oppgradering);
+                QTRY_VERIFY(s->state() == QAbstractSocket::UnconnectedState ||
+                            s->bytesAvailable() > 0);
+                QVERIFY(s->readAll().startsWith("HTTP/1.1 421"));
+            }
+            QCOMPARE(ut.linjer("Klokkeøkta avviste").size(), 2);
+            auto rett = kople("localhost:" + QByteArray::number(port), false);
+            QTRY_VERIFY(rett->bytesAvailable() > 0);
+            QVERIFY(rett->readAll().startsWith("HTTP/1.1 200"));
+        } else if (kva == "mange") {
+            // Idle connections that never send a request: the oldest go first.
+            std::vector<std::unique_ptr<QTcpSocket>> sokklar;
+            for (int i = 0; i < 3 * Klokkeokt::grenseTilkoplingar; ++i) {
+                sokklar.push_back(std::make_unique<QTcpSocket>());
+                QSignalSpy kopla(sokklar.back().get(), &QTcpSocket::connected);
+                sokklar.back()->connectToHost(QHostAddress::LocalHost, port);
+                QVERIFY(kopla.wait(5000));
+            }
+            const auto opne = [&] {
+                int tal = 0;
+                for (const auto &s : sokklar)
+                    tal += s->state() == QAbstractSocket::ConnectedState;
+                return tal;
+            };
+            QTRY_COMPARE(opne(), Klokkeokt::grenseUparte);
+            for (std::size_t i = sokklar.size() - Klokkeokt::grenseUparte; i < sokklar.size(); ++i)
+                QCOMPARE(sokklar[i]->state(), QAbstractSocket::ConnectedState);
+            // A device may still pair.
+            Klient k;
+            QVERIFY(k.kople(o.kanal()));
+            k.send({{"par", o.økt->paring()->lagKode()}});
+            QTRY_COMPARE(o.økt->talKopla(), 1);
+        } else if (kva == "ping") {
+            // Pings are answered with pongs; a client that never reads them is cut off before
+            // they fill the memory.
+            auto s = kople(eigen, true);
+            s->setReadBufferSize(1024);
+            QTRY_VERIFY(s->bytesAvailable() > 0);
+            QVERIFY(s->peek(12).startsWith("HTTP/1.1 101"));
+            QByteArray ping("\x89\xfd\x01\x02\x03\x04", 6);
+            ping += QByteArray(125, 'p');
+            QByteArray mange;
+            for (int i = 0; i < 2000; ++i)
+                mange += ping;
+            const qint64 før = rss();
+            int sendt = 0;
+            while (s->state() == QAbstractSocket::ConnectedState && sendt < 400) {
+                if (s->bytesToWrite() < mange.size()) {
+                    s->write(mange);
+                    ++sendt;
+                }
+                QTest::qWait(5);
+            }
+            QTRY_COMPARE(s->state(), QAbstractSocket::UnconnectedState);
+            qInfo("RSS before the ping flood %lld kB, after %lld kB (%d MB of pings sent)", før,
+                  rss(), sendt * int(mange.size()) / 1000000);
+            QCOMPARE(
+                ut.linjer("Klokkeøkta avviste ei tilkopling frå 127.0.0.1: tek ikkje imot").size(),
+                1);
+        } else if (kva == "logg") {
+            for (int i = 0; i < 50; ++i) {
+                auto s = kople("durmo.example.org", false);
+                QTRY_VERIFY(s->state() == QAbstractSocket::UnconnectedState ||
+                            s->bytesAvailable() > 0);
+            }
+            QCOMPARE(ut.linjer("Klokkeøkta avviste").size(), Klokkeokt::avvisingslinjerKvartMinutt);
+        }
+        QVERIFY(o.økt->lyttar());
     }
 
     // With nothing paired, each change of a day with lessons and each summary writes one

@@ -94,7 +94,8 @@ class TstKlokkeside : public QObject {
     QString nyKode() {
         const QString før = m_klokke->tilstand().kode;
         m_klokke->lagKode();
-        QTest::qWaitFor([&] { return m_klokke->tilstand().kode != før; }, 10000);
+        [[maybe_unused]] const bool kom =
+            QTest::qWaitFor([&] { return m_klokke->tilstand().kode != før; }, 10000);
         return m_klokke->tilstand().kode;
     }
     int talKopla() const { return m_klokke->tilstand().talKopla; }

@@ -70,8 +70,8 @@ private slots:
         m_skjulte = std::make_unique<SkjulteFagMirror>(*m_gruppe);
         QVERIFY(m_innstillingar->setKlokkePort(0));
         // Nothing to activate: the test starts the service itself.
-        m_buss = std::make_unique<Testbuss>(m_miljø.nyMappe(),
-                                            QProcessEnvironment::systemEnvironment());
+        m_buss =
+            std::make_unique<Testbuss>(m_miljø.nyMappe(), QProcessEnvironment::systemEnvironment());
         QVERIFY(!m_buss->adresse().isEmpty());
         ++m_talKoplingar;
         m_tenestekopling = m_buss->kopling(QStringLiteral("teneste%1").arg(m_talKoplingar));
@@ -115,14 +115,14 @@ private slots:
         QVERIFY(k->kodeStatus().startsWith(QStringLiteral("Eininga er para")));
         QCOMPARE(k->einingar(), QStringLiteral("Para einingar: 1. Tilkopla no: 0."));
 
-        // A new code, then made void.
+        // A new code; wrong tries leave it standing.
         k->lagKode();
         QTRY_VERIFY(k->harKode());
         const QString feil = utanMellomrom(k->kode()) == "000000" ? "111111" : "000000";
         for (int i = 0; i < Klokkeparing::forsøk; ++i)
             okt.paring()->par(feil, {});
-        QTRY_VERIFY(!k->harKode());
-        QVERIFY(k->kodeStatus().startsWith(QStringLiteral("Koden gjeld ikkje lenger")));
+        QTest::qWait(50);
+        QVERIFY(k->harKode());
 
         QSignalSpy gloym(k, &KlokkeKontroller::visGloym);
         k->gloymEiningar();

@@ -43,11 +43,10 @@ void Klokkeklient::send(const QDBusMessage &kall,
         return;
     }
     auto *vaktar = new QDBusPendingCallWatcher(m_buss.asyncCall(kall, svartidMs), this);
-    connect(vaktar, &QDBusPendingCallWatcher::finished, this,
-            [svar](QDBusPendingCallWatcher *v) {
-                v->deleteLater();
-                svar(v->reply());
-            });
+    connect(vaktar, &QDBusPendingCallWatcher::finished, this, [svar](QDBusPendingCallWatcher *v) {
+        v->deleteLater();
+        svar(v->reply());
+    });
 }
 
 void Klokkeklient::hent() {

@@ -83,6 +83,16 @@ Klokkeokt::Klokkeokt(Innstillingar &innstillingar, QObject *parent)
             kanal->close(QWebSocketProtocol::CloseCodePolicyViolated,
                          QStringLiteral("ukjend-eining"));
     });
+    m_usendtvakt.setInterval(100);
+    connect(&m_usendtvakt, &QTimer::timeout, this, &Klokkeokt::sjekkUsendt);
+    m_avvisingsminutt.setInterval(60 * 1000);
+    connect(&m_avvisingsminutt, &QTimer::timeout, this, [this] {
+        if (m_avvisingarHaldne > 0)
+            Logg::linje(QStringLiteral("Klokkeøkta avviste %1 tilkoplingar til det siste minuttet.")
+                            .arg(m_avvisingarHaldne));
+        m_avvisingarNo = m_avvisingarHaldne = 0;
+        m_avvisingsminutt.stop();
+    });
     connect(this, &Klokkeokt::adresseEndra, this, &Klokkeokt::tilstandEndra);
     connect(this, &Klokkeokt::talKoplaEndra, this, &Klokkeokt::tilstandEndra);
     connect(&m_paring, &Klokkeparing::kodeEndra, this, &Klokkeokt::tilstandEndra);
@@ -166,6 +176,8 @@ void Klokkeokt::stopp() {
         delete kanal;
     }
     m_para.clear();
+    m_uparte.clear();
+    m_usendtvakt.stop();
     m_kanalar.reset();
     m_tenar.reset();
     if (hadde)
@@ -192,7 +204,67 @@ void Klokkeokt::nySokkel() {
         connect(sokkel, &QTcpSocket::disconnected, sokkel, &QObject::deleteLater);
         connect(sokkel, &QTcpSocket::readyRead, this, [this, sokkel] { lesForespurnad(sokkel); });
         avbrytEtterVentetid(sokkel, [sokkel] { sokkel->abort(); });
+        nyUpara(sokkel);
     }
+}
+
+void Klokkeokt::nyUpara(QObject *tilkopling) {
+    m_uparte.removeAll(QPointer<QObject>());
+    m_uparte.append(tilkopling);
+    const auto fjernEldste = [this] {
+        QObject *eldste = m_uparte.takeFirst();
+        if (auto *kanal = qobject_cast<QWebSocket *>(eldste)) {
+            loggAvvising(kanal->peerAddress().toString(), QStringLiteral("for mange tilkoplingar"));
+            kanal->abort();
+        } else if (auto *sokkel = qobject_cast<QTcpSocket *>(eldste)) {
+            loggAvvising(sokkel->peerAddress().toString(),
+                         QStringLiteral("for mange tilkoplingar"));
+            sokkel->abort();
+        }
+    };
+    while (m_uparte.size() > grenseUparte)
+        fjernEldste();
+    while (!m_uparte.isEmpty() && m_uparte.size() + m_para.size() > grenseTilkoplingar)
+        fjernEldste();
+}
+
+void Klokkeokt::loggAvvising(const QString &frå, const QString &grunn) {
+    if (!m_avvisingsminutt.isActive())
+        m_avvisingsminutt.start();
+    if (m_avvisingarNo >= avvisingslinjerKvartMinutt) {
+        ++m_avvisingarHaldne;
+        return;
+    }
+    ++m_avvisingarNo;
+    Logg::linje(QStringLiteral("Klokkeøkta avviste ei tilkopling frå %1: %2.").arg(frå, grunn));
+}
+
+void Klokkeokt::sjekkUsendt() {
+    const QList<QWebSocket *> kanalar = findChildren<QWebSocket *>(Qt::FindDirectChildrenOnly);
+    for (QWebSocket *kanal : kanalar) {
+        if (kanal->bytesToWrite() > grenseUsendt) {
+            loggAvvising(kanal->peerAddress().toString(), QStringLiteral("tek ikkje imot"));
+            kanal->abort();
+        }
+    }
+}
+
+QSet<QByteArray> Klokkeokt::vertar() const {
+    const QByteArray port = ":" + QByteArray::number(m_tenar->serverPort());
+    QSet<QByteArray> vertar{"127.0.0.1" + port, "localhost" + port, "[::1]" + port};
+    if (m_vert != QHostAddress(QHostAddress::LocalHost)) {
+        const QList<QHostAddress> adresser = QNetworkInterface::allAddresses();
+        for (const QHostAddress &a : adresser) {
+            if (a.isLoopback())
+                continue;
+            const QString tekst = a.toString().section(u'%', 0, 0);
+            vertar.insert((a.protocol() == QAbstractSocket::IPv6Protocol
+                               ? "[" + tekst.toLatin1() + "]"
+                               : tekst.toLatin1()) +
+                          port);
+        }
+    }
+    return vertar;
 }
 
 // The request is only peeked at: a WebSocket upgrade goes to the channel server unread.
@@ -210,12 +282,18 @@ void Klokkeokt::lesForespurnad(QTcpSocket *sokkel) {
         return;
     }
     const QByteArray opphav = f->hovud.value("origin");
+    const QByteArray vert = f->hovud.value("host").toLower();
+    // A name that someone else's DNS points here is not this channel's (DNS rebinding).
+    if (!vertar().contains(vert)) {
+        loggAvvising(sokkel->peerAddress().toString(), QStringLiteral("ukjend vert"));
+        svarHttp(sokkel, "421 Misdirected Request", "text/plain", {});
+        return;
+    }
     const bool oppgradering = f->hovud.value("upgrade").toLower() == "websocket";
     if (oppgradering) {
         // A page from elsewhere may not reach the channel through the user's browser.
-        if (!opphav.isEmpty() && opphav != "http://" + f->hovud.value("host")) {
-            Logg::linje(QStringLiteral("Klokkeøkta avviste ei tilkopling frå %1: framand side.")
-                            .arg(sokkel->peerAddress().toString()));
+        if (!opphav.isEmpty() && opphav.toLower() != "http://" + vert) {
+            loggAvvising(sokkel->peerAddress().toString(), QStringLiteral("framand side"));
             svarHttp(sokkel, "403 Forbidden", "text/plain", {});
             return;
         }
@@ -223,6 +301,7 @@ void Klokkeokt::lesForespurnad(QTcpSocket *sokkel) {
         sokkel->disconnect(this);
         disconnect(sokkel, &QTcpSocket::disconnected, sokkel, &QObject::deleteLater);
         stoppVentetid(sokkel);
+        m_uparte.removeAll(sokkel);
         sokkel->setParent(nullptr);
         m_kanalar->handleConnection(sokkel);
         return;
@@ -275,13 +354,16 @@ void Klokkeokt::nyKanal() {
                 emit talKoplaEndra();
         });
         avbrytEtterVentetid(kanal, [kanal] { kanal->abort(); });
+        nyUpara(kanal);
     }
+    m_usendtvakt.start();
 }
 
 void Klokkeokt::kanalMelding(QWebSocket *kanal, const QString &tekst) {
     if (m_para.contains(kanal))
         return;
     stoppVentetid(kanal);
+    m_uparte.removeAll(kanal);
     const QJsonObject melding = QJsonDocument::fromJson(tekst.toUtf8()).object();
     const QString token = melding.value(QStringLiteral("token")).toString();
     const QJsonValue kode = melding.value(QStringLiteral("par"));
@@ -297,8 +379,9 @@ void Klokkeokt::kanalMelding(QWebSocket *kanal, const QString &tekst) {
         const Klokkeparing::Svar svar =
             m_paring.par(kode.toString(), melding.value(QStringLiteral("namn")).toString());
         if (svar.utfall != Klokkeparing::Utfall::Para) {
-            avvis(kanal, svar.utfall == Klokkeparing::Utfall::FeilKode
-                             ? QStringLiteral("feil-kode")
+            avvis(kanal, svar.utfall == Klokkeparing::Utfall::FeilKode ? QStringLiteral("feil-kode")
+                         : svar.utfall == Klokkeparing::Utfall::ForMange
+                             ? QStringLiteral("for-mange")
                              : QStringLiteral("ingen-kode"));
             return;
         }
@@ -316,8 +399,7 @@ void Klokkeokt::kanalMelding(QWebSocket *kanal, const QString &tekst) {
 }
 
 void Klokkeokt::avvis(QWebSocket *kanal, const QString &grunn) {
-    Logg::linje(QStringLiteral("Klokkeøkta avviste ei tilkopling frå %1: %2.")
-                    .arg(kanal->peerAddress().toString(), grunn));
+    loggAvvising(kanal->peerAddress().toString(), grunn);
     kanal->sendTextMessage(tekst({{QStringLiteral("feil"), grunn}}));
     kanal->close(QWebSocketProtocol::CloseCodePolicyViolated, grunn);
 }
@@ -335,6 +417,7 @@ void Klokkeokt::sendMessage(const QMap<QString, QString> &melding, const Feilhan
         if (i.key()->sendTextMessage(json) != lengd)
             ++feila;
     }
+    sjekkUsendt();
     if (feila > 0 && feil)
         feil(QStringLiteral("%1 av %2 einingar tok ikkje imot meldinga.")
                  .arg(feila)

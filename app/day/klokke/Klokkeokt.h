@@ -10,7 +10,10 @@
 #include <QHostAddress>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -32,10 +35,21 @@ class QWebSocketServer;
 //
 // It listens on 127.0.0.1, or on every address when the user opened it to the local network,
 // at the port the settings give; a change of either moves it at once.
+//
+// Everything a client sends is outside input, and bounded: the request's Host must name this
+// channel (so a web site that makes its name point here cannot reach it), at most
+// `grenseTilkoplingar` connections are open and `grenseUparte` of them not yet paired (the
+// oldest unpaired goes first), a connection that does not take what it is sent (more than
+// `grenseUsendt` bytes waiting) is closed, and refusals are written a few a minute, then as a
+// count.
 class Klokkeokt : public QObject {
     Q_OBJECT
 public:
     using Feilhandsamar = std::function<void(const QString &)>;
+    static constexpr int grenseTilkoplingar = 32;
+    static constexpr int grenseUparte = 4;
+    static constexpr qint64 grenseUsendt = 64 * 1024;
+    static constexpr int avvisingslinjerKvartMinutt = 5;
 
     explicit Klokkeokt(Innstillingar &innstillingar, QObject *parent = nullptr);
     ~Klokkeokt() override;
@@ -78,6 +92,14 @@ private:
     void nyKanal();
     void kanalMelding(QWebSocket *kanal, const QString &tekst);
     void avvis(QWebSocket *kanal, const QString &grunn);
+    // The Hosts a request may name: the loopback names, and the machine's own addresses when
+    // the channel is open to the local network, each with the port.
+    QSet<QByteArray> vertar() const;
+    // A connection not yet paired has come; drops the oldest unpaired ones past the limits.
+    void nyUpara(QObject *tilkopling);
+    void loggAvvising(const QString &frå, const QString &grunn);
+    // Closes every channel that holds more unsent data than it may.
+    void sjekkUsendt();
 
     Innstillingar &m_innstillingar;
     Klokkeparing m_paring;
@@ -88,4 +110,11 @@ private:
     quint16 m_port = 0;
     // Channels that have shown a working token or paired, with that token.
     QHash<QWebSocket *, QString> m_para;
+    // Connections not yet paired (sockets before their upgrade, then channels), oldest first.
+    QList<QPointer<QObject>> m_uparte;
+    QTimer m_usendtvakt;
+    // Refusals written this minute and those left out.
+    int m_avvisingarNo = 0;
+    int m_avvisingarHaldne = 0;
+    QTimer m_avvisingsminutt;
 };

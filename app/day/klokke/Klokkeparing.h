@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -11,7 +12,9 @@
 class Innstillingar;
 
 // Who may take the watch messages. A device pairs with a short code that the window shows: a
-// code lasts a few minutes, pairs one device, and is void after a few wrong tries. A paired
+// code lasts a few minutes and pairs one device. Wrong tries never void it, since anyone who
+// reaches the channel could then keep the pupil from pairing; instead all tries together, from
+// whichever device, are limited to a few at once and then one a second. A paired
 // device gets a token, which it shows each time it connects; the store keeps only the token's
 // SHA-256, so the settings file never holds one that works.
 class Klokkeparing : public QObject {
@@ -23,9 +26,10 @@ class Klokkeparing : public QObject {
 public:
     static constexpr int kodeMinutt = 5;
     static constexpr int kodeSiffer = 6;
+    // Tries answered at once; after them, one a second.
     static constexpr int forsøk = 3;
 
-    enum class Utfall { Para, FeilKode, IngenKode };
+    enum class Utfall { Para, FeilKode, IngenKode, ForMange };
     struct Svar {
         Utfall utfall;
         // The new device's token, when paired.
@@ -41,8 +45,8 @@ public:
 
     // A fresh code, replacing any earlier one, valid for kodeMinutt minutes.
     Q_INVOKABLE QString lagKode();
-    // Pairs a device that shows `kode`; the code is then used up. A wrong code counts as one
-    // try, and after `forsøk` wrong tries the code is void.
+    // Pairs a device that shows `kode`; the code is then used up. Every try counts against
+    // the limit; one past it is not checked (ForMange).
     Svar par(const QString &kode, const QString &namn);
     bool kjennerAtt(const QString &token) const;
     // Forgets every paired device; their tokens stop working at once.
@@ -58,7 +62,10 @@ private:
     Innstillingar &m_innstillingar;
     QString m_kode;
     QDateTime m_gjeldTil;
-    int m_feil = 0;
+    // Tries left, and when (on m_monoton) they were last counted.
+    double m_forsøkIgjen = forsøk;
+    qint64 m_sistFylt = 0;
+    QElapsedTimer m_monoton;
     // Takes the code off the screen when its time is up.
     QTimer m_utløp;
 };

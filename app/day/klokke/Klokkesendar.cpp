@@ -16,8 +16,8 @@
 
 #include <QSet>
 
-Klokkesendar::Klokkesendar(Lager &gruppe, Innstillingar &innstillingar,
-                           SkjulteFagMirror &skjulte, Klokkeokt &okt, QObject *parent)
+Klokkesendar::Klokkesendar(Lager &gruppe, Innstillingar &innstillingar, SkjulteFagMirror &skjulte,
+                           Klokkeokt &okt, QObject *parent)
     : QObject(parent)
     , m_gruppe(gruppe)
     , m_innstillingar(innstillingar)
@@ -57,8 +57,8 @@ void Klokkesendar::sendDag(const QString &dag) {
         return;
     const QStringList skjulte = m_skjulte.hentSkjulte();
     const Dagsordning::Sortert sortert = Dagsordning::sorter(
-        lagra, QSet<QString>(skjulte.cbegin(), skjulte.cend()), m_innstillingar.skalViseSkjulteFag(),
-        Dagsordning::minutt(Tidskjelde::no()));
+        lagra, QSet<QString>(skjulte.cbegin(), skjulte.cend()),
+        m_innstillingar.skalViseSkjulteFag(), Dagsordning::minutt(Tidskjelde::no()));
     m_okt.sendMessage(
         Klokkemeldingar::dagmelding(dag, sortert.viste, skjulte), [](const QString &feil) {
             Logg::linje(QStringLiteral("Feil med å sende “celler” til klokka. i “didSet” til "

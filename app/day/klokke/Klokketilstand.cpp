@@ -24,8 +24,8 @@ Klokketilstand Klokketilstand::les(const QByteArray &json) {
     t.lyttar = obj.value(QStringLiteral("lyttar")).toBool();
     t.adresse = obj.value(QStringLiteral("adresse")).toString();
     t.kode = obj.value(QStringLiteral("kode")).toString();
-    t.kodeGjeldTil =
-        QDateTime::fromString(obj.value(QStringLiteral("kodeGjeldTil")).toString(), Qt::ISODateWithMs);
+    t.kodeGjeldTil = QDateTime::fromString(obj.value(QStringLiteral("kodeGjeldTil")).toString(),
+                                           Qt::ISODateWithMs);
     t.talEiningar = obj.value(QStringLiteral("talEiningar")).toInt();
     t.talKopla = obj.value(QStringLiteral("talKopla")).toInt();
     return t;

@@ -5,8 +5,8 @@
 
 #include "model/Appid.h"
 
-Klokketeneste::Klokketeneste(Lager &gruppe, Innstillingar &innstillingar,
-                             SkjulteFagMirror &skjulte, QObject *parent)
+Klokketeneste::Klokketeneste(Lager &gruppe, Innstillingar &innstillingar, SkjulteFagMirror &skjulte,
+                             QObject *parent)
     : QObject(parent)
     , m_okt(innstillingar)
     , m_sendar(gruppe, innstillingar, skjulte, m_okt) {
