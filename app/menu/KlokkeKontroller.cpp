@@ -36,6 +36,8 @@ void KlokkeKontroller::klokkeEndra() {
         emit kodeEndra();
     if (no.talEiningar != m_sist.talEiningar || no.talKopla != m_sist.talKopla)
         emit einingarEndra();
+    if (no.ventar != m_sist.ventar)
+        emit ventarEndra();
     m_sist = no;
     m_svarteSist = m_klokke.svarar();
 }
@@ -113,6 +115,25 @@ void KlokkeKontroller::setLokaltNett(bool open) {
         emit lokaltNettEndra();
         emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
     }
+}
+
+QVariantList KlokkeKontroller::ventar() const {
+    QVariantList ut;
+    for (const Klokketilstand::Ventande &v : m_klokke.tilstand().ventar)
+        ut.append(QVariantMap{{QStringLiteral("id"), v.id},
+                              {QStringLiteral("tekst"),
+                               tr("«%1» på %2 vil få timeplanen. Slepp ho inn berre om det er "
+                                  "eininga di.")
+                                   .arg(v.namn, v.adresse)}});
+    return ut;
+}
+
+void KlokkeKontroller::godta(const QString &id) {
+    m_klokke.godta(id);
+}
+
+void KlokkeKontroller::avvis(const QString &id) {
+    m_klokke.avvis(id);
 }
 
 void KlokkeKontroller::lagKode() {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class Klokkeklient;
@@ -41,6 +42,9 @@ class KlokkeKontroller : public QObject {
     Q_PROPERTY(int talEiningar READ talEiningar NOTIFY einingarEndra)
     Q_PROPERTY(QString einingar READ einingar NOTIFY einingarEndra)
     Q_PROPERTY(bool lokaltNett READ lokaltNett WRITE setLokaltNett NOTIFY lokaltNettEndra)
+    // Devices that gave the right code and wait to be let in: each {"id", "tekst"}, where the
+    // text names the device and its address.
+    Q_PROPERTY(QVariantList ventar READ ventar NOTIFY ventarEndra)
 public:
     KlokkeKontroller(Klokkeklient &klokke, Innstillingar &innstillingar, QObject *parent = nullptr);
 
@@ -55,11 +59,15 @@ public:
     int talEiningar() const;
     QString einingar() const;
     bool lokaltNett() const;
+    QVariantList ventar() const;
     // Stores the choice; the channel moves at once and the address follows.
     void setLokaltNett(bool open);
 
     // A fresh code, replacing the one shown.
     Q_INVOKABLE void lagKode();
+    // Lets a waiting device in, or turns it away.
+    Q_INVOKABLE void godta(const QString &id);
+    Q_INVOKABLE void avvis(const QString &id);
     // Asks for a confirmation (visGloym); "Ja" calls gloymStadfesta.
     Q_INVOKABLE void gloymEiningar();
     Q_INVOKABLE void gloymStadfesta();
@@ -73,6 +81,7 @@ signals:
     void adresseEndra();
     void einingarEndra();
     void lokaltNettEndra();
+    void ventarEndra();
     // The "Er du sikker" alert before the paired devices are forgotten.
     void visGloym();
     // An alert with one "Ok" button.

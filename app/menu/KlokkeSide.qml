@@ -144,6 +144,35 @@ FocusScope {
             }
 
             Kort {
+                objectName: "ventar"
+                visible: side.kontroller.ventar.length > 0
+                Repeater {
+                    model: side.kontroller.ventar
+                    Column {
+                        id: ventande
+                        required property var modelData
+                        width: parent ? parent.width : 0
+                        spacing: 4
+                        Tekst {
+                            text: ventande.modelData.tekst
+                            color: Stil.tekst
+                        }
+                        Row {
+                            spacing: 16
+                            TekstKnapp {
+                                text: qsTr("Slepp inn")
+                                onClicked: side.kontroller.godta(ventande.modelData.id)
+                            }
+                            TekstKnapp {
+                                text: qsTr("Avvis")
+                                onClicked: side.kontroller.avvis(ventande.modelData.id)
+                            }
+                        }
+                    }
+                }
+            }
+
+            Kort {
                 Tekst {
                     objectName: "einingar"
                     text: side.kontroller.einingar

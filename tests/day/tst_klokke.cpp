@@ -47,6 +47,12 @@ struct Oppsett {
         sendar = std::make_unique<Klokkesendar>(gruppe, innstillingar, skjulte, *økt);
     }
     void start() { økt->aktiver(); }
+    // Lets in the device that waits, as the pupil does on the watch screen.
+    bool slippInn() {
+        if (!QTest::qWaitFor([this] { return !økt->tilstand().ventar.isEmpty(); }, 5000))
+            return false;
+        return økt->godta(økt->tilstand().ventar.first().id);
+    }
     QUrl kanal() const {
         QUrl url(økt->adresse());
         url.setScheme(QStringLiteral("ws"));
@@ -128,7 +134,16 @@ private slots:
 
         Klient klient;
         QVERIFY(klient.kople(o.kanal()));
-        klient.send({{"par", o.økt->paring()->lagKode()}, {"namn", "Klokke"}});
+        klient.send({{"par", o.økt->paring()->lagKode()}, {"namn", "Klokke\u001b[2J"}});
+        // The right code alone pairs nothing: the screen shows who waits, without controls.
+        const QList<QJsonObject> ventar{QJsonObject{{"ventar", true}}};
+        QTRY_COMPARE(klient.mottatt, ventar);
+        QCOMPARE(o.økt->paring()->talEiningar(), 0);
+        QTRY_COMPARE(o.økt->tilstand().ventar.size(), 1);
+        QCOMPARE(o.økt->tilstand().ventar[0].namn, QStringLiteral("Klokke[2J"));
+        QCOMPARE(o.økt->tilstand().ventar[0].adresse, QStringLiteral("127.0.0.1"));
+        klient.mottatt.clear();
+        QVERIFY(o.slippInn());
         QTRY_COMPARE(klient.mottatt.size(), 3);
         const QString token = klient.mottatt[0].value("token").toString();
         QVERIFY(token.size() >= 40);
@@ -173,8 +188,10 @@ private slots:
         Klient fyrst;
         QVERIFY(fyrst.kople(o.kanal()));
         fyrst.send({{"par", o.økt->paring()->lagKode()}, {"namn", "Klokke"}});
-        QTRY_COMPARE(fyrst.mottatt.size(), 2); // the token and the (empty) week summary
-        const QString token = fyrst.mottatt[0].value("token").toString();
+        QVERIFY(o.slippInn());
+        // Waiting, the token and the (empty) week summary.
+        QTRY_COMPARE(fyrst.mottatt.size(), 3);
+        const QString token = fyrst.mottatt[1].value("token").toString();
         fyrst.sokkel.close();
         QTRY_COMPARE(o.økt->talKopla(), 0);
 
@@ -247,10 +264,40 @@ private slots:
         QCOMPARE(prøvTil(ny), feil("ingen-kode"));
         Tidskjelde::set(QDateTime(QDate(2026, 12, 14), QTime(7, 30)));
 
+        // Two devices give the right code: the one turned away pairs nothing, the one let in
+        // uses the code up, and any other still waiting is sent away.
         const QString brukt = o.økt->paring()->lagKode();
-        QVERIFY(prøvTil(brukt).contains("token"));
-        QCOMPARE(prøvTil(brukt), feil("ingen-kode"));
+        // Each tries until the limit lets it through.
+        std::vector<std::unique_ptr<Klient>> klientar;
+        while (klientar.size() < 3) {
+            auto k = std::make_unique<Klient>();
+            QVERIFY(k->kople(o.kanal()));
+            k->send({{"par", brukt}});
+            QTRY_VERIFY(!k->mottatt.isEmpty());
+            if (k->mottatt[0] == QJsonObject{{"ventar", true}})
+                klientar.push_back(std::move(k));
+            else
+                QCOMPARE(k->mottatt[0], feil("for-mange"));
+        }
+        QTRY_COMPARE(o.økt->tilstand().ventar.size(), 3);
+        const auto id = [&](int i) { return o.økt->tilstand().ventar[i].id; };
+        QVERIFY(o.økt->avvisEining(id(0)));
+        QCOMPARE(o.økt->tilstand().ventar.size(), 2);
+        QVERIFY(o.økt->godta(id(0)));
+        QVERIFY(!o.økt->godta(QStringLiteral("ukjend")));
+        QCOMPARE(o.økt->tilstand().ventar.size(), 0);
         QCOMPARE(o.økt->paring()->talEiningar(), 1);
+        QList<QJsonObject> svar;
+        for (const auto &k : klientar) {
+            QTRY_COMPARE(k->mottatt.size() > 1, true);
+            svar.append(k->mottatt[1]);
+        }
+        QCOMPARE(std::count(svar.begin(), svar.end(), feil("avvist")), 1);
+        QCOMPARE(std::count(svar.begin(), svar.end(), feil("ingen-kode")), 1);
+        QCOMPARE(std::count_if(svar.begin(), svar.end(),
+                               [](const QJsonObject &s) { return s.contains("token"); }),
+                 1);
+        QCOMPARE(prøvTil(brukt), feil("ingen-kode"));
     }
 
     // Clients that try to harm the channel, each as a raw TCP client: the channel stays up,
@@ -316,6 +363,7 @@ private slots:
             Klient k;
             QVERIFY(k.kople(o.kanal()));
             k.send({{"par", o.økt->paring()->lagKode()}});
+            QVERIFY(o.slippInn());
             QTRY_COMPARE(o.økt->talKopla(), 1);
         } else if (kva == "ping") {
             // Pings are answered with pongs; a client that never reads them is cut off before

@@ -206,6 +206,13 @@ private slots:
                                      "document.getElementById('namn').value = 'Testklokke';"
                                      "document.getElementById('kopleKnapp').click()")
                           .arg(kode));
+        // The right code alone does not pair: the page says to let it in on the watch screen.
+        QTRY_COMPARE_WITH_TIMEOUT(m_klokke->tilstand().ventar.size(), 1, 10000);
+        QTRY_COMPARE(kjør(*m_side, paringMelding),
+                     QVariant(QStringLiteral(
+                         "Rett kode. Slepp no eininga inn på skjermen «Klokke» i Durmo.")));
+        QCOMPARE(m_klokke->tilstand().ventar[0].namn, QStringLiteral("Testklokke"));
+        m_klokke->godta(m_klokke->tilstand().ventar[0].id);
         QTRY_COMPARE_WITH_TIMEOUT(talKopla(), 1, 10000);
         QVERIFY(standard()
                     .liste(Innstillingar::klokkeEiningarNøkkel)

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QWebSocket>
 
 #include <memory>
 
@@ -109,18 +110,32 @@ private slots:
         QCOMPARE(k->adresse(), okt.adresse());
         QVERIFY(k->adresse().startsWith(QStringLiteral("http://127.0.0.1:")));
 
-        QCOMPARE(okt.paring()->par(kode, QStringLiteral("Klokka")).utfall,
-                 Klokkeparing::Utfall::Para);
+        // A device gives the code; the screen names it and where it is, and lets it in.
+        QWebSocket eining;
+        QSignalSpy kopla(&eining, &QWebSocket::connected);
+        QUrl kanal(okt.adresse());
+        kanal.setScheme(QStringLiteral("ws"));
+        eining.open(kanal);
+        QVERIFY(kopla.wait(5000));
+        eining.sendTextMessage(QStringLiteral("{\"par\":\"%1\",\"namn\":\"Klokka\"}").arg(kode));
+        QTRY_COMPARE(k->ventar().size(), 1);
+        const QVariantMap ventande = k->ventar().first().toMap();
+        QCOMPARE(ventande.value("tekst").toString(),
+                 QStringLiteral("«Klokka» på 127.0.0.1 vil få timeplanen. Slepp ho inn berre om "
+                                "det er eininga di."));
+        QVERIFY(k->harKode());
+        k->godta(ventande.value("id").toString());
+        QTRY_COMPARE(k->ventar().size(), 0);
         QTRY_VERIFY(!k->harKode());
         QVERIFY(k->kodeStatus().startsWith(QStringLiteral("Eininga er para")));
-        QCOMPARE(k->einingar(), QStringLiteral("Para einingar: 1. Tilkopla no: 0."));
+        QTRY_COMPARE(k->einingar(), QStringLiteral("Para einingar: 1. Tilkopla no: 1."));
 
         // A new code; wrong tries leave it standing.
         k->lagKode();
         QTRY_VERIFY(k->harKode());
         const QString feil = utanMellomrom(k->kode()) == "000000" ? "111111" : "000000";
         for (int i = 0; i < Klokkeparing::forsøk; ++i)
-            okt.paring()->par(feil, {});
+            okt.paring()->prøv(feil);
         QTest::qWait(50);
         QVERIFY(k->harKode());
 

@@ -97,6 +97,18 @@ void Klokkeklient::gloymEiningar(const std::function<void(bool)> &ferdig) {
     });
 }
 
+void Klokkeklient::godta(const QString &id) {
+    QDBusMessage svar = kall(QStringLiteral("Godta"));
+    svar << id;
+    send(svar, [this](const QDBusMessage &) { hent(); });
+}
+
+void Klokkeklient::avvis(const QString &id) {
+    QDBusMessage svar = kall(QStringLiteral("Avvis"));
+    svar << id;
+    send(svar, [this](const QDBusMessage &) { hent(); });
+}
+
 void Klokkeklient::sendReferat() {
     QDBusMessage referat = kall(QStringLiteral("SendReferat"));
     referat.setAutoStartService(false);

@@ -32,6 +32,9 @@ public:
     void lagKode();
     // `ferdig` hears whether the devices are forgotten.
     void gloymEiningar(const std::function<void(bool)> &ferdig);
+    // The pupil's answer to a device waiting to pair; the state shows the outcome.
+    void godta(const QString &id);
+    void avvis(const QString &id);
     // A day page has appeared; without a service nothing is sent.
     void sendReferat();
 

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkInterface>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -93,6 +94,10 @@ Klokkeokt::Klokkeokt(Innstillingar &innstillingar, QObject *parent)
         m_avvisingarNo = m_avvisingarHaldne = 0;
         m_avvisingsminutt.stop();
     });
+    connect(&m_paring, &Klokkeparing::kodeEndra, this, [this] {
+        if (m_paring.kode().isEmpty())
+            avvisVentande(QStringLiteral("ingen-kode"));
+    });
     connect(this, &Klokkeokt::adresseEndra, this, &Klokkeokt::tilstandEndra);
     connect(this, &Klokkeokt::talKoplaEndra, this, &Klokkeokt::tilstandEndra);
     connect(&m_paring, &Klokkeparing::kodeEndra, this, &Klokkeokt::tilstandEndra);
@@ -132,8 +137,14 @@ int Klokkeokt::talKopla() const {
 }
 
 Klokketilstand Klokkeokt::tilstand() const {
-    return {lyttar(),  adresse(), m_paring.kode(), m_paring.kodeGjeldTil(), m_paring.talEiningar(),
-            talKopla()};
+    Klokketilstand t{
+        lyttar(),   adresse(), m_paring.kode(), m_paring.kodeGjeldTil(), m_paring.talEiningar(),
+        talKopla(), {}};
+    for (const Klokketilstand::Ventande &v : m_ventar)
+        t.ventar.append(v);
+    std::sort(t.ventar.begin(), t.ventar.end(),
+              [](const auto &a, const auto &b) { return a.id < b.id; });
+    return t;
 }
 
 void Klokkeokt::aktiver() {
@@ -176,6 +187,7 @@ void Klokkeokt::stopp() {
         delete kanal;
     }
     m_para.clear();
+    m_ventar.clear();
     m_uparte.clear();
     m_usendtvakt.stop();
     m_kanalar.reset();
@@ -352,6 +364,8 @@ void Klokkeokt::nyKanal() {
             kanal->deleteLater();
             if (m_para.remove(kanal))
                 emit talKoplaEndra();
+            if (m_ventar.remove(kanal))
+                emit tilstandEndra();
         });
         avbrytEtterVentetid(kanal, [kanal] { kanal->abort(); });
         nyUpara(kanal);
@@ -360,42 +374,100 @@ void Klokkeokt::nyKanal() {
 }
 
 void Klokkeokt::kanalMelding(QWebSocket *kanal, const QString &tekst) {
-    if (m_para.contains(kanal))
+    if (m_para.contains(kanal) || m_ventar.contains(kanal))
         return;
     stoppVentetid(kanal);
     m_uparte.removeAll(kanal);
     const QJsonObject melding = QJsonDocument::fromJson(tekst.toUtf8()).object();
     const QString token = melding.value(QStringLiteral("token")).toString();
     const QJsonValue kode = melding.value(QStringLiteral("par"));
-    QString nyttToken;
     if (!token.isEmpty()) {
         if (!m_paring.kjennerAtt(token)) {
             avvis(kanal, QStringLiteral("ukjend-eining"));
             return;
         }
         kanal->sendTextMessage(::tekst({{QStringLiteral("velkommen"), QStringLiteral("Durmo")}}));
-        nyttToken = token;
-    } else if (kode.isString()) {
-        const Klokkeparing::Svar svar =
-            m_paring.par(kode.toString(), melding.value(QStringLiteral("namn")).toString());
-        if (svar.utfall != Klokkeparing::Utfall::Para) {
-            avvis(kanal, svar.utfall == Klokkeparing::Utfall::FeilKode ? QStringLiteral("feil-kode")
-                         : svar.utfall == Klokkeparing::Utfall::ForMange
-                             ? QStringLiteral("for-mange")
-                             : QStringLiteral("ingen-kode"));
-            return;
-        }
-        Logg::linje(QStringLiteral("Klokkeøkta para ei ny eining frå %1.")
-                        .arg(kanal->peerAddress().toString()));
-        kanal->sendTextMessage(::tekst({{QStringLiteral("token"), svar.token}}));
-        nyttToken = svar.token;
-    } else {
+        m_para.insert(kanal, token);
+        emit talKoplaEndra();
+        emit einingKopla();
+        return;
+    }
+    if (!kode.isString()) {
         avvis(kanal, QStringLiteral("ukjend-melding"));
         return;
     }
-    m_para.insert(kanal, nyttToken);
+    const Klokkeparing::Utfall utfall = m_ventar.size() >= grenseUparte
+                                            ? Klokkeparing::Utfall::ForMange
+                                            : m_paring.prøv(kode.toString());
+    if (utfall != Klokkeparing::Utfall::RettKode) {
+        avvis(kanal, utfall == Klokkeparing::Utfall::FeilKode   ? QStringLiteral("feil-kode")
+                     : utfall == Klokkeparing::Utfall::ForMange ? QStringLiteral("for-mange")
+                                                                : QStringLiteral("ingen-kode"));
+        return;
+    }
+    // The name is the device's own word, shown on the screen: plain text, short.
+    QString namn = melding.value(QStringLiteral("namn")).toString().simplified();
+    namn.removeIf([](QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+    });
+    if (namn.isEmpty())
+        namn = QStringLiteral("Eining");
+    QByteArray id(6, Qt::Uninitialized);
+    for (char &c : id)
+        c = char(QRandomGenerator::system()->bounded(256));
+    m_ventar.insert(
+        kanal, {QString::fromLatin1(id.toHex()), namn.left(64), kanal->peerAddress().toString()});
+    Logg::linje(QStringLiteral("Klokkeøkta ventar på at ei eining frå %1 blir sleppt inn.")
+                    .arg(kanal->peerAddress().toString()));
+    kanal->sendTextMessage(::tekst({{QStringLiteral("ventar"), true}}));
+    emit tilstandEndra();
+}
+
+QWebSocket *Klokkeokt::ventande(const QString &id) const {
+    for (auto i = m_ventar.cbegin(); i != m_ventar.cend(); ++i) {
+        if (i.value().id == id)
+            return i.key();
+    }
+    return nullptr;
+}
+
+bool Klokkeokt::godta(const QString &id) {
+    QWebSocket *kanal = ventande(id);
+    if (!kanal)
+        return false;
+    const Klokketilstand::Ventande eining = m_ventar.take(kanal);
+    const Klokkeparing::Svar svar = m_paring.par(eining.namn);
+    if (svar.utfall != Klokkeparing::Utfall::Para) {
+        avvis(kanal, QStringLiteral("ingen-kode"));
+        emit tilstandEndra();
+        return false;
+    }
+    Logg::linje(QStringLiteral("Klokkeøkta para ei ny eining frå %1.").arg(eining.adresse));
+    kanal->sendTextMessage(::tekst({{QStringLiteral("token"), svar.token}}));
+    m_para.insert(kanal, svar.token);
     emit talKoplaEndra();
     emit einingKopla();
+    return true;
+}
+
+bool Klokkeokt::avvisEining(const QString &id) {
+    QWebSocket *kanal = ventande(id);
+    if (!kanal)
+        return false;
+    m_ventar.remove(kanal);
+    avvis(kanal, QStringLiteral("avvist"));
+    emit tilstandEndra();
+    return true;
+}
+
+void Klokkeokt::avvisVentande(const QString &grunn) {
+    if (m_ventar.isEmpty())
+        return;
+    const QList<QWebSocket *> kanalar = m_ventar.keys();
+    m_ventar.clear();
+    for (QWebSocket *kanal : kanalar)
+        avvis(kanal, grunn);
+    emit tilstandEndra();
 }
 
 void Klokkeokt::avvis(QWebSocket *kanal, const QString &grunn) {

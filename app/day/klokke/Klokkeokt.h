@@ -29,9 +29,12 @@ class QWebSocketServer;
 // upgrade opens the channel.
 //
 // On the channel a device first sends one JSON object, either {"par": CODE, "namn": NAME} to
-// pair (answered with {"token": TOKEN}) or {"token": TOKEN} to come back (answered with
-// {"velkommen": "Durmo"}). A refusal is {"feil": REASON} and the channel closes. From then on
-// every frame the device gets is one watch message: a JSON object of text values.
+// pair or {"token": TOKEN} to come back (answered with {"velkommen": "Durmo"}). The right code
+// alone pairs nothing: it is answered with {"ventar": true}, and the device waits until the
+// pupil lets it in on the watch screen, which shows its name and address (then
+// {"token": TOKEN}) or turns it away ({"feil": "avvist"}). A refusal is {"feil": REASON} and the
+// channel closes. From then on every frame the device gets is one watch message: a JSON object of
+// text values.
 //
 // It listens on 127.0.0.1, or on every address when the user opened it to the local network,
 // at the port the settings give; a change of either moves it at once.
@@ -68,6 +71,11 @@ public:
     // What the window's watch screen shows.
     Klokketilstand tilstand() const;
 
+    // Lets the waiting device `id` in, or turns it away; false when it no longer waits (or, for
+    // godta, the code has gone meanwhile).
+    bool godta(const QString &id);
+    bool avvisEining(const QString &id);
+
     // Sends the message to every connected paired device. `feil` gets the reason when there is
     // none, or when a device could not take it.
     void sendMessage(const QMap<QString, QString> &melding, const Feilhandsamar &feil);
@@ -92,6 +100,9 @@ private:
     void nyKanal();
     void kanalMelding(QWebSocket *kanal, const QString &tekst);
     void avvis(QWebSocket *kanal, const QString &grunn);
+    QWebSocket *ventande(const QString &id) const;
+    // Turns away every waiting device, e.g. when the code has gone.
+    void avvisVentande(const QString &grunn);
     // The Hosts a request may name: the loopback names, and the machine's own addresses when
     // the channel is open to the local network, each with the port.
     QSet<QByteArray> vertar() const;
@@ -110,6 +121,8 @@ private:
     quint16 m_port = 0;
     // Channels that have shown a working token or paired, with that token.
     QHash<QWebSocket *, QString> m_para;
+    // Channels that gave the right code, until the pupil answers.
+    QHash<QWebSocket *, Klokketilstand::Ventande> m_ventar;
     // Connections not yet paired (sockets before their upgrade, then channels), oldest first.
     QList<QPointer<QObject>> m_uparte;
     QTimer m_usendtvakt;

@@ -66,19 +66,23 @@ void Klokkeparing::gløymKoden() {
     emit kodeEndra();
 }
 
-Klokkeparing::Svar Klokkeparing::par(const QString &kode, const QString &namn) {
+Klokkeparing::Utfall Klokkeparing::prøv(const QString &kode) {
     // On the monotonic clock: a limit must not follow a clock that is set back.
     const qint64 no = m_monoton.elapsed();
     m_forsøkIgjen = std::min<double>(forsøk, m_forsøkIgjen + double(no - m_sistFylt) / 1000.0);
     m_sistFylt = no;
     if (m_forsøkIgjen < 1)
-        return {Utfall::ForMange, {}};
+        return Utfall::ForMange;
     m_forsøkIgjen -= 1;
     const QString gjeldande = this->kode();
     if (gjeldande.isEmpty())
+        return Utfall::IngenKode;
+    return like(kode.toUtf8(), gjeldande.toUtf8()) ? Utfall::RettKode : Utfall::FeilKode;
+}
+
+Klokkeparing::Svar Klokkeparing::par(const QString &namn) {
+    if (kode().isEmpty())
         return {Utfall::IngenKode, {}};
-    if (!like(kode.toUtf8(), gjeldande.toUtf8()))
-        return {Utfall::FeilKode, {}};
     QByteArray tilfeldig(32, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(tilfeldig.data()),
                                           tilfeldig.size() / int(sizeof(quint32)));

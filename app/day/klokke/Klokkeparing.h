@@ -29,7 +29,7 @@ public:
     // Tries answered at once; after them, one a second.
     static constexpr int forsøk = 3;
 
-    enum class Utfall { Para, FeilKode, IngenKode, ForMange };
+    enum class Utfall { RettKode, Para, FeilKode, IngenKode, ForMange };
     struct Svar {
         Utfall utfall;
         // The new device's token, when paired.
@@ -45,9 +45,12 @@ public:
 
     // A fresh code, replacing any earlier one, valid for kodeMinutt minutes.
     Q_INVOKABLE QString lagKode();
-    // Pairs a device that shows `kode`; the code is then used up. Every try counts against
-    // the limit; one past it is not checked (ForMange).
-    Svar par(const QString &kode, const QString &namn);
+    // Checks the code a device shows (RettKode when it is the one that works). Every try
+    // counts against the limit; one past it is not checked (ForMange).
+    Utfall prøv(const QString &kode);
+    // Pairs a device once the pupil has let it in, while the code works; the code is then used
+    // up.
+    Svar par(const QString &namn);
     bool kjennerAtt(const QString &token) const;
     // Forgets every paired device; their tokens stop working at once.
     Q_INVOKABLE bool gloymEiningar();

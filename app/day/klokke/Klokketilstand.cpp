@@ -3,10 +3,16 @@
 
 #include "day/klokke/Klokketilstand.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 QByteArray Klokketilstand::koda() const {
+    QJsonArray ventande;
+    for (const Ventande &v : ventar)
+        ventande.append(QJsonObject{{QStringLiteral("id"), v.id},
+                                    {QStringLiteral("namn"), v.namn},
+                                    {QStringLiteral("adresse"), v.adresse}});
     const QJsonObject obj{
         {QStringLiteral("lyttar"), lyttar},
         {QStringLiteral("adresse"), adresse},
@@ -14,6 +20,7 @@ QByteArray Klokketilstand::koda() const {
         {QStringLiteral("kodeGjeldTil"), kodeGjeldTil.toUTC().toString(Qt::ISODateWithMs)},
         {QStringLiteral("talEiningar"), talEiningar},
         {QStringLiteral("talKopla"), talKopla},
+        {QStringLiteral("ventar"), ventande},
     };
     return QJsonDocument(obj).toJson(QJsonDocument::Compact);
 }
@@ -28,5 +35,12 @@ Klokketilstand Klokketilstand::les(const QByteArray &json) {
                                            Qt::ISODateWithMs);
     t.talEiningar = obj.value(QStringLiteral("talEiningar")).toInt();
     t.talKopla = obj.value(QStringLiteral("talKopla")).toInt();
+    const QJsonArray ventande = obj.value(QStringLiteral("ventar")).toArray();
+    for (const QJsonValue &v : ventande) {
+        const QJsonObject o = v.toObject();
+        t.ventar.append({o.value(QStringLiteral("id")).toString(),
+                         o.value(QStringLiteral("namn")).toString(),
+                         o.value(QStringLiteral("adresse")).toString()});
+    }
     return t;
 }

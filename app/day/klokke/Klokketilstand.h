@@ -20,6 +20,14 @@ struct Klokketilstand {
     QDateTime kodeGjeldTil;
     int talEiningar = 0;
     int talKopla = 0;
+    // Devices that gave the right code and wait for the pupil to let them in.
+    struct Ventande {
+        QString id;
+        QString namn;
+        QString adresse;
+        bool operator==(const Ventande &) const = default;
+    };
+    QList<Ventande> ventar;
 
     QByteArray koda() const;
     // Fields that are missing or of the wrong type keep their defaults.

@@ -37,6 +37,14 @@ bool Klokketeneste::GloymEiningar() {
     return m_okt.paring()->gloymEiningar();
 }
 
+bool Klokketeneste::Godta(const QString &id) {
+    return m_okt.godta(id);
+}
+
+bool Klokketeneste::Avvis(const QString &id) {
+    return m_okt.avvisEining(id);
+}
+
 void Klokketeneste::SendReferat() {
     m_sendar.sendReferat();
 }

@@ -36,6 +36,9 @@ public slots:
     QString LagKode();
     // Forgets every paired device; false when the store could not keep that.
     bool GloymEiningar();
+    // Lets the waiting device in, or turns it away; false when it no longer waits.
+    bool Godta(const QString &id);
+    bool Avvis(const QString &id);
     // A day page has appeared: the week summary goes out.
     void SendReferat();
 
