@@ -3,11 +3,13 @@
 
 #include "KlokkeKontroller.h"
 
+#include "Qrkode.h"
 #include "day/klokke/Klokkeklient.h"
 #include "model/Innstillingar.h"
 #include "model/Lagringsfeil.h"
 
 #include <QPointer>
+#include <QTcpServer>
 
 KlokkeKontroller::KlokkeKontroller(Klokkeklient &klokke, Innstillingar &innstillingar,
                                    QObject *parent)
@@ -89,8 +91,36 @@ QString KlokkeKontroller::lyttarIkkjeTekst() const {
     if (!m_klokke.svarar())
         return tr("Ventar på Durmo-tenesta, som sender timeplanen til einingane …");
     return tr("Durmo lyttar ikkje etter einingar no. Kanskje er port %1 oppteken av eit anna "
-              "program. Vel ein annan port med «durmo klokke PORT» i ein terminal.")
+              "program. Bruk ein ledig port med knappen under.")
         .arg(m_innstillingar.klokkePort());
+}
+
+QString KlokkeKontroller::qrKode() const {
+    return lyttar() && m_innstillingar.klokkeLokaltNett()
+               ? Qrkode::dataAdresse(m_klokke.tilstand().adresse)
+               : QString();
+}
+
+bool KlokkeKontroller::portOppteken() const {
+    return m_klokke.svarar() && !m_klokke.tilstand().lyttar;
+}
+
+void KlokkeKontroller::brukLedigPort() {
+    // The system hands out a port that is free now; the service listens on it once it reads
+    // the setting.
+    QTcpServer prøve;
+    const QHostAddress vert = m_innstillingar.klokkeLokaltNett()
+                                  ? QHostAddress(QHostAddress::Any)
+                                  : QHostAddress(QHostAddress::LocalHost);
+    if (!prøve.listen(vert, 0)) {
+        emit visFeil(Lagringsfeil::tittel(),
+                     tr("Fann ingen ledig port: %1").arg(prøve.errorString()));
+        return;
+    }
+    const quint16 port = prøve.serverPort();
+    prøve.close();
+    if (!m_innstillingar.setKlokkePort(port))
+        emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
 }
 
 int KlokkeKontroller::talEiningar() const {

@@ -37,6 +37,11 @@ class KlokkeKontroller : public QObject {
     Q_PROPERTY(QString adresse READ adresse NOTIFY adresseEndra)
     // Whether the background service answers; until it does the screen says it waits for it.
     Q_PROPERTY(bool tenestaSvarar READ tenestaSvarar NOTIFY adresseEndra)
+    // The address as a QR code (a data: URL of an image) while the channel is open to the
+    // local network, where a phone scans it; empty otherwise.
+    Q_PROPERTY(QString qrKode READ qrKode NOTIFY adresseEndra)
+    // Whether the service answers but cannot listen, such as when its port is taken.
+    Q_PROPERTY(bool portOppteken READ portOppteken NOTIFY adresseEndra)
     // What to do when the channel does not listen.
     Q_PROPERTY(QString lyttarIkkjeTekst READ lyttarIkkjeTekst NOTIFY adresseEndra)
     Q_PROPERTY(int talEiningar READ talEiningar NOTIFY einingarEndra)
@@ -56,6 +61,8 @@ public:
     bool lyttar() const;
     QString adresse() const;
     QString lyttarIkkjeTekst() const;
+    QString qrKode() const;
+    bool portOppteken() const;
     int talEiningar() const;
     QString einingar() const;
     bool lokaltNett() const;
@@ -63,6 +70,8 @@ public:
     // Stores the choice; the channel moves at once and the address follows.
     void setLokaltNett(bool open);
 
+    // Moves the channel to a port that is free now; the service follows the setting.
+    Q_INVOKABLE void brukLedigPort();
     // A fresh code, replacing the one shown.
     Q_INVOKABLE void lagKode();
     // Lets a waiting device in, or turns it away.

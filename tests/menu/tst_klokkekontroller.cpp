@@ -10,6 +10,7 @@
 #include "day/klokke/Klokkeokt.h"
 #include "day/klokke/Klokkeparing.h"
 #include "menu/KlokkeKontroller.h"
+#include "menu/Qrkode.h"
 #include "model/Appid.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
@@ -17,6 +18,7 @@
 #include "shell/skrivebord/Klokketeneste.h"
 
 #include <QDBusConnectionInterface>
+#include <QNetworkInterface>
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -147,13 +149,25 @@ private slots:
         QTRY_COMPARE(k->talEiningar(), 0);
         QVERIFY(!m_standard->har(Innstillingar::klokkeEiningarNøkkel));
 
-        // The switch writes the setting, and the channel moves at once.
+        // The switch writes the setting, and the channel moves at once, to the machine's own
+        // address on the network when it has one, shown as a QR code too.
+        QVERIFY(k->qrKode().isEmpty());
         QSignalSpy adresse(k, &KlokkeKontroller::adresseEndra);
         k->setLokaltNett(true);
         QVERIFY(m_innstillingar->klokkeLokaltNett());
         QVERIFY(k->lokaltNett());
         QTRY_VERIFY(adresse.count() > 0);
         QTRY_VERIFY(k->lyttar());
+        QTRY_COMPARE(k->adresse(), okt.adresse());
+        const QList<QHostAddress> adresser = QNetworkInterface::allAddresses();
+        const bool harNett =
+            std::any_of(adresser.cbegin(), adresser.cend(), [](const QHostAddress &a) {
+                return a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback() &&
+                       !a.isLinkLocal();
+            });
+        QCOMPARE(!k->adresse().startsWith(QStringLiteral("http://127.0.0.1:")), harNett);
+        QCOMPARE(k->qrKode(), Qrkode::dataAdresse(k->adresse()));
+        QVERIFY(k->qrKode().startsWith(QStringLiteral("data:image/png;base64,")));
 
         QSignalSpy ferdig(k, &KlokkeKontroller::ferdig);
         QSignalSpy lukk(k, &KlokkeKontroller::lukk);
@@ -182,7 +196,27 @@ private slots:
         QVERIFY(!k.harKode());
     }
 
-    // A channel that cannot listen (its port taken) says so and how to choose another port.
+    // The QR code of an address of 26 letters is a version 2 code (25 modules) in its quiet zone
+    // of four, with its three finder patterns where a reader looks for them.
+    void qrKode() {
+        const QImage kode = Qrkode::bilete(QStringLiteral("http://192.168.1.20:47474/"));
+        QCOMPARE(kode.size(), QSize(33, 33));
+        const auto mørk = [&](int x, int y) { return qGray(kode.pixel(x, y)) < 128; };
+        for (const QPoint &hjørne : {QPoint(4, 4), QPoint(22, 4), QPoint(4, 22)}) {
+            for (int i = 0; i < 7; ++i) {
+                QVERIFY(mørk(hjørne.x() + i, hjørne.y()));
+                QVERIFY(mørk(hjørne.x(), hjørne.y() + i));
+                QVERIFY(mørk(hjørne.x() + 6, hjørne.y() + i));
+            }
+            QVERIFY(!mørk(hjørne.x() + 1, hjørne.y() + 1));
+            QVERIFY(mørk(hjørne.x() + 3, hjørne.y() + 3));
+        }
+        for (int i = 0; i < 33; ++i)
+            QVERIFY(!mørk(i, 0) && !mørk(0, i) && !mørk(i, 3) && !mørk(32, i));
+    }
+
+    // A channel that cannot listen (its port taken) says so, and its button moves it to a port
+    // that is free.
     void lyttarIkkje() {
         QTcpServer oppteken;
         QVERIFY(oppteken.listen(QHostAddress::LocalHost));
@@ -193,7 +227,12 @@ private slots:
         QVERIFY(!k.lyttar());
         QCOMPARE(k.adresse(), QString());
         QVERIFY(k.lyttarIkkjeTekst().contains(QString::number(oppteken.serverPort())));
-        QVERIFY(k.lyttarIkkjeTekst().contains(QStringLiteral("«durmo klokke PORT»")));
+        QVERIFY(k.portOppteken());
+        k.brukLedigPort();
+        QVERIFY(m_innstillingar->klokkePort() != oppteken.serverPort());
+        QTRY_VERIFY(k.lyttar());
+        QVERIFY(!k.portOppteken());
+        QCOMPARE(QUrl(k.adresse()).port(), int(m_innstillingar->klokkePort()));
     }
 };
 

@@ -43,6 +43,14 @@ void stoppVentetid(QObject *objekt) {
     delete objekt->findChild<QTimer *>(QStringLiteral("ventetid"), Qt::FindDirectChildrenOnly);
 }
 
+// An address as the pupil knows it: an IPv4 peer of a channel that listens on every address
+// comes as an IPv4-mapped IPv6 address (::ffff:192.0.2.2).
+QString adressetekst(const QHostAddress &adresse) {
+    bool ipv4 = false;
+    const quint32 v4 = adresse.toIPv4Address(&ipv4);
+    return ipv4 ? QHostAddress(v4).toString() : adresse.toString();
+}
+
 struct Forespurnad {
     QByteArray metode;
     QByteArray sti;
@@ -226,10 +234,11 @@ void Klokkeokt::nyUpara(QObject *tilkopling) {
     const auto fjernEldste = [this] {
         QObject *eldste = m_uparte.takeFirst();
         if (auto *kanal = qobject_cast<QWebSocket *>(eldste)) {
-            loggAvvising(kanal->peerAddress().toString(), QStringLiteral("for mange tilkoplingar"));
+            loggAvvising(adressetekst(kanal->peerAddress()),
+                         QStringLiteral("for mange tilkoplingar"));
             kanal->abort();
         } else if (auto *sokkel = qobject_cast<QTcpSocket *>(eldste)) {
-            loggAvvising(sokkel->peerAddress().toString(),
+            loggAvvising(adressetekst(sokkel->peerAddress()),
                          QStringLiteral("for mange tilkoplingar"));
             sokkel->abort();
         }
@@ -255,7 +264,7 @@ void Klokkeokt::sjekkUsendt() {
     const QList<QWebSocket *> kanalar = findChildren<QWebSocket *>(Qt::FindDirectChildrenOnly);
     for (QWebSocket *kanal : kanalar) {
         if (kanal->bytesToWrite() > grenseUsendt) {
-            loggAvvising(kanal->peerAddress().toString(), QStringLiteral("tek ikkje imot"));
+            loggAvvising(adressetekst(kanal->peerAddress()), QStringLiteral("tek ikkje imot"));
             kanal->abort();
         }
     }
@@ -297,7 +306,7 @@ void Klokkeokt::lesForespurnad(QTcpSocket *sokkel) {
     const QByteArray vert = f->hovud.value("host").toLower();
     // A name that someone else's DNS points here is not this channel's (DNS rebinding).
     if (!vertar().contains(vert)) {
-        loggAvvising(sokkel->peerAddress().toString(), QStringLiteral("ukjend vert"));
+        loggAvvising(adressetekst(sokkel->peerAddress()), QStringLiteral("ukjend vert"));
         svarHttp(sokkel, "421 Misdirected Request", "text/plain", {});
         return;
     }
@@ -305,7 +314,7 @@ void Klokkeokt::lesForespurnad(QTcpSocket *sokkel) {
     if (oppgradering) {
         // A page from elsewhere may not reach the channel through the user's browser.
         if (!opphav.isEmpty() && opphav.toLower() != "http://" + vert) {
-            loggAvvising(sokkel->peerAddress().toString(), QStringLiteral("framand side"));
+            loggAvvising(adressetekst(sokkel->peerAddress()), QStringLiteral("framand side"));
             svarHttp(sokkel, "403 Forbidden", "text/plain", {});
             return;
         }
@@ -415,10 +424,10 @@ void Klokkeokt::kanalMelding(QWebSocket *kanal, const QString &tekst) {
     QByteArray id(6, Qt::Uninitialized);
     for (char &c : id)
         c = char(QRandomGenerator::system()->bounded(256));
-    m_ventar.insert(
-        kanal, {QString::fromLatin1(id.toHex()), namn.left(64), kanal->peerAddress().toString()});
+    m_ventar.insert(kanal, {QString::fromLatin1(id.toHex()), namn.left(64),
+                            adressetekst(kanal->peerAddress())});
     Logg::linje(QStringLiteral("Klokkeøkta ventar på at ei eining frå %1 blir sleppt inn.")
-                    .arg(kanal->peerAddress().toString()));
+                    .arg(adressetekst(kanal->peerAddress())));
     kanal->sendTextMessage(::tekst({{QStringLiteral("ventar"), true}}));
     emit tilstandEndra();
 }
@@ -471,7 +480,7 @@ void Klokkeokt::avvisVentande(const QString &grunn) {
 }
 
 void Klokkeokt::avvis(QWebSocket *kanal, const QString &grunn) {
-    loggAvvising(kanal->peerAddress().toString(), grunn);
+    loggAvvising(adressetekst(kanal->peerAddress()), grunn);
     kanal->sendTextMessage(tekst({{QStringLiteral("feil"), grunn}}));
     kanal->close(QWebSocketProtocol::CloseCodePolicyViolated, grunn);
 }
