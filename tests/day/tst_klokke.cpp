@@ -7,6 +7,7 @@
 #include "day/klokke/Klokkemeldingar.h"
 #include "day/klokke/Klokkeokt.h"
 #include "day/klokke/Klokkesendar.h"
+#include "day/klokke/Rammevakt.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
@@ -307,6 +308,9 @@ private slots:
         QTest::newRow("forfalska vert") << "vert";
         QTest::newRow("mange som ventar") << "mange";
         QTest::newRow("pingflaum utan lesing") << "ping";
+        QTest::newRow("para utan lesing") << "les ikkje";
+        QTest::newRow("pingar i hopetal") << "pingar";
+        QTest::newRow("umaskert ramme") << "umaskert";
         QTest::newRow("avvisingar i hopetal") << "logg";
     }
     void fiendtlegeKlientar() {
@@ -365,33 +369,74 @@ private slots:
             k.send({{"par", o.økt->paring()->lagKode()}});
             QVERIFY(o.slippInn());
             QTRY_COMPARE(o.økt->talKopla(), 1);
-        } else if (kva == "ping") {
-            // Pings are answered with pongs; a client that never reads them is cut off before
-            // they fill the memory.
+        } else if (kva == "ping" || kva == "les ikkje") {
+            // A client that never reads what it is sent: 125-byte pings, each answered by a
+            // pong of its size, or (paired) the week again and again. It is cut off before
+            // what waits for it fills the memory.
             auto s = kople(eigen, true);
             s->setReadBufferSize(1024);
             QTRY_VERIFY(s->bytesAvailable() > 0);
             QVERIFY(s->peek(12).startsWith("HTTP/1.1 101"));
-            QByteArray ping("\x89\xfd\x01\x02\x03\x04", 6);
-            ping += QByteArray(125, 'p');
-            QByteArray mange;
-            for (int i = 0; i < 2000; ++i)
-                mange += ping;
             const qint64 før = rss();
-            int sendt = 0;
-            while (s->state() == QAbstractSocket::ConnectedState && sendt < 400) {
-                if (s->bytesToWrite() < mange.size()) {
-                    s->write(mange);
-                    ++sendt;
+            qint64 sendt = 0;
+            if (kva == "ping") {
+                QByteArray ping("\x89\xfd\x01\x02\x03\x04", 6);
+                ping += QByteArray(125, 'p');
+                const QByteArray mange = ping.repeated(2000);
+                while (s->state() == QAbstractSocket::ConnectedState &&
+                       sendt < 100 * mange.size()) {
+                    if (s->bytesToWrite() < mange.size()) {
+                        s->write(mange);
+                        sendt += mange.size();
+                    }
+                    QTest::qWait(5);
                 }
-                QTest::qWait(5);
+            } else {
+                QByteArray par = QJsonDocument(QJsonObject{{"par", o.økt->paring()->lagKode()}})
+                                     .toJson(QJsonDocument::Compact);
+                const QByteArray maske("\x01\x02\x03\x04", 4);
+                for (qsizetype i = 0; i < par.size(); ++i)
+                    par[i] = char(par[i] ^ maske[i % 4]);
+                s->write(QByteArray(1, '\x81') + char(0x80 | par.size()) + maske + par);
+                QVERIFY(o.slippInn());
+                const QMap<QString, QString> veke{{"man-Fagceller", QString(4000, u'x')}};
+                while (o.økt->talKopla() == 1 && sendt < 100'000'000) {
+                    o.økt->sendMessage(veke, {});
+                    sendt += 4000;
+                    QCoreApplication::processEvents();
+                }
             }
-            QTRY_COMPARE(s->state(), QAbstractSocket::UnconnectedState);
-            qInfo("RSS before the ping flood %lld kB, after %lld kB (%d MB of pings sent)", før,
-                  rss(), sendt * int(mange.size()) / 1000000);
-            QCOMPARE(
-                ut.linjer("Klokkeøkta avviste ei tilkopling frå 127.0.0.1: tek ikkje imot").size(),
-                1);
+            // The client, which reads nothing, does not see the end itself; the channel has
+            // let it go.
+            QTRY_COMPARE(o.økt->findChildren<QWebSocket *>().size(), 0);
+            qInfo("%s: RSS before %lld kB, after %lld kB, %lld kB sent", qPrintable(kva), før,
+                  rss(), sendt / 1000);
+            QCOMPARE(ut.linjer("Klokkeøkta avviste").size(), 1);
+            QVERIFY(ut.linjer("Klokkeøkta avviste")[0].endsWith(kva == "ping" ? "for mange ping."
+                                                                              : "tek ikkje imot."));
+        } else if (kva == "pingar" || kva == "umaskert") {
+            // A client that reads everything, but pings far more than a few times a second, or
+            // sends a frame without the mask every client must use.
+            auto s = kople(eigen, true);
+            QTRY_VERIFY(s->bytesAvailable() > 0);
+            QVERIFY(s->readAll().startsWith("HTTP/1.1 101"));
+            QByteArray rammer;
+            if (kva == "pingar") {
+                for (int i = 0; i < 200; ++i)
+                    rammer += QByteArray("\x89\x80\x01\x02\x03\x04", 6);
+            } else {
+                rammer = QByteArray("\x81\x02{}", 4);
+            }
+            s->write(rammer);
+            QByteArray svar;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (svar += s->readAll(), s->state() == QAbstractSocket::UnconnectedState), 5000);
+            // Each pong is two bytes; only the few first pings are answered.
+            QVERIFY2(svar.count("\x8a\x00") <= int(Rammevakt::pingarPåEin),
+                     qPrintable(QString::number(svar.count("\x8a\x00"))));
+            QCOMPARE(ut.linjer("Klokkeøkta avviste").size(), 1);
+            QVERIFY(ut.linjer("Klokkeøkta avviste")[0].endsWith(
+                kva == "pingar" ? "for mange ping." : "umaskert ramme."));
         } else if (kva == "logg") {
             for (int i = 0; i < 50; ++i) {
                 auto s = kople("durmo.example.org", false);

@@ -4,6 +4,7 @@
 #include "day/klokke/Klokkeokt.h"
 
 #include "day/klokke/Klokkemeldingar.h"
+#include "day/klokke/Rammevakt.h"
 
 #include "model/Innstillingar.h"
 #include "model/Logg.h"
@@ -18,6 +19,14 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+
+// The frames read on one upgraded socket: the guard, and how many of the bytes waiting in the
+// socket it has read already (those the channel has not taken yet).
+struct Rammelesing {
+    Rammevakt vakt;
+    qint64 lest = 0;
+    bool starta = false;
+};
 
 namespace {
 
@@ -78,6 +87,7 @@ Klokkeokt::Klokkeokt(Innstillingar &innstillingar, QObject *parent)
     : QObject(parent)
     , m_innstillingar(innstillingar)
     , m_paring(innstillingar) {
+    m_monoton.start();
     connect(&m_innstillingar, &Innstillingar::klokkePortEndra, this, &Klokkeokt::innstillingEndra);
     connect(&m_innstillingar, &Innstillingar::klokkeLokaltNettEndra, this,
             &Klokkeokt::innstillingEndra);
@@ -318,8 +328,14 @@ void Klokkeokt::lesForespurnad(QTcpSocket *sokkel) {
             svarHttp(sokkel, "403 Forbidden", "text/plain", {});
             return;
         }
-        // From here the channel the server makes of it owns the socket.
+        // From here the channel the server makes of it owns the socket. The frame guard reads
+        // each piece that comes before the channel does (it is connected first), from when the
+        // channel exists on.
         sokkel->disconnect(this);
+        auto lesing = std::make_shared<Rammelesing>();
+        connect(sokkel, &QTcpSocket::readyRead, this,
+                [this, sokkel, lesing] { lesRammer(sokkel, *lesing); });
+        m_oppgraderande.append({sokkel, lesing});
         disconnect(sokkel, &QTcpSocket::disconnected, sokkel, &QObject::deleteLater);
         stoppVentetid(sokkel);
         m_uparte.removeAll(sokkel);
@@ -378,8 +394,42 @@ void Klokkeokt::nyKanal() {
         });
         avbrytEtterVentetid(kanal, [kanal] { kanal->abort(); });
         nyUpara(kanal);
+        følgRammer(kanal);
     }
     m_usendtvakt.start();
+}
+
+void Klokkeokt::følgRammer(QWebSocket *kanal) {
+    m_oppgraderande.removeIf([](const auto &o) { return !o.first; });
+    for (auto i = m_oppgraderande.begin(); i != m_oppgraderande.end(); ++i) {
+        QTcpSocket *sokkel = i->first;
+        if (sokkel->peerPort() != kanal->peerPort() ||
+            sokkel->peerAddress() != kanal->peerAddress())
+            continue;
+        const std::shared_ptr<Rammelesing> lesing = i->second;
+        m_oppgraderande.erase(i);
+        // Connected after the channel's own reading: what it leaves is read already.
+        connect(sokkel, &QTcpSocket::readyRead, this,
+                [sokkel, lesing] { lesing->lest = sokkel->bytesAvailable(); });
+        lesing->starta = true;
+        lesRammer(sokkel, *lesing);
+        return;
+    }
+}
+
+void Klokkeokt::lesRammer(QTcpSocket *sokkel, Rammelesing &lesing) {
+    if (!lesing.starta)
+        return;
+    const QByteArray ventande = sokkel->peek(sokkel->bytesAvailable());
+    const Rammevakt::Utfall utfall = lesing.vakt.les(
+        ventande.mid(std::min<qint64>(lesing.lest, ventande.size())), m_monoton.elapsed());
+    lesing.lest = ventande.size();
+    if (utfall == Rammevakt::Utfall::Ok)
+        return;
+    loggAvvising(adressetekst(sokkel->peerAddress()), utfall == Rammevakt::Utfall::Umaskert
+                                                          ? QStringLiteral("umaskert ramme")
+                                                          : QStringLiteral("for mange ping"));
+    sokkel->abort();
 }
 
 void Klokkeokt::kanalMelding(QWebSocket *kanal, const QString &tekst) {

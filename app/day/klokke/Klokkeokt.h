@@ -6,6 +6,7 @@
 #include "day/klokke/Klokkeparing.h"
 #include "day/klokke/Klokketilstand.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QMap>
@@ -19,6 +20,7 @@
 #include <memory>
 
 class Innstillingar;
+struct Rammelesing;
 class QTcpServer;
 class QTcpSocket;
 class QWebSocket;
@@ -111,6 +113,10 @@ private:
     void loggAvvising(const QString &frå, const QString &grunn);
     // Closes every channel that holds more unsent data than it may.
     void sjekkUsendt();
+    // The frame guard of the socket under `kanal` starts reading; each piece it reads there
+    // that breaks the rules closes the socket.
+    void følgRammer(QWebSocket *kanal);
+    void lesRammer(QTcpSocket *sokkel, Rammelesing &lesing);
 
     Innstillingar &m_innstillingar;
     Klokkeparing m_paring;
@@ -126,6 +132,9 @@ private:
     // Connections not yet paired (sockets before their upgrade, then channels), oldest first.
     QList<QPointer<QObject>> m_uparte;
     QTimer m_usendtvakt;
+    // Sockets handed to the channel server, until their channel has come.
+    QList<std::pair<QPointer<QTcpSocket>, std::shared_ptr<Rammelesing>>> m_oppgraderande;
+    QElapsedTimer m_monoton;
     // Refusals written this minute and those left out.
     int m_avvisingarNo = 0;
     int m_avvisingarHaldne = 0;
