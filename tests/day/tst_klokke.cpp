@@ -14,6 +14,7 @@
 #include "model/Tidskjelde.h"
 #include "model/Timeplanlager.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -361,6 +362,8 @@ private slots:
                 return tal;
             };
             QTRY_COMPARE(opne(), Klokkeokt::grenseUparte);
+            qInfo("%d idle connections: %lld file descriptors open in this process",
+                  int(sokklar.size()), qint64(QDir(QStringLiteral("/proc/self/fd")).count()));
             for (std::size_t i = sokklar.size() - Klokkeokt::grenseUparte; i < sokklar.size(); ++i)
                 QCOMPARE(sokklar[i]->state(), QAbstractSocket::ConnectedState);
             // A device may still pair.
