@@ -302,6 +302,60 @@ private slots:
         QCOMPARE(prøvTil(brukt), feil("ingen-kode"));
     }
 
+    // The frame guard reads frame headers wherever the pieces that come split them: masked
+    // frames of every length form pass, a ping past the few at once stops it, and one unmasked
+    // frame after good ones does too.
+    void rammevakt_data() {
+        QTest::addColumn<int>("bit");
+        QTest::newRow("byte for byte") << 1;
+        QTest::newRow("tre og tre") << 3;
+        QTest::newRow("alt på ein gong") << 0;
+    }
+    void rammevakt() {
+        QFETCH(int, bit);
+        const auto ramme = [](quint8 kode, qint64 lengd, bool maskert = true) {
+            QByteArray r(1, char(0x80 | kode));
+            const char maske = maskert ? char(0x80) : char(0);
+            if (lengd < 126) {
+                r += char(maske | char(lengd));
+            } else if (lengd < 65536) {
+                r += char(maske | 126);
+                r += char(lengd >> 8);
+                r += char(lengd & 0xff);
+            } else {
+                r += char(maske | 127);
+                for (int i = 7; i >= 0; --i)
+                    r += char((lengd >> (8 * i)) & 0xff);
+            }
+            if (maskert)
+                r += QByteArray("\x01\x02\x03\x04", 4);
+            return r + QByteArray(lengd, 'x');
+        };
+        const auto les = [&](Rammevakt &vakt, const QByteArray &alt) {
+            const int steg = bit > 0 ? bit : int(alt.size());
+            Rammevakt::Utfall sist = Rammevakt::Utfall::Ok;
+            for (qsizetype i = 0; i < alt.size() && sist == Rammevakt::Utfall::Ok; i += steg)
+                sist = vakt.les(alt.mid(i, steg), 0);
+            return sist;
+        };
+        const QByteArray gode = ramme(0x1, 5) + ramme(0x1, 125) + ramme(0x2, 126) +
+                                ramme(0x2, 70000) + ramme(0x9, 3) + ramme(0x0, 0);
+        Rammevakt vakt;
+        QCOMPARE(les(vakt, gode), Rammevakt::Utfall::Ok);
+        QByteArray pingar;
+        for (int i = 1; i < int(Rammevakt::pingarPåEin); ++i)
+            pingar += ramme(0x9, 0);
+        QCOMPARE(les(vakt, pingar), Rammevakt::Utfall::Ok);
+        QCOMPARE(les(vakt, ramme(0x9, 0)), Rammevakt::Utfall::ForMangePingar);
+        // Two seconds on, the pings have come back.
+        Rammevakt kvild;
+        QCOMPARE(kvild.les(pingar + ramme(0x9, 0), 0), Rammevakt::Utfall::Ok);
+        QCOMPARE(kvild.les(ramme(0x9, 0) + ramme(0x9, 0), 2000), Rammevakt::Utfall::Ok);
+
+        Rammevakt umaskert;
+        QCOMPARE(les(umaskert, gode + ramme(0x1, 2, false)), Rammevakt::Utfall::Umaskert);
+    }
+
     // Clients that try to harm the channel, each as a raw TCP client: the channel stays up,
     // holds what it may, and writes a few refusal lines, then a count.
     void fiendtlegeKlientar_data() {
