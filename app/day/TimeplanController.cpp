@@ -3,9 +3,6 @@
 
 #include "TimeplanController.h"
 
-#include "day/klokke/Klokkemeldingar.h"
-#include "day/klokke/Klokkeokt.h"
-
 #include "model/Dag.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
@@ -148,7 +145,7 @@ void TimeplanController::vilVise() {
 }
 
 void TimeplanController::harVist() {
-    sendReferatTilKlokka();
+    emit vist();
     emit tillatSveiping(true);
 }
 
@@ -324,23 +321,3 @@ void TimeplanController::setPaaminningsmerke(const Paaminningsmerke &merke) {
     m_rader.sett(m_celler, m_multiCeller, m_skjulte, m_paaminningsmerke, m_dag);
 }
 
-void TimeplanController::aktiverKlokke(Klokkeokt &økt) {
-    m_klokkeØkt = &økt;
-    økt.aktiver(this);
-    connect(&økt, &Klokkeokt::einingKopla, this, [this] {
-        if (m_klokkeØkt->delegat() == this)
-            sendReferatTilKlokka();
-    });
-}
-
-void TimeplanController::sendReferatTilKlokka() {
-    if (!m_klokkeØkt || !m_klokkeØkt->støtta())
-        return;
-    const QMap<QString, QString> referat = Klokkemeldingar::lagTimeplanReferatTilKlokke(m_gruppe);
-    Logg::linje(Klokkemeldingar::somLinje(referat));
-    m_klokkeØkt->sendMessage(referat, [](const QString &feil) {
-        Logg::linje(QStringLiteral("Feil med å sende “lagTimeplanReferatTilKlokke” til klokka. i "
-                                   "“viewDidAppear”, Linje 141 i “TimeplanController” : ") +
-                    feil);
-    });
-}

@@ -16,7 +16,6 @@
 #include <functional>
 #include <optional>
 
-class Klokkeokt;
 class Innstillingar;
 class Lager;
 class Paaminningsmerke;
@@ -114,10 +113,6 @@ public:
     // Whether a WebUntis class is linked now.
     bool harUntiskonto() const;
 
-    // Takes the process's watch session and activates it with this screen as its delegate.
-    // From then on each appearance sends the week summary to the paired devices, and so does
-    // a device's connecting while this screen is the delegate.
-    void aktiverKlokke(Klokkeokt &økt);
     // The cards show the pending reminders `merke` holds, and follow its changes.
     void setPaaminningsmerke(const Paaminningsmerke &merke);
 
@@ -145,6 +140,8 @@ signals:
     // A refresh of a day with stored lessons (hidden ones count) has made `celler`, the
     // lessons shown.
     void oppfriska(const QString &dag, const QList<FagCelleData> &celler);
+    // The screen has appeared (the week summary goes to the watch then).
+    void vist();
 
 private:
     // Reads the store, applies `endring` to the day's list as stored and writes it. `endring`
@@ -155,7 +152,6 @@ private:
     void gløymFjerna();
     void gruppeEndra(const QString &nøkkel);
     void untiskontoBytt();
-    void sendReferatTilKlokka();
 
     Lager &m_gruppe;
     Innstillingar &m_innstillingar;
@@ -173,7 +169,6 @@ private:
     MultiCeller m_multiCeller;
     int m_talRadar = 0;
     QList<FagCelleData> m_haldneAttende;
-    Klokkeokt *m_klokkeØkt = nullptr;
     const Paaminningsmerke *m_paaminningsmerke = nullptr;
     bool m_lagrar = false;
     // The last deleted lesson and its place in the day's list, while it can be undone.

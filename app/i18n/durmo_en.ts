@@ -496,16 +496,28 @@
         <translation>The device is paired and the code is used up. Make a new code to pair another device.</translation>
     </message>
     <message>
-        <source>Koden gjeld ikkje lenger: han har gått ut, eller han er skriven feil tre gonger. Lag ein ny kode.</source>
-        <translation>The code is no longer valid: it has expired, or it was typed wrong three times. Make a new code.</translation>
+        <source>Koden gjeld ikkje lenger: han har gått ut. Lag ein ny kode.</source>
+        <translation>The code is no longer valid: it has expired. Make a new code.</translation>
     </message>
     <message>
-        <source>Durmo lyttar ikkje etter einingar no. Kanskje er port %1 oppteken av eit anna program. Vel ein annan port med «durmo klokke PORT» i ein terminal.</source>
-        <translation>Durmo is not listening for devices now. Port %1 may be in use by another program. Choose another port with «durmo klokke PORT» in a terminal.</translation>
+        <source>Durmo lyttar ikkje etter einingar no. Kanskje er port %1 oppteken av eit anna program. Bruk ein ledig port med knappen under.</source>
+        <translation>Durmo is not listening for devices now. Port %1 may be in use by another program. Use a free port with the button below.</translation>
     </message>
     <message>
         <source>Para einingar: %1. Tilkopla no: %2.</source>
         <translation>Paired devices: %1. Connected now: %2.</translation>
+    </message>
+    <message>
+        <source>Ventar på Durmo-tenesta, som sender timeplanen til einingane …</source>
+        <translation>Waiting for the Durmo service, which sends the timetable to the devices …</translation>
+    </message>
+    <message>
+        <source>Fann ingen ledig port: %1</source>
+        <translation>Found no free port: %1</translation>
+    </message>
+    <message>
+        <source>«%1» på %2 vil få timeplanen. Slepp ho inn berre om det er eininga di.</source>
+        <translation>“%1” at %2 wants the timetable. Let it in only if it is your device.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +581,26 @@
     <message>
         <source>Slå på for å nå Durmo frå ein telefon eller ei klokke på det same nettverket. Av: berre denne maskina.</source>
         <translation>Turn on to reach Durmo from a phone or watch on the same network. Off: this computer only.</translation>
+    </message>
+    <message>
+        <source>Bruk ein ledig port</source>
+        <translation>Use a free port</translation>
+    </message>
+    <message>
+        <source>QR-kode med adressa</source>
+        <translation>QR code of the address</translation>
+    </message>
+    <message>
+        <source>Alle på lokalnettet kan nå klokkekanalen, og trafikken er ikkje kryptert.</source>
+        <translation>Anyone on the local network can reach the watch channel, and the traffic is not encrypted.</translation>
+    </message>
+    <message>
+        <source>Slepp inn</source>
+        <translation>Let in</translation>
+    </message>
+    <message>
+        <source>Avvis</source>
+        <translation>Turn away</translation>
     </message>
 </context>
 <context>

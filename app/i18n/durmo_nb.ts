@@ -496,16 +496,28 @@
         <translation>Enheten er paret, og koden er brukt. Lag en ny kode for å pare en enhet til.</translation>
     </message>
     <message>
-        <source>Koden gjeld ikkje lenger: han har gått ut, eller han er skriven feil tre gonger. Lag ein ny kode.</source>
-        <translation>Koden gjelder ikke lenger: den har gått ut, eller den er skrevet feil tre ganger. Lag en ny kode.</translation>
+        <source>Koden gjeld ikkje lenger: han har gått ut. Lag ein ny kode.</source>
+        <translation>Koden gjelder ikke lenger: den har gått ut. Lag en ny kode.</translation>
     </message>
     <message>
-        <source>Durmo lyttar ikkje etter einingar no. Kanskje er port %1 oppteken av eit anna program. Vel ein annan port med «durmo klokke PORT» i ein terminal.</source>
-        <translation>Durmo lytter ikke etter enheter nå. Kanskje er port %1 opptatt av et annet program. Velg en annen port med «durmo klokke PORT» i en terminal.</translation>
+        <source>Durmo lyttar ikkje etter einingar no. Kanskje er port %1 oppteken av eit anna program. Bruk ein ledig port med knappen under.</source>
+        <translation>Durmo lytter ikke etter enheter nå. Kanskje er port %1 opptatt av et annet program. Bruk en ledig port med knappen under.</translation>
     </message>
     <message>
         <source>Para einingar: %1. Tilkopla no: %2.</source>
         <translation>Parede enheter: %1. Tilkoblet nå: %2.</translation>
+    </message>
+    <message>
+        <source>Ventar på Durmo-tenesta, som sender timeplanen til einingane …</source>
+        <translation>Venter på Durmo-tjenesten, som sender timeplanen til enhetene …</translation>
+    </message>
+    <message>
+        <source>Fann ingen ledig port: %1</source>
+        <translation>Fant ingen ledig port: %1</translation>
+    </message>
+    <message>
+        <source>«%1» på %2 vil få timeplanen. Slepp ho inn berre om det er eininga di.</source>
+        <translation>«%1» på %2 vil få timeplanen. Slipp den inn bare hvis det er enheten din.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +581,26 @@
     <message>
         <source>Slå på for å nå Durmo frå ein telefon eller ei klokke på det same nettverket. Av: berre denne maskina.</source>
         <translation>Slå på for å nå Durmo fra en telefon eller klokke på det samme nettverket. Av: bare denne maskinen.</translation>
+    </message>
+    <message>
+        <source>Bruk ein ledig port</source>
+        <translation>Bruk en ledig port</translation>
+    </message>
+    <message>
+        <source>QR-kode med adressa</source>
+        <translation>QR-kode med adressen</translation>
+    </message>
+    <message>
+        <source>Alle på lokalnettet kan nå klokkekanalen, og trafikken er ikkje kryptert.</source>
+        <translation>Alle på lokalnettet kan nå klokkekanalen, og trafikken er ikke kryptert.</translation>
+    </message>
+    <message>
+        <source>Slepp inn</source>
+        <translation>Slipp inn</translation>
+    </message>
+    <message>
+        <source>Avvis</source>
+        <translation>Avvis</translation>
     </message>
 </context>
 <context>

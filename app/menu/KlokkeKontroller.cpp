@@ -3,42 +3,60 @@
 
 #include "KlokkeKontroller.h"
 
-#include "day/klokke/Klokkeokt.h"
-#include "day/klokke/Klokkeparing.h"
+#include "Qrkode.h"
+#include "day/klokke/Klokkeklient.h"
 #include "model/Innstillingar.h"
 #include "model/Lagringsfeil.h"
 
-KlokkeKontroller::KlokkeKontroller(Klokkeokt &okt, Innstillingar &innstillingar, QObject *parent)
+#include <QPointer>
+#include <QTcpServer>
+
+KlokkeKontroller::KlokkeKontroller(Klokkeklient &klokke, Innstillingar &innstillingar,
+                                   QObject *parent)
     : QObject(parent)
-    , m_okt(okt)
+    , m_klokke(klokke)
     , m_innstillingar(innstillingar) {
-    Klokkeparing *paring = m_okt.paring();
-    connect(paring, &Klokkeparing::kodeEndra, this, &KlokkeKontroller::kodeEndra);
-    // A pairing uses the code up before it stores the device; the status reads both.
-    connect(paring, &Klokkeparing::einingarEndra, this, [this] {
-        emit einingarEndra();
-        emit kodeEndra();
-    });
-    connect(&m_okt, &Klokkeokt::talKoplaEndra, this, &KlokkeKontroller::einingarEndra);
-    connect(&m_okt, &Klokkeokt::adresseEndra, this, &KlokkeKontroller::adresseEndra);
+    connect(&m_klokke, &Klokkeklient::endra, this, &KlokkeKontroller::klokkeEndra);
     connect(&m_innstillingar, &Innstillingar::klokkeLokaltNettEndra, this,
             &KlokkeKontroller::lokaltNettEndra);
+    m_klokke.følg();
+    m_sist = m_klokke.tilstand();
+    m_svarteSist = m_klokke.svarar();
     lagKode();
 }
 
+void KlokkeKontroller::klokkeEndra() {
+    const Klokketilstand &no = m_klokke.tilstand();
+    // Devices paired before the service first answered are not this code's doing.
+    if (!m_svarteSist && m_klokke.svarar())
+        m_einingarVedKode = no.talEiningar;
+    if (no.lyttar != m_sist.lyttar || no.adresse != m_sist.adresse ||
+        m_klokke.svarar() != m_svarteSist)
+        emit adresseEndra();
+    if (no.kode != m_sist.kode || no.kodeGjeldTil != m_sist.kodeGjeldTil ||
+        no.talEiningar != m_sist.talEiningar)
+        emit kodeEndra();
+    if (no.talEiningar != m_sist.talEiningar || no.talKopla != m_sist.talKopla)
+        emit einingarEndra();
+    if (no.ventar != m_sist.ventar)
+        emit ventarEndra();
+    m_sist = no;
+    m_svarteSist = m_klokke.svarar();
+}
+
 bool KlokkeKontroller::harKode() const {
-    return !m_okt.paring()->kode().isEmpty();
+    return !m_klokke.tilstand().kode.isEmpty();
 }
 
 QString KlokkeKontroller::kode() const {
-    QString kode = m_okt.paring()->kode();
+    QString kode = m_klokke.tilstand().kode;
     for (qsizetype i = kode.size() - 3; i > 0; i -= 3)
         kode.insert(i, u' ');
     return kode;
 }
 
 QString KlokkeKontroller::kodeOpplesen() const {
-    const QString kode = m_okt.paring()->kode();
+    const QString kode = m_klokke.tilstand().kode;
     if (kode.isEmpty())
         return tr("Ingen kode");
     QStringList siffer;
@@ -48,38 +66,71 @@ QString KlokkeKontroller::kodeOpplesen() const {
 }
 
 QString KlokkeKontroller::kodeStatus() const {
-    const Klokkeparing *paring = m_okt.paring();
-    if (!paring->kode().isEmpty())
+    const Klokketilstand &t = m_klokke.tilstand();
+    if (!t.kode.isEmpty())
         return tr("Koden gjeld til %1 og kan para éi eining.")
-            .arg(paring->kodeGjeldTil().toLocalTime().toString(QStringLiteral("HH:mm")));
-    if (paring->talEiningar() > m_einingarVedKode)
+            .arg(t.kodeGjeldTil.toLocalTime().toString(QStringLiteral("HH:mm")));
+    if (t.talEiningar > m_einingarVedKode)
         return tr("Eininga er para, og koden er brukt. Lag ein ny kode for å para ei eining til.");
-    return tr("Koden gjeld ikkje lenger: han har gått ut, eller han er skriven feil tre gonger. "
-              "Lag ein ny kode.");
+    return tr("Koden gjeld ikkje lenger: han har gått ut. Lag ein ny kode.");
+}
+
+bool KlokkeKontroller::tenestaSvarar() const {
+    return m_klokke.svarar();
 }
 
 bool KlokkeKontroller::lyttar() const {
-    return m_okt.lyttar();
+    return m_klokke.svarar() && m_klokke.tilstand().lyttar;
 }
 
 QString KlokkeKontroller::adresse() const {
-    return m_okt.adresse();
+    return m_klokke.tilstand().adresse;
 }
 
 QString KlokkeKontroller::lyttarIkkjeTekst() const {
+    if (!m_klokke.svarar())
+        return tr("Ventar på Durmo-tenesta, som sender timeplanen til einingane …");
     return tr("Durmo lyttar ikkje etter einingar no. Kanskje er port %1 oppteken av eit anna "
-              "program. Vel ein annan port med «durmo klokke PORT» i ein terminal.")
+              "program. Bruk ein ledig port med knappen under.")
         .arg(m_innstillingar.klokkePort());
 }
 
+QString KlokkeKontroller::qrKode() const {
+    return lyttar() && m_innstillingar.klokkeLokaltNett()
+               ? Qrkode::dataAdresse(m_klokke.tilstand().adresse)
+               : QString();
+}
+
+bool KlokkeKontroller::portOppteken() const {
+    return m_klokke.svarar() && !m_klokke.tilstand().lyttar;
+}
+
+void KlokkeKontroller::brukLedigPort() {
+    // The system hands out a port that is free now; the service listens on it once it reads
+    // the setting.
+    QTcpServer prøve;
+    const QHostAddress vert = m_innstillingar.klokkeLokaltNett()
+                                  ? QHostAddress(QHostAddress::Any)
+                                  : QHostAddress(QHostAddress::LocalHost);
+    if (!prøve.listen(vert, 0)) {
+        emit visFeil(Lagringsfeil::tittel(),
+                     tr("Fann ingen ledig port: %1").arg(prøve.errorString()));
+        return;
+    }
+    const quint16 port = prøve.serverPort();
+    prøve.close();
+    if (!m_innstillingar.setKlokkePort(port))
+        emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
+}
+
 int KlokkeKontroller::talEiningar() const {
-    return m_okt.paring()->talEiningar();
+    return m_klokke.tilstand().talEiningar;
 }
 
 QString KlokkeKontroller::einingar() const {
     return tr("Para einingar: %1. Tilkopla no: %2.")
-        .arg(m_okt.paring()->talEiningar())
-        .arg(m_okt.talKopla());
+        .arg(m_klokke.tilstand().talEiningar)
+        .arg(m_klokke.tilstand().talKopla);
 }
 
 bool KlokkeKontroller::lokaltNett() const {
@@ -96,9 +147,28 @@ void KlokkeKontroller::setLokaltNett(bool open) {
     }
 }
 
+QVariantList KlokkeKontroller::ventar() const {
+    QVariantList ut;
+    for (const Klokketilstand::Ventande &v : m_klokke.tilstand().ventar)
+        ut.append(QVariantMap{{QStringLiteral("id"), v.id},
+                              {QStringLiteral("tekst"),
+                               tr("«%1» på %2 vil få timeplanen. Slepp ho inn berre om det er "
+                                  "eininga di.")
+                                   .arg(v.namn, v.adresse)}});
+    return ut;
+}
+
+void KlokkeKontroller::godta(const QString &id) {
+    m_klokke.godta(id);
+}
+
+void KlokkeKontroller::avvis(const QString &id) {
+    m_klokke.avvis(id);
+}
+
 void KlokkeKontroller::lagKode() {
-    m_einingarVedKode = m_okt.paring()->talEiningar();
-    m_okt.paring()->lagKode();
+    m_einingarVedKode = m_klokke.tilstand().talEiningar;
+    m_klokke.lagKode();
 }
 
 void KlokkeKontroller::gloymEiningar() {
@@ -106,10 +176,15 @@ void KlokkeKontroller::gloymEiningar() {
 }
 
 void KlokkeKontroller::gloymStadfesta() {
-    if (!m_okt.paring()->gloymEiningar())
-        emit visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
-    m_einingarVedKode = m_okt.paring()->talEiningar();
-    emit kodeEndra();
+    // The screen may have gone before the service answers.
+    m_klokke.gloymEiningar([skjerm = QPointer<KlokkeKontroller>(this)](bool gløymde) {
+        if (!skjerm)
+            return;
+        if (!gløymde)
+            emit skjerm->visFeil(Lagringsfeil::tittel(), Lagringsfeil::melding());
+        skjerm->m_einingarVedKode = 0;
+        emit skjerm->kodeEndra();
+    });
 }
 
 void KlokkeKontroller::avbryt() {

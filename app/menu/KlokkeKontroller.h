@@ -3,14 +3,19 @@
 
 #pragma once
 
+#include "day/klokke/Klokketilstand.h"
+
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class Klokkeokt;
+class Klokkeklient;
 class Innstillingar;
 
-// The watch screen the menu opens: pairs a phone or watch with the timetable. It makes a fresh
+// The watch screen the menu opens: pairs a phone or watch with the timetable through the watch
+// channel of the background service (Klokkeklient), which it starts when it does not run. It
+// makes a fresh
 // code as it opens and shows it with the address to open on the device and how long the code
 // lasts; when the code is gone (used, past its time, or void after wrong tries) it says so and
 // offers a new one. It counts the paired and the connected devices, forgets the paired ones
@@ -30,29 +35,48 @@ class KlokkeKontroller : public QObject {
     Q_PROPERTY(QString kodeStatus READ kodeStatus NOTIFY kodeEndra)
     Q_PROPERTY(bool lyttar READ lyttar NOTIFY adresseEndra)
     Q_PROPERTY(QString adresse READ adresse NOTIFY adresseEndra)
+    // Whether the background service answers; until it does the screen says it waits for it.
+    Q_PROPERTY(bool tenestaSvarar READ tenestaSvarar NOTIFY adresseEndra)
+    // The address as a QR code (a data: URL of an image) while the channel is open to the
+    // local network, where a phone scans it; empty otherwise.
+    Q_PROPERTY(QString qrKode READ qrKode NOTIFY adresseEndra)
+    // Whether the service answers but cannot listen, such as when its port is taken.
+    Q_PROPERTY(bool portOppteken READ portOppteken NOTIFY adresseEndra)
     // What to do when the channel does not listen.
     Q_PROPERTY(QString lyttarIkkjeTekst READ lyttarIkkjeTekst NOTIFY adresseEndra)
     Q_PROPERTY(int talEiningar READ talEiningar NOTIFY einingarEndra)
     Q_PROPERTY(QString einingar READ einingar NOTIFY einingarEndra)
     Q_PROPERTY(bool lokaltNett READ lokaltNett WRITE setLokaltNett NOTIFY lokaltNettEndra)
+    // Devices that gave the right code and wait to be let in: each {"id", "tekst"}, where the
+    // text names the device and its address.
+    Q_PROPERTY(QVariantList ventar READ ventar NOTIFY ventarEndra)
 public:
-    KlokkeKontroller(Klokkeokt &okt, Innstillingar &innstillingar, QObject *parent = nullptr);
+    KlokkeKontroller(Klokkeklient &klokke, Innstillingar &innstillingar, QObject *parent = nullptr);
 
     bool harKode() const;
     QString kode() const;
     QString kodeOpplesen() const;
     QString kodeStatus() const;
+    bool tenestaSvarar() const;
     bool lyttar() const;
     QString adresse() const;
     QString lyttarIkkjeTekst() const;
+    QString qrKode() const;
+    bool portOppteken() const;
     int talEiningar() const;
     QString einingar() const;
     bool lokaltNett() const;
+    QVariantList ventar() const;
     // Stores the choice; the channel moves at once and the address follows.
     void setLokaltNett(bool open);
 
+    // Moves the channel to a port that is free now; the service follows the setting.
+    Q_INVOKABLE void brukLedigPort();
     // A fresh code, replacing the one shown.
     Q_INVOKABLE void lagKode();
+    // Lets a waiting device in, or turns it away.
+    Q_INVOKABLE void godta(const QString &id);
+    Q_INVOKABLE void avvis(const QString &id);
     // Asks for a confirmation (visGloym); "Ja" calls gloymStadfesta.
     Q_INVOKABLE void gloymEiningar();
     Q_INVOKABLE void gloymStadfesta();
@@ -66,6 +90,7 @@ signals:
     void adresseEndra();
     void einingarEndra();
     void lokaltNettEndra();
+    void ventarEndra();
     // The "Er du sikker" alert before the paired devices are forgotten.
     void visGloym();
     // An alert with one "Ok" button.
@@ -75,9 +100,14 @@ signals:
     void ferdig();
 
 private:
-    Klokkeokt &m_okt;
+    void klokkeEndra();
+
+    Klokkeklient &m_klokke;
     Innstillingar &m_innstillingar;
     // The paired devices when the code was made: more once it has gone means it paired one.
     int m_einingarVedKode = 0;
+    // What the last state showed, to tell which signals to send.
+    Klokketilstand m_sist;
+    bool m_svarteSist = false;
     bool m_lukka = false;
 };

@@ -8,7 +8,10 @@ import Durmo
 // The watch screen, presented as a form sheet over the menu (vis): the address to open on the
 // phone or watch and the code in large digits with how long it lasts, the paired and the
 // connected devices with "Gløym para einingar", and the switch that opens the channel to the
-// local network. When the channel does not listen, a note in place of the code says what to do.
+// local network. Open to the network, the address is the machine's own there, with a QR code of
+// it and a line that warns that the network sees the channel. A device that gave the right code
+// waits in a card of its own until the pupil lets it in or turns it away. When the channel does
+// not listen, a note in place of the code says why, with a button to a free port when it can.
 // Tab walks the buttons and the switch; Esc and "lukk" close the screen.
 FocusScope {
     id: side
@@ -94,6 +97,12 @@ FocusScope {
                     text: side.kontroller.lyttarIkkjeTekst
                     color: Stil.tekst
                 }
+                TekstKnapp {
+                    objectName: "ledigPort"
+                    visible: side.kontroller.portOppteken
+                    text: qsTr("Bruk ein ledig port")
+                    onClicked: side.kontroller.brukLedigPort()
+                }
             }
 
             Kort {
@@ -114,6 +123,25 @@ FocusScope {
                     selectionColor: Stil.aksent
                     Accessible.role: Accessible.StaticText
                     Accessible.name: qsTr("Adresse: %1").arg(text)
+                }
+                Image {
+                    objectName: "qrKode"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: source != ""
+                    source: side.kontroller.qrKode
+                    width: 176
+                    height: 176
+                    fillMode: Image.PreserveAspectFit
+                    smooth: false
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: qsTr("QR-kode med adressa")
+                }
+                Tekst {
+                    objectName: "nettAatvaring"
+                    visible: side.kontroller.lokaltNett
+                    text: qsTr("Alle på lokalnettet kan nå klokkekanalen, og trafikken er ikkje kryptert.")
+                    color: Stil.tekst
+                    font.weight: Font.DemiBold
                 }
 
                 Tekst { text: qsTr("Kode"); topPadding: 8 }
@@ -140,6 +168,37 @@ FocusScope {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Lag ny kode")
                     onClicked: side.kontroller.lagKode()
+                }
+            }
+
+            Kort {
+                objectName: "ventar"
+                visible: side.kontroller.ventar.length > 0
+                // Qt 6.4's qmllint misses the file's ids inside delegates.
+                // qmllint disable unqualified
+                Repeater {
+                    model: side.kontroller.ventar
+                    Column {
+                        id: ventande
+                        required property var modelData
+                        width: parent ? parent.width : 0
+                        spacing: 4
+                        Tekst {
+                            text: ventande.modelData.tekst
+                            color: Stil.tekst
+                        }
+                        Row {
+                            spacing: 16
+                            TekstKnapp {
+                                text: qsTr("Slepp inn")
+                                onClicked: side.kontroller.godta(ventande.modelData.id)
+                            }
+                            TekstKnapp {
+                                text: qsTr("Avvis")
+                                onClicked: side.kontroller.avvis(ventande.modelData.id)
+                            }
+                        }
+                    }
                 }
             }
 

@@ -10,8 +10,7 @@
 #include "menu/untis/UntisOppslag.h"
 
 #include "brakvel/ModalActionsheetKontroller.h"
-#include "day/klokke/Klokkeokt.h"
-#include "day/klokke/Klokkeparing.h"
+#include "day/klokke/Klokkeklient.h"
 #include "model/Innstillingar.h"
 #include "model/Lagringsfeil.h"
 #include "model/Logg.h"
@@ -33,7 +32,7 @@ QString medVerdi(const QString &tekst, const QString &verdi) {
 
 MenyController::MenyController(Lager &gruppe, Innstillingar &innstillingar,
                                const UntisKlient &klient, WebUntisOppdatering &oppdatering,
-                               LanguageManager &språk, Klokkeokt &klokke, QObject *parent)
+                               LanguageManager &språk, Klokkeklient &klokke, QObject *parent)
     : QObject(parent)
     , m_gruppe(gruppe)
     , m_innstillingar(innstillingar)
@@ -44,7 +43,7 @@ MenyController::MenyController(Lager &gruppe, Innstillingar &innstillingar,
     , m_appikon(new Appikon(innstillingar, this)) {
     bygg();
     connect(m_appikon, &Appikon::valdEndra, m_nyttIkonMeny, &MenyCelleData::oppdaterCelle);
-    connect(m_klokke.paring(), &Klokkeparing::einingarEndra, m_klokkeMeny,
+    connect(&m_innstillingar, &Innstillingar::klokkeEiningarEndra, m_klokkeMeny,
             &MenyCelleData::oppdaterCelle);
     // `durmo sky` may choose the folder while the menu is open.
     connect(&m_innstillingar, &Innstillingar::skyMappeEndra, m_synkroniseringMeny,
@@ -152,7 +151,7 @@ void MenyController::bygg() {
     m_klokkeMeny = leggTil({tr("Klokke"),
                             {},
                             [this] {
-                                const int tal = m_klokke.paring()->talEiningar();
+                                const auto tal = m_innstillingar.klokkeEiningar().size();
                                 return tal == 0
                                            ? tr("Vis timeplanen på telefonen eller klokka di.")
                                            : medVerdi(tr("Para einingar"), QString::number(tal));

@@ -23,7 +23,7 @@ Q_MOC_INCLUDE("menu/untis/UntisKoplingKontroller.h")
 Q_MOC_INCLUDE("views/LoadingKontroller.h")
 
 class KlokkeKontroller;
-class Klokkeokt;
+class Klokkeklient;
 class LanguageManager;
 class LoadingKontroller;
 class ModalActionsheetKontroller;
@@ -55,7 +55,7 @@ public:
     static constexpr int eksportMeldingMs = 4000;
 
     MenyController(Lager &gruppe, Innstillingar &innstillingar, const UntisKlient &klient,
-                   WebUntisOppdatering &oppdatering, LanguageManager &språk, Klokkeokt &klokke,
+                   WebUntisOppdatering &oppdatering, LanguageManager &språk, Klokkeklient &klokke,
                    QObject *parent = nullptr);
 
     QString tittel() const { return tr("Meny"); }
@@ -147,7 +147,7 @@ private:
     const UntisKlient &m_klient;
     WebUntisOppdatering &m_oppdatering;
     LanguageManager &m_språk;
-    Klokkeokt &m_klokke;
+    Klokkeklient &m_klokke;
     Appikon *m_appikon;
     QList<MenyCelleData *> m_celler;
     MenyCelleData *m_nyttIkonMeny = nullptr;

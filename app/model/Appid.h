@@ -55,4 +55,11 @@ inline QString krunnerstig() {
 inline QString søkjestig() {
     return QStringLiteral("/no/durmo/Durmo/SearchProvider");
 }
+// The watch channel, which the window's watch screen shows and works.
+inline QString klokkestig() {
+    return QStringLiteral("/no/durmo/Durmo/Klokke");
+}
+inline QString klokkegrensesnitt() {
+    return id() + QStringLiteral(".Klokke");
+}
 } // namespace Appid

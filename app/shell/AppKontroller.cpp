@@ -75,7 +75,7 @@ void AppKontroller::lastaView() {
         Dagsidekopling::koplOppfrisking(*side, m_tenester->innstillingar());
         side->oppdaterTittel();
         side->setSkalTeikneStrek(dag != Dag::man);
-        Dagsidekopling::koplKlokke(*side, m_tenester->klokke(), m_tenester->skjulte());
+        Dagsidekopling::koplKlokke(*side, m_tenester->klokke());
         connect(m_språk, &LanguageManager::spraakEndra, side, &TimeplanController::tittelEndra);
         m_timeplanar.append(side);
     }

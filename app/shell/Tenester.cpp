@@ -21,7 +21,7 @@ Tenester::Tenester(QObject *parent)
     , m_spegel(m_gruppe, m_sky,
                QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                    QStringLiteral("/durmo/spegelminne.json"))
-    , m_klokke(m_innstillingar) {}
+    , m_klokke(QDBusConnection::sessionBus()) {}
 
 Tenester::~Tenester() = default;
 

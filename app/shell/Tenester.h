@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "day/klokke/Klokkeokt.h"
+#include "day/klokke/Klokkeklient.h"
 #include "edit/paaminning/Varslingssenter.h"
 #include "grimbrekk/Nettverk.h"
 #include "menu/untis/UntisKlient.h"
@@ -24,15 +24,13 @@
 // The services one process shares: the group and standard stores, the typed settings of the
 // standard store, the hidden-lesson list, the
 // network thread, the way to the WebUntis server, the WebUntis refresh, the notification
-// service, the settings mirror and the watch session. main() builds one and hands it to the
-// screens; tests build as many as they need, each on the store files of its own XDG folder.
+// service, the settings mirror and the way to the watch channel. main() builds one and hands it to
+// the screens; tests build as many as they need, each on the store files of its own XDG folder.
 class Tenester : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     // The notification service the reminder screen hands its requests to.
     Q_PROPERTY(Varslingssenter *varslingssenter READ varslingssenterPeikar CONSTANT)
-    // The watch session, for the menu's pairing screen.
-    Q_PROPERTY(Klokkeokt *klokke READ klokkePeikar CONSTANT)
 public:
     // The stores at their files under $XDG_CONFIG_HOME/durmo.
     explicit Tenester(QObject *parent = nullptr);
@@ -50,9 +48,9 @@ public:
     Skylager &sky() { return m_sky; }
     KvadiCloudSync &spegel() { return m_spegel; }
     Varslingssenter *varslingssenterPeikar() { return &m_varslingssenter; }
-    // The watch session, which the day screens activate when the window opens.
-    Klokkeokt &klokke() { return m_klokke; }
-    Klokkeokt *klokkePeikar() { return &m_klokke; }
+    // The way to the watch channel of the background service, for the watch screen and the
+    // day pages.
+    Klokkeklient &klokke() { return m_klokke; }
 
     // Follows what other processes write to the two store files, so the screens show it too.
     // The window does this; a command that runs and ends does not need to.
@@ -84,7 +82,7 @@ private:
     Varslingssenter m_varslingssenter;
     Skylager m_sky;
     KvadiCloudSync m_spegel;
-    Klokkeokt m_klokke;
+    Klokkeklient m_klokke;
     std::optional<int> m_startside;
     std::unique_ptr<Lagervaktar> m_gruppevaktar;
     std::unique_ptr<Lagervaktar> m_standardvaktar;

@@ -7,8 +7,6 @@
 #include "Vekesvar.h"
 #include "brakvel/ModalActionsheetKontroller.h"
 #include "day/TimeplanController.h"
-#include "day/klokke/Klokkeokt.h"
-#include "day/klokke/Klokkeparing.h"
 #include "menu/KlokkeKontroller.h"
 #include "menu/MenyController.h"
 #include "menu/Timeplanfil.h"
@@ -24,11 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QPointer>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -51,11 +46,6 @@ MenyCelleData *rad(const MenyController &meny, const QString &handling) {
             return celle;
     }
     return nullptr;
-}
-
-// The code as a device types it.
-QString utanMellomrom(QString kode) {
-    return kode.remove(u' ');
 }
 
 } // namespace
@@ -401,79 +391,19 @@ private slots:
         QCOMPARE(lukk.count(), 1);
     }
 
-    // The watch screen opens on a fresh code that pairs a device once; the menu's row counts the
-    // paired devices, and forgetting them empties the list after the confirmation.
+    // The menu's row counts the paired devices, from the store, and opens the watch screen.
     void klokke() {
-        QObject dagside;
-        Klokkeokt &okt = m_tenester->klokke();
-        okt.aktiver(&dagside);
-        QVERIFY(okt.lyttar());
         const auto m = meny();
+        QCOMPARE(m->klokkeMeny()->undertittel(),
+                 QStringLiteral("Vis timeplanen på telefonen eller klokka di."));
+        QSignalSpy rad(m->klokkeMeny(), &MenyCelleData::endra);
+        QVERIFY(m_tenester->innstillingar().setKlokkeEiningar({"{}"}));
+        QVERIFY(rad.count() > 0);
+        QCOMPARE(m->klokkeMeny()->undertittel(), QStringLiteral("Para einingar: 1"));
         QSignalSpy vis(m.get(), &MenyController::visKlokke);
         m->klokkeMeny()->trykk();
         QCOMPARE(vis.count(), 1);
-        auto *k = vis.at(0).at(0).value<KlokkeKontroller *>();
-        QVERIFY(k);
-        QVERIFY(k->harKode());
-        QVERIFY2(QRegularExpression("^\\d{3} \\d{3}$").match(k->kode()).hasMatch(),
-                 qPrintable(k->kode()));
-        const QString kode = utanMellomrom(k->kode());
-        QCOMPARE(k->kodeOpplesen(),
-                 QStringLiteral("Kode: ") +
-                     QString(kode).replace(QRegularExpression("(\\d)(?=\\d)"), "\\1 "));
-        QCOMPARE(k->kodeStatus(), QStringLiteral("Koden gjeld til %1 og kan para éi eining.")
-                                      .arg(okt.paring()->kodeGjeldTil().toLocalTime().toString(
-                                          QStringLiteral("HH:mm"))));
-        QVERIFY(k->lyttar());
-        QCOMPARE(k->adresse(), okt.adresse());
-        QVERIFY(k->adresse().startsWith(QStringLiteral("http://127.0.0.1:")));
-
-        QSignalSpy rad(m->klokkeMeny(), &MenyCelleData::endra);
-        QSignalSpy kodeEndra(k, &KlokkeKontroller::kodeEndra);
-        QCOMPARE(okt.paring()->par(kode, QStringLiteral("Klokka")).utfall,
-                 Klokkeparing::Utfall::Para);
-        QVERIFY(!k->harKode());
-        QVERIFY(kodeEndra.count() > 0);
-        QVERIFY(k->kodeStatus().startsWith(QStringLiteral("Eininga er para")));
-        QCOMPARE(k->einingar(), QStringLiteral("Para einingar: 1. Tilkopla no: 0."));
-        QVERIFY(rad.count() > 0);
-        QCOMPARE(m->klokkeMeny()->undertittel(), QStringLiteral("Para einingar: 1"));
-
-        // A new code; three wrong tries make it void.
-        k->lagKode();
-        QVERIFY(k->harKode());
-        const QString feil = utanMellomrom(k->kode()) == "000000" ? "111111" : "000000";
-        for (int i = 0; i < Klokkeparing::forsøk; ++i)
-            okt.paring()->par(feil, {});
-        QVERIFY(!k->harKode());
-        QVERIFY(k->kodeStatus().startsWith(QStringLiteral("Koden gjeld ikkje lenger")));
-
-        QSignalSpy gloym(k, &KlokkeKontroller::visGloym);
-        k->gloymEiningar();
-        QCOMPARE(gloym.count(), 1);
-        QCOMPARE(k->talEiningar(), 1);
-        k->gloymStadfesta();
-        QCOMPARE(k->talEiningar(), 0);
-        QVERIFY(!m_tenester->standard().har(Innstillingar::klokkeEiningarNøkkel));
-        QCOMPARE(m->klokkeMeny()->undertittel(),
-                 QStringLiteral("Vis timeplanen på telefonen eller klokka di."));
-
-        // The switch writes the setting, and the channel moves at once.
-        QSignalSpy adresse(k, &KlokkeKontroller::adresseEndra);
-        k->setLokaltNett(true);
-        QVERIFY(m_tenester->innstillingar().klokkeLokaltNett());
-        QVERIFY(k->lokaltNett());
-        QVERIFY(adresse.count() > 0);
-        QVERIFY(k->lyttar());
-
-        QSignalSpy ferdig(k, &KlokkeKontroller::ferdig);
-        QSignalSpy lukk(k, &KlokkeKontroller::lukk);
-        k->avbryt();
-        QCOMPARE(lukk.count(), 1);
-        QPointer<KlokkeKontroller> vakt(k);
-        k->lukka();
-        QCOMPARE(ferdig.count(), 1);
-        QTRY_VERIFY(!vakt);
+        QVERIFY(vis.at(0).at(0).value<KlokkeKontroller *>());
     }
 
     // A choice the store cannot keep (a folder where its file goes) is reported as a change, so
@@ -488,21 +418,6 @@ private slots:
         QVERIFY(!k.lokaltNett());
         QCOMPARE(endra.count(), 1);
         QCOMPARE(feil.count(), 1);
-    }
-
-    // A channel that cannot listen (its port taken) says so and how to choose another port.
-    void klokkeLyttarIkkje() {
-        QTcpServer oppteken;
-        QVERIFY(oppteken.listen(QHostAddress::LocalHost));
-        QVERIFY(m_tenester->standard().set(Innstillingar::klokkePortNøkkel,
-                                           int(oppteken.serverPort())));
-        QObject dagside;
-        m_tenester->klokke().aktiver(&dagside);
-        KlokkeKontroller k(m_tenester->klokke(), m_tenester->innstillingar());
-        QVERIFY(!k.lyttar());
-        QCOMPARE(k.adresse(), QString());
-        QVERIFY(k.lyttarIkkjeTekst().contains(QString::number(oppteken.serverPort())));
-        QVERIFY(k.lyttarIkkjeTekst().contains(QStringLiteral("«durmo klokke PORT»")));
     }
 
     // The sync folder: a folder chosen is stored as its canonical path and gives the device its

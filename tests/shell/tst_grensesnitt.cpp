@@ -281,7 +281,8 @@ private slots:
             QTRY_VERIFY(!kopling());
         }
 
-        // The watch screen shows a code; Esc takes it away.
+        // The watch screen opens; with no session bus here, no background service answers it,
+        // so it shows the note that it waits for one. Esc takes it away.
         auto klokke = [&] {
             return finn(vindauge->contentItem(), [](QQuickItem *i) {
                 return i->isVisible() && i->property("kontroller").value<KlokkeKontroller *>();
@@ -289,7 +290,7 @@ private slots:
         };
         meny->kopleKlokke();
         QTRY_VERIFY(klokke());
-        QTRY_VERIFY(finnNamn(klokke(), QStringLiteral("kode")));
+        QTRY_VERIFY(finnNamn(klokke(), QStringLiteral("lyttarIkkje")));
         QTest::qWait(400);
         bilete(vindauge, QStringLiteral("meny-klokke-") + tag);
         QTest::keyClick(vindauge, Qt::Key_Escape);

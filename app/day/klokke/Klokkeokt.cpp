@@ -4,6 +4,7 @@
 #include "day/klokke/Klokkeokt.h"
 
 #include "day/klokke/Klokkemeldingar.h"
+#include "day/klokke/Rammevakt.h"
 
 #include "model/Innstillingar.h"
 #include "model/Logg.h"
@@ -12,11 +13,20 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkInterface>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+
+// The frames read on one upgraded socket: the guard, and how many of the bytes waiting in the
+// socket it has read already (those the channel has not taken yet).
+struct Rammelesing {
+    Rammevakt vakt;
+    qint64 lest = 0;
+    bool starta = false;
+};
 
 namespace {
 
@@ -40,6 +50,14 @@ void avbrytEtterVentetid(QObject *objekt, const std::function<void()> &avbryt) {
 
 void stoppVentetid(QObject *objekt) {
     delete objekt->findChild<QTimer *>(QStringLiteral("ventetid"), Qt::FindDirectChildrenOnly);
+}
+
+// An address as the pupil knows it: an IPv4 peer of a channel that listens on every address
+// comes as an IPv4-mapped IPv6 address (::ffff:192.0.2.2).
+QString adressetekst(const QHostAddress &adresse) {
+    bool ipv4 = false;
+    const quint32 v4 = adresse.toIPv4Address(&ipv4);
+    return ipv4 ? QHostAddress(v4).toString() : adresse.toString();
 }
 
 struct Forespurnad {
@@ -69,6 +87,7 @@ Klokkeokt::Klokkeokt(Innstillingar &innstillingar, QObject *parent)
     : QObject(parent)
     , m_innstillingar(innstillingar)
     , m_paring(innstillingar) {
+    m_monoton.start();
     connect(&m_innstillingar, &Innstillingar::klokkePortEndra, this, &Klokkeokt::innstillingEndra);
     connect(&m_innstillingar, &Innstillingar::klokkeLokaltNettEndra, this,
             &Klokkeokt::innstillingEndra);
@@ -83,6 +102,24 @@ Klokkeokt::Klokkeokt(Innstillingar &innstillingar, QObject *parent)
             kanal->close(QWebSocketProtocol::CloseCodePolicyViolated,
                          QStringLiteral("ukjend-eining"));
     });
+    m_usendtvakt.setInterval(100);
+    connect(&m_usendtvakt, &QTimer::timeout, this, &Klokkeokt::sjekkUsendt);
+    m_avvisingsminutt.setInterval(60 * 1000);
+    connect(&m_avvisingsminutt, &QTimer::timeout, this, [this] {
+        if (m_avvisingarHaldne > 0)
+            Logg::linje(QStringLiteral("Klokkeøkta avviste %1 tilkoplingar til det siste minuttet.")
+                            .arg(m_avvisingarHaldne));
+        m_avvisingarNo = m_avvisingarHaldne = 0;
+        m_avvisingsminutt.stop();
+    });
+    connect(&m_paring, &Klokkeparing::kodeEndra, this, [this] {
+        if (m_paring.kode().isEmpty())
+            avvisVentande(QStringLiteral("ingen-kode"));
+    });
+    connect(this, &Klokkeokt::adresseEndra, this, &Klokkeokt::tilstandEndra);
+    connect(this, &Klokkeokt::talKoplaEndra, this, &Klokkeokt::tilstandEndra);
+    connect(&m_paring, &Klokkeparing::kodeEndra, this, &Klokkeokt::tilstandEndra);
+    connect(&m_paring, &Klokkeparing::einingarEndra, this, &Klokkeokt::tilstandEndra);
 }
 
 Klokkeokt::~Klokkeokt() {
@@ -117,8 +154,18 @@ int Klokkeokt::talKopla() const {
     return int(m_para.size());
 }
 
-void Klokkeokt::aktiver(QObject *delegat) {
-    m_delegat = delegat;
+Klokketilstand Klokkeokt::tilstand() const {
+    Klokketilstand t{
+        lyttar(),   adresse(), m_paring.kode(), m_paring.kodeGjeldTil(), m_paring.talEiningar(),
+        talKopla(), {}};
+    for (const Klokketilstand::Ventande &v : m_ventar)
+        t.ventar.append(v);
+    std::sort(t.ventar.begin(), t.ventar.end(),
+              [](const auto &a, const auto &b) { return a.id < b.id; });
+    return t;
+}
+
+void Klokkeokt::aktiver() {
     if (m_aktivert)
         return;
     m_aktivert = true;
@@ -158,6 +205,9 @@ void Klokkeokt::stopp() {
         delete kanal;
     }
     m_para.clear();
+    m_ventar.clear();
+    m_uparte.clear();
+    m_usendtvakt.stop();
     m_kanalar.reset();
     m_tenar.reset();
     if (hadde)
@@ -184,7 +234,68 @@ void Klokkeokt::nySokkel() {
         connect(sokkel, &QTcpSocket::disconnected, sokkel, &QObject::deleteLater);
         connect(sokkel, &QTcpSocket::readyRead, this, [this, sokkel] { lesForespurnad(sokkel); });
         avbrytEtterVentetid(sokkel, [sokkel] { sokkel->abort(); });
+        nyUpara(sokkel);
     }
+}
+
+void Klokkeokt::nyUpara(QObject *tilkopling) {
+    m_uparte.removeAll(QPointer<QObject>());
+    m_uparte.append(tilkopling);
+    const auto fjernEldste = [this] {
+        QObject *eldste = m_uparte.takeFirst();
+        if (auto *kanal = qobject_cast<QWebSocket *>(eldste)) {
+            loggAvvising(adressetekst(kanal->peerAddress()),
+                         QStringLiteral("for mange tilkoplingar"));
+            kanal->abort();
+        } else if (auto *sokkel = qobject_cast<QTcpSocket *>(eldste)) {
+            loggAvvising(adressetekst(sokkel->peerAddress()),
+                         QStringLiteral("for mange tilkoplingar"));
+            sokkel->abort();
+        }
+    };
+    while (m_uparte.size() > grenseUparte)
+        fjernEldste();
+    while (!m_uparte.isEmpty() && m_uparte.size() + m_para.size() > grenseTilkoplingar)
+        fjernEldste();
+}
+
+void Klokkeokt::loggAvvising(const QString &frå, const QString &grunn) {
+    if (!m_avvisingsminutt.isActive())
+        m_avvisingsminutt.start();
+    if (m_avvisingarNo >= avvisingslinjerKvartMinutt) {
+        ++m_avvisingarHaldne;
+        return;
+    }
+    ++m_avvisingarNo;
+    Logg::linje(QStringLiteral("Klokkeøkta avviste ei tilkopling frå %1: %2.").arg(frå, grunn));
+}
+
+void Klokkeokt::sjekkUsendt() {
+    const QList<QWebSocket *> kanalar = findChildren<QWebSocket *>(Qt::FindDirectChildrenOnly);
+    for (QWebSocket *kanal : kanalar) {
+        if (kanal->bytesToWrite() > grenseUsendt) {
+            loggAvvising(adressetekst(kanal->peerAddress()), QStringLiteral("tek ikkje imot"));
+            kanal->abort();
+        }
+    }
+}
+
+QSet<QByteArray> Klokkeokt::vertar() const {
+    const QByteArray port = ":" + QByteArray::number(m_tenar->serverPort());
+    QSet<QByteArray> vertar{"127.0.0.1" + port, "localhost" + port, "[::1]" + port};
+    if (m_vert != QHostAddress(QHostAddress::LocalHost)) {
+        const QList<QHostAddress> adresser = QNetworkInterface::allAddresses();
+        for (const QHostAddress &a : adresser) {
+            if (a.isLoopback())
+                continue;
+            const QString tekst = a.toString().section(u'%', 0, 0);
+            vertar.insert((a.protocol() == QAbstractSocket::IPv6Protocol
+                               ? "[" + tekst.toLatin1() + "]"
+                               : tekst.toLatin1()) +
+                          port);
+        }
+    }
+    return vertar;
 }
 
 // The request is only peeked at: a WebSocket upgrade goes to the channel server unread.
@@ -202,19 +313,32 @@ void Klokkeokt::lesForespurnad(QTcpSocket *sokkel) {
         return;
     }
     const QByteArray opphav = f->hovud.value("origin");
+    const QByteArray vert = f->hovud.value("host").toLower();
+    // A name that someone else's DNS points here is not this channel's (DNS rebinding).
+    if (!vertar().contains(vert)) {
+        loggAvvising(adressetekst(sokkel->peerAddress()), QStringLiteral("ukjend vert"));
+        svarHttp(sokkel, "421 Misdirected Request", "text/plain", {});
+        return;
+    }
     const bool oppgradering = f->hovud.value("upgrade").toLower() == "websocket";
     if (oppgradering) {
         // A page from elsewhere may not reach the channel through the user's browser.
-        if (!opphav.isEmpty() && opphav != "http://" + f->hovud.value("host")) {
-            Logg::linje(QStringLiteral("Klokkeøkta avviste ei tilkopling frå %1: framand side.")
-                            .arg(sokkel->peerAddress().toString()));
+        if (!opphav.isEmpty() && opphav.toLower() != "http://" + vert) {
+            loggAvvising(adressetekst(sokkel->peerAddress()), QStringLiteral("framand side"));
             svarHttp(sokkel, "403 Forbidden", "text/plain", {});
             return;
         }
-        // From here the channel the server makes of it owns the socket.
+        // From here the channel the server makes of it owns the socket. The frame guard reads
+        // each piece that comes before the channel does (it is connected first), from when the
+        // channel exists on.
         sokkel->disconnect(this);
+        auto lesing = std::make_shared<Rammelesing>();
+        connect(sokkel, &QTcpSocket::readyRead, this,
+                [this, sokkel, lesing] { lesRammer(sokkel, *lesing); });
+        m_oppgraderande.append({sokkel, lesing});
         disconnect(sokkel, &QTcpSocket::disconnected, sokkel, &QObject::deleteLater);
         stoppVentetid(sokkel);
+        m_uparte.removeAll(sokkel);
         sokkel->setParent(nullptr);
         m_kanalar->handleConnection(sokkel);
         return;
@@ -265,51 +389,148 @@ void Klokkeokt::nyKanal() {
             kanal->deleteLater();
             if (m_para.remove(kanal))
                 emit talKoplaEndra();
+            if (m_ventar.remove(kanal))
+                emit tilstandEndra();
         });
         avbrytEtterVentetid(kanal, [kanal] { kanal->abort(); });
+        nyUpara(kanal);
+        følgRammer(kanal);
+    }
+    m_usendtvakt.start();
+}
+
+void Klokkeokt::følgRammer(QWebSocket *kanal) {
+    m_oppgraderande.removeIf([](const auto &o) { return !o.first; });
+    for (auto i = m_oppgraderande.begin(); i != m_oppgraderande.end(); ++i) {
+        QTcpSocket *sokkel = i->first;
+        if (sokkel->peerPort() != kanal->peerPort() ||
+            sokkel->peerAddress() != kanal->peerAddress())
+            continue;
+        const std::shared_ptr<Rammelesing> lesing = i->second;
+        m_oppgraderande.erase(i);
+        // Connected after the channel's own reading: what it leaves is read already.
+        connect(sokkel, &QTcpSocket::readyRead, this,
+                [sokkel, lesing] { lesing->lest = sokkel->bytesAvailable(); });
+        lesing->starta = true;
+        lesRammer(sokkel, *lesing);
+        return;
     }
 }
 
+void Klokkeokt::lesRammer(QTcpSocket *sokkel, Rammelesing &lesing) {
+    if (!lesing.starta)
+        return;
+    const QByteArray ventande = sokkel->peek(sokkel->bytesAvailable());
+    const Rammevakt::Utfall utfall = lesing.vakt.les(
+        ventande.mid(std::min<qint64>(lesing.lest, ventande.size())), m_monoton.elapsed());
+    lesing.lest = ventande.size();
+    if (utfall == Rammevakt::Utfall::Ok)
+        return;
+    loggAvvising(adressetekst(sokkel->peerAddress()), utfall == Rammevakt::Utfall::Umaskert
+                                                          ? QStringLiteral("umaskert ramme")
+                                                          : QStringLiteral("for mange ping"));
+    sokkel->abort();
+}
+
 void Klokkeokt::kanalMelding(QWebSocket *kanal, const QString &tekst) {
-    if (m_para.contains(kanal))
+    if (m_para.contains(kanal) || m_ventar.contains(kanal))
         return;
     stoppVentetid(kanal);
+    m_uparte.removeAll(kanal);
     const QJsonObject melding = QJsonDocument::fromJson(tekst.toUtf8()).object();
     const QString token = melding.value(QStringLiteral("token")).toString();
     const QJsonValue kode = melding.value(QStringLiteral("par"));
-    QString nyttToken;
     if (!token.isEmpty()) {
         if (!m_paring.kjennerAtt(token)) {
             avvis(kanal, QStringLiteral("ukjend-eining"));
             return;
         }
         kanal->sendTextMessage(::tekst({{QStringLiteral("velkommen"), QStringLiteral("Durmo")}}));
-        nyttToken = token;
-    } else if (kode.isString()) {
-        const Klokkeparing::Svar svar =
-            m_paring.par(kode.toString(), melding.value(QStringLiteral("namn")).toString());
-        if (svar.utfall != Klokkeparing::Utfall::Para) {
-            avvis(kanal, svar.utfall == Klokkeparing::Utfall::FeilKode
-                             ? QStringLiteral("feil-kode")
-                             : QStringLiteral("ingen-kode"));
-            return;
-        }
-        Logg::linje(QStringLiteral("Klokkeøkta para ei ny eining frå %1.")
-                        .arg(kanal->peerAddress().toString()));
-        kanal->sendTextMessage(::tekst({{QStringLiteral("token"), svar.token}}));
-        nyttToken = svar.token;
-    } else {
+        m_para.insert(kanal, token);
+        emit talKoplaEndra();
+        emit einingKopla();
+        return;
+    }
+    if (!kode.isString()) {
         avvis(kanal, QStringLiteral("ukjend-melding"));
         return;
     }
-    m_para.insert(kanal, nyttToken);
+    const Klokkeparing::Utfall utfall = m_ventar.size() >= grenseUparte
+                                            ? Klokkeparing::Utfall::ForMange
+                                            : m_paring.prøv(kode.toString());
+    if (utfall != Klokkeparing::Utfall::RettKode) {
+        avvis(kanal, utfall == Klokkeparing::Utfall::FeilKode   ? QStringLiteral("feil-kode")
+                     : utfall == Klokkeparing::Utfall::ForMange ? QStringLiteral("for-mange")
+                                                                : QStringLiteral("ingen-kode"));
+        return;
+    }
+    // The name is the device's own word, shown on the screen: plain text, short.
+    QString namn = melding.value(QStringLiteral("namn")).toString().simplified();
+    namn.removeIf([](QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+    });
+    if (namn.isEmpty())
+        namn = QStringLiteral("Eining");
+    QByteArray id(6, Qt::Uninitialized);
+    for (char &c : id)
+        c = char(QRandomGenerator::system()->bounded(256));
+    m_ventar.insert(kanal, {QString::fromLatin1(id.toHex()), namn.left(64),
+                            adressetekst(kanal->peerAddress())});
+    Logg::linje(QStringLiteral("Klokkeøkta ventar på at ei eining frå %1 blir sleppt inn.")
+                    .arg(adressetekst(kanal->peerAddress())));
+    kanal->sendTextMessage(::tekst({{QStringLiteral("ventar"), true}}));
+    emit tilstandEndra();
+}
+
+QWebSocket *Klokkeokt::ventande(const QString &id) const {
+    for (auto i = m_ventar.cbegin(); i != m_ventar.cend(); ++i) {
+        if (i.value().id == id)
+            return i.key();
+    }
+    return nullptr;
+}
+
+bool Klokkeokt::godta(const QString &id) {
+    QWebSocket *kanal = ventande(id);
+    if (!kanal)
+        return false;
+    const Klokketilstand::Ventande eining = m_ventar.take(kanal);
+    const Klokkeparing::Svar svar = m_paring.par(eining.namn);
+    if (svar.utfall != Klokkeparing::Utfall::Para) {
+        avvis(kanal, QStringLiteral("ingen-kode"));
+        emit tilstandEndra();
+        return false;
+    }
+    Logg::linje(QStringLiteral("Klokkeøkta para ei ny eining frå %1.").arg(eining.adresse));
+    kanal->sendTextMessage(::tekst({{QStringLiteral("token"), svar.token}}));
+    m_para.insert(kanal, svar.token);
     emit talKoplaEndra();
     emit einingKopla();
+    return true;
+}
+
+bool Klokkeokt::avvisEining(const QString &id) {
+    QWebSocket *kanal = ventande(id);
+    if (!kanal)
+        return false;
+    m_ventar.remove(kanal);
+    avvis(kanal, QStringLiteral("avvist"));
+    emit tilstandEndra();
+    return true;
+}
+
+void Klokkeokt::avvisVentande(const QString &grunn) {
+    if (m_ventar.isEmpty())
+        return;
+    const QList<QWebSocket *> kanalar = m_ventar.keys();
+    m_ventar.clear();
+    for (QWebSocket *kanal : kanalar)
+        avvis(kanal, grunn);
+    emit tilstandEndra();
 }
 
 void Klokkeokt::avvis(QWebSocket *kanal, const QString &grunn) {
-    Logg::linje(QStringLiteral("Klokkeøkta avviste ei tilkopling frå %1: %2.")
-                    .arg(kanal->peerAddress().toString(), grunn));
+    loggAvvising(adressetekst(kanal->peerAddress()), grunn);
     kanal->sendTextMessage(tekst({{QStringLiteral("feil"), grunn}}));
     kanal->close(QWebSocketProtocol::CloseCodePolicyViolated, grunn);
 }
@@ -327,6 +548,7 @@ void Klokkeokt::sendMessage(const QMap<QString, QString> &melding, const Feilhan
         if (i.key()->sendTextMessage(json) != lengd)
             ++feila;
     }
+    sjekkUsendt();
     if (feila > 0 && feil)
         feil(QStringLiteral("%1 av %2 einingar tok ikkje imot meldinga.")
                  .arg(feila)

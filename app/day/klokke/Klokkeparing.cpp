@@ -33,6 +33,7 @@ bool like(const QByteArray &a, const QByteArray &b) {
 Klokkeparing::Klokkeparing(Innstillingar &innstillingar, QObject *parent)
     : QObject(parent)
     , m_innstillingar(innstillingar) {
+    m_monoton.start();
     m_utløp.setSingleShot(true);
     connect(&m_utløp, &QTimer::timeout, this, &Klokkeparing::gløymKoden);
     connect(&m_innstillingar, &Innstillingar::klokkeEiningarEndra, this,
@@ -53,7 +54,6 @@ QString Klokkeparing::lagKode() {
         kode += QChar(u'0' + int(QRandomGenerator::system()->bounded(10)));
     m_kode = kode;
     m_gjeldTil = Tidskjelde::no().addSecs(kodeMinutt * 60);
-    m_feil = 0;
     m_utløp.start(kodeMinutt * 60 * 1000);
     emit kodeEndra();
     return m_kode;
@@ -63,19 +63,26 @@ void Klokkeparing::gløymKoden() {
     m_utløp.stop();
     m_kode.clear();
     m_gjeldTil = {};
-    m_feil = 0;
     emit kodeEndra();
 }
 
-Klokkeparing::Svar Klokkeparing::par(const QString &kode, const QString &namn) {
+Klokkeparing::Utfall Klokkeparing::prøv(const QString &kode) {
+    // On the monotonic clock: a limit must not follow a clock that is set back.
+    const qint64 no = m_monoton.elapsed();
+    m_forsøkIgjen = std::min<double>(forsøk, m_forsøkIgjen + double(no - m_sistFylt) / 1000.0);
+    m_sistFylt = no;
+    if (m_forsøkIgjen < 1)
+        return Utfall::ForMange;
+    m_forsøkIgjen -= 1;
     const QString gjeldande = this->kode();
     if (gjeldande.isEmpty())
+        return Utfall::IngenKode;
+    return like(kode.toUtf8(), gjeldande.toUtf8()) ? Utfall::RettKode : Utfall::FeilKode;
+}
+
+Klokkeparing::Svar Klokkeparing::par(const QString &namn) {
+    if (kode().isEmpty())
         return {Utfall::IngenKode, {}};
-    if (!like(kode.toUtf8(), gjeldande.toUtf8())) {
-        if (++m_feil >= forsøk)
-            gløymKoden();
-        return {Utfall::FeilKode, {}};
-    }
     QByteArray tilfeldig(32, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(tilfeldig.data()),
                                           tilfeldig.size() / int(sizeof(quint32)));

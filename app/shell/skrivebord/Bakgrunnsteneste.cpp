@@ -64,6 +64,9 @@ int Bakgrunnsteneste::køyr() {
     // settings mirror, and the answers speak the language the window was last set to.
     m_tenester.følgLagerfilene();
     m_tenester.startSpegelen();
+    m_klokke = std::make_unique<Klokketeneste>(m_tenester.gruppe(), m_tenester.innstillingar(),
+                                               m_tenester.skjulte());
+    m_klokke->start(m_buss);
     connect(&m_tenester.innstillingar(), &Innstillingar::spraakEndra, this,
             [this] { Omsetjing::bruk(m_tenester.innstillingar().språk()); });
     connect(&m_varsel, &Skrivebordsvarsel::opna, this, &Bakgrunnsteneste::opneVindauge);

@@ -6,6 +6,7 @@
 #include "edit/paaminning/Paaminningsplan.h"
 #include "edit/paaminning/Skrivebordsvarsel.h"
 #include "intents/Svartenester.h"
+#include "shell/skrivebord/Klokketeneste.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -19,7 +20,9 @@ class Tenester;
 // `durmo tenar`: the background service on the session bus. It delivers the reminders on time
 // with the window closed, answers the voice questions, runs the settings mirror through the
 // sync folder, and opens the window on a lesson's day when a reminder is clicked. One runs per
-// session: the bus gives its name to one process only.
+// session: the bus gives its name to one process only. It also runs the watch channel with
+// its companion page (Klokketeneste), so a paired device is served whenever the pupil is
+// logged in.
 class Bakgrunnsteneste : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +46,7 @@ private:
     Skrivebordsvarsel m_varsel;
     Paaminningsplan m_plan;
     Svartenester m_svar;
+    std::unique_ptr<Klokketeneste> m_klokke;
     QTimer m_bussvakt;
     // SIGTERM and SIGINT end the service between two events, never inside a change of the
     // pending file (a process killed there would leave its lock file behind).
