@@ -7,7 +7,6 @@
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Lagringsfeil.h"
-#include "model/Logg.h"
 #include "model/Paaminningsmerke.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Tidskjelde.h"
