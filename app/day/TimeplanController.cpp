@@ -319,4 +319,3 @@ void TimeplanController::setPaaminningsmerke(const Paaminningsmerke &merke) {
     });
     m_rader.sett(m_celler, m_multiCeller, m_skjulte, m_paaminningsmerke, m_dag);
 }
-
