@@ -20,7 +20,7 @@ T.AbstractButton {
     required property bool erMeny
     required property bool oydeleggjande
     required property Dialogstil stil
-    readonly property color tint: oydeleggjande ? stil.oydeleggjandeTekst : stil.aksent
+    readonly property color tint: oydeleggjande ? stil.oydeleggjandeTekst : stil.aksentTekst
 
     text: tekst
     padding: 0

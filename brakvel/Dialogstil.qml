@@ -13,8 +13,13 @@ QtObject {
 
     // "AccentColor": titles, icons, the chosen row and the action button.
     property color aksent: Qt.rgba(152 / 255, 136 / 255, 237 / 255, 1)
-    // The action button of an alert whose action destroys something.
-    property color oydeleggjande: "#ff3b30"
+    // The accent as text on "Cell", and under white text: a program whose accent reads below
+    // 4.5:1 there sets shades of it.
+    property color aksentTekst: aksent
+    property color aksentFyll: aksent
+    // The action button of an alert whose action destroys something; white reads on it at
+    // 4.5:1.
+    property color oydeleggjande: "#d70015"
     // The text and icon of a row whose action destroys something: red that reads at 4.5:1 on
     // "Cell".
     property color oydeleggjandeTekst: mork ? "#ff7a70" : "#c4001a"
@@ -25,7 +30,7 @@ QtObject {
     // Behind the rows: the sheet and the sub-menu.
     property color bakgrunn: mork ? "#1c1c1e" : "#f2f2f7"
     property color tekst: mork ? "#ffffff" : "#000000"
-    property color sekundaerTekst: mork ? "#99ebebf5" : "#993c3c43"
+    property color sekundaerTekst: mork ? "#99ebebf5" : "#ba3c3c43"
     // Over the window behind a dialog.
     property color dimming: Qt.rgba(0, 0, 0, 0.4)
     // Qt 6.4 ships no QML type information for Qt.application.font.

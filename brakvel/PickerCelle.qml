@@ -51,7 +51,7 @@ T.RadioButton {
         width: celle.width - 24
         height: celle.height - 6
         radius: 12
-        color: celle.valgt ? celle.stil.aksent
+        color: celle.valgt ? celle.stil.aksentFyll
                            : celle.down ? celle.stil.valdCelle
                                         : celle.hovered ? Qt.tint(celle.stil.celle, Qt.rgba(celle.stil.valdCelle.r, celle.stil.valdCelle.g, celle.stil.valdCelle.b, 0.5))
                                                         : celle.stil.celle
@@ -98,7 +98,7 @@ T.RadioButton {
             }
             text: celle.tekst
             elide: Text.ElideRight
-            color: celle.valgt ? "white" : celle.stil.aksent
+            color: celle.valgt ? "white" : celle.stil.aksentTekst
             font { family: celle.stil.skrift; pixelSize: 18; weight: Font.DemiBold }
             Behavior on color {
                 ColorAnimation { duration: celle.animTid }

@@ -18,7 +18,7 @@ T.Dialog {
     property VarslingController kontroller: VarslingController {}
     property Dialogstil stil: Dialogstil {}
     // The action button's colour: the accent colour, or red for an action that destroys.
-    property color knappFarge: kontroller.oydeleggjande ? stil.oydeleggjande : stil.aksent
+    property color knappFarge: kontroller.oydeleggjande ? stil.oydeleggjande : stil.aksentFyll
     // The cancel button's title.
     property string avbrytTekst: qsTr("Avbryt")
     // The box and the buttons, from 0.55 of their size and invisible to in place.

@@ -38,8 +38,8 @@ public:
     // `tekst` in its own hue, made darker on a light background or lighter on a dark one just
     // until it has `minst` contrast against `bakgrunn`; black or white when its hue cannot.
     // The colour is one that 8-bit drawing keeps as it is.
-    static QColor lesbar(const QColor &tekst, const QColor &bakgrunn,
-                         double minst = minsteKontrast);
+    Q_INVOKABLE static QColor lesbar(const QColor &tekst, const QColor &bakgrunn,
+                                     double minst = minsteKontrast);
     // `farge` made darker in its own hue until its luminance is at most `maks`.
     static QColor skugga(const QColor &farge, double maks);
     // The colours of a card whose lesson has colour `c`, in the dark style or the light one.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
+import Durmo
 
 // A navigation stack: screens pushed on top of each other under a bar with a large title,
 // a back button and room for trailing buttons. It announces every change before it shows
@@ -193,13 +194,14 @@ Item {
                 // A screen without a title underneath is gone back to as "Tilbake".
                 text: stabel.djupn > 1 ? stabel.tittelAv(stabel.skjermar[stabel.djupn - 2]) || qsTr("Tilbake") : ""
                 font { family: Stil.skrift; pixelSize: 18; weight: Font.DemiBold }
-                color: stabel.tint
+                // The tint shaded for 4.5:1 on the bar.
+                color: Fargar.lesbar(stabel.tint, stabel.barFarge)
             }
             Text {
                 anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 4 }
                 text: "‹"
                 font { family: Stil.skrift; pixelSize: 30; weight: Font.DemiBold }
-                color: stabel.tint
+                color: tilbakeTekst.color
             }
             TapHandler {
                 onTapped: stabel.pop(true)

@@ -31,6 +31,8 @@ Item {
     // the black window in the raised greys.
     readonly property Dialogstil dialogstil: Dialogstil {
         aksent: Stil.aksent
+        aksentTekst: Fargar.lesbar(Stil.aksent, celle)
+        aksentFyll: Stil.aksentFyll
         celle: Stil.mork ? "#2c2c2e" : Stil.celle
         valdCelle: Stil.mork ? "#48484a" : "#e5e5ea"
         bakgrunn: Stil.mork ? "#1c1c1e" : Stil.grupperaBakgrunn

@@ -75,7 +75,7 @@ T.SpinBox {
             anchors.centerIn: parent
             text: parent.teikn
             font { family: Stil.skrift; pixelSize: 24; weight: Font.Bold }
-            color: Stil.aksent
+            color: Stil.aksentTekst
         }
     }
     // qmllint enable unqualified

@@ -25,8 +25,7 @@ T.AbstractButton {
         text: knapp.text
         font: knapp.font
         verticalAlignment: Text.AlignVCenter
-        color: knapp.down ? Fargar.djupare(Stil.aksent)
-                          : knapp.hovered ? Fargar.lysare(Stil.aksent, 1) : Stil.aksent
+        color: knapp.down || knapp.hovered ? Fargar.djupare(Stil.aksentTekst) : Stil.aksentTekst
     }
 
     background: Rectangle {

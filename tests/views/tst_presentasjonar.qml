@@ -154,9 +154,32 @@ Item {
                 { "tekst": "avbryt", "stil": "avbryt" },
                 { "tekst": "Ja", "stil": "oydeleggjande" }
             ])
-            compare(findChild(boks.contentItem, "knapp").background.color, Qt.color("#ff3b30"))
+            const farge = findChild(boks.contentItem, "knapp").background.color
+            verify(farge.r > 0.6 && farge.g < 0.2 && farge.b < 0.2, farge)
             compare(findChild(boks.contentItem, "avbrytKnapp").text, "avbryt")
             verify(findChild(boks.contentItem, "avbrytKnapp").activeFocus)
+        }
+
+        // The action button's white title, and the accent's texts on the page, on the
+        // dialogs' rows and in the bar, read at 4.5:1.
+        function test_aksentTeksteneErLesbare_data() {
+            return [
+                { tag: "vanleg", stil: "vanleg" },
+                { tag: "oydeleggjande", stil: "oydeleggjande" }
+            ]
+        }
+        function test_aksentTeksteneErLesbare(rad) {
+            const boks = presentasjonar.varsel("Er du sikker", "", [
+                { "tekst": "avbryt", "stil": "avbryt" },
+                { "tekst": "Ja", "stil": rad.stil }
+            ])
+            const knapp = findChild(boks.contentItem, "knapp")
+            verify(Fargar.kontrast(knapp.background.color, "white") >= 4.5,
+                   knapp.background.color)
+            verify(Fargar.kontrast(Stil.aksentTekst, Stil.grupperaBakgrunn) >= 4.5)
+            verify(Fargar.kontrast(Stil.aksentTekst, Stil.celle) >= 4.5)
+            const stil = presentasjonar.dialogstil
+            verify(Fargar.kontrast(stil.aksentTekst, stil.celle) >= 4.5)
         }
 
         // The action sheet comes in the app's colours and font, and Esc closes it.
