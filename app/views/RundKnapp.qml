@@ -12,7 +12,8 @@ T.AbstractButton {
 
     property real cornerRadius: 12
     property string ikon
-    property color farge: Stil.aksent
+    // White text reads at 4.5:1 on it.
+    property color farge: Stil.aksentFyll
     property color tekstFarge: "white"
 
     implicitWidth: Math.max(88, implicitContentWidth + leftPadding + rightPadding)
@@ -56,7 +57,7 @@ T.AbstractButton {
     background: Rectangle {
         radius: knapp.cornerRadius
         color: knapp.down ? Fargar.djupare(knapp.farge)
-                          : knapp.hovered ? Fargar.lysare(knapp.farge, 1) : knapp.farge
+                          : knapp.hovered ? Qt.darker(knapp.farge, 1.15) : knapp.farge
         Rectangle {
             anchors { fill: parent; margins: -3 }
             radius: knapp.cornerRadius + 3
