@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Durmo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Dagoppsett.h"
 #include "TestMiljo.h"
 #include "Testfag.h"
 #include "day/TimeplanController.h"
@@ -23,27 +24,6 @@ QStringList namn(const QList<FagCelleData> &liste) {
         ut.append(f.fagnavn);
     return ut;
 }
-
-// One day screen over its own pair of store files.
-struct Dagoppsett {
-    explicit Dagoppsett(const QString &mappe)
-        : gruppe(mappe + "/gruppe.ini")
-        , standard(mappe + "/standard.ini")
-        , innstillingar(standard)
-        , skjulte(gruppe)
-        , dag(gruppe, innstillingar, skjulte) {
-        dag.setDag(QStringLiteral("tys"));
-    }
-    QList<FagCelleData> lagra() const {
-        return Timeplanlager::lesDag(Lager(gruppe.filsti()), "tys").value_or(QList<FagCelleData>());
-    }
-    QStringList lagraNamn() const { return namn(lagra()); }
-    Lager gruppe;
-    Lager standard;
-    Innstillingar innstillingar;
-    SkjulteFagMirror skjulte;
-    TimeplanController dag;
-};
 
 } // namespace
 

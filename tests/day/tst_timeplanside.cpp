@@ -5,6 +5,7 @@
 // on a card can be read against it in the light and the dark style, lessons that are over are
 // dimmed, the now/next mark stands out, long subjects wrap, a long day says that more lies
 // below and a card that gets the focus comes into view.
+#include "Dagoppsett.h"
 #include "Qmlvarselvakt.h"
 #include "TestMiljo.h"
 #include "Testfag.h"
@@ -40,23 +41,6 @@ Window {
     }
 }
 )";
-
-// One day page over its own pair of store files, on Tuesday 15 December 2026.
-struct Dagoppsett {
-    explicit Dagoppsett(const QString &mappe)
-        : gruppe(mappe + "/gruppe.ini")
-        , standard(mappe + "/standard.ini")
-        , innstillingar(standard)
-        , skjulte(gruppe)
-        , dag(gruppe, innstillingar, skjulte) {
-        dag.setDag(QStringLiteral("tys"));
-    }
-    Lager gruppe;
-    Lager standard;
-    Innstillingar innstillingar;
-    SkjulteFagMirror skjulte;
-    TimeplanController dag;
-};
 
 FagCelleData fag(const QString &namn, const QString &start, const QString &slutt,
                  const QString &lerar = QStringLiteral("KN"),
