@@ -61,13 +61,17 @@ FocusScope {
         focus: true
         keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
+        // Every row is made, so Tab reaches the last one in a short window too.
+        cacheBuffer: 10000
         // Qt 6.4's qmllint knows no lists of C++ objects.
         model: meny.kontroller.celler // qmllint disable type
         ScrollBar.vertical: ScrollBar { Accessible.name: meny.tittel }
         delegate: MenyCelle {
             required property var modelData
+            required property int index
             width: ListView.view.width
             celledata: modelData
+            onFokusert: ListView.view.positionViewAtIndex(index, ListView.Contain)
         }
         footer: Item { height: 20 }
     }

@@ -11,6 +11,8 @@ Item {
     id: rad
 
     required property MenyCelleData celledata
+    // The row's button has got the keys; the list brings it into view.
+    signal fokusert()
 
     implicitHeight: Math.max(tekst.implicitHeight, knapp.implicitHeight) + 28
 
@@ -60,5 +62,6 @@ Item {
         anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
         text: rad.celledata.knappTittel
         onClicked: rad.celledata.trykk()
+        onActiveFocusChanged: if (activeFocus) rad.fokusert()
     }
 }

@@ -135,6 +135,31 @@ private slots:
         m_motor = nullptr;
     }
 
+    // In a short window the row whose button gets the keys is scrolled into view.
+    void fokusertRadKjemIVisning() {
+        m_vindauge->resize(430, 500);
+        QQuickItem *liste = synleg(m_vindauge->contentItem(), [](QQuickItem *i) {
+            return i->inherits("QQuickListView") && i->parentItem() &&
+                   i->parentItem()->property("kontroller").value<MenyController *>();
+        });
+        QVERIFY(liste);
+        QStringList sett;
+        for (int i = 0; i < 14; ++i) {
+            QTest::keyClick(m_vindauge, Qt::Key_Tab);
+            QQuickItem *fokus = m_vindauge->activeFocusItem();
+            QVERIFY(fokus);
+            if (!fokus->objectName().startsWith(QLatin1String("menyKnapp-")))
+                continue;
+            sett.append(fokus->objectName());
+            QTRY_VERIFY2(liste->mapRectFromItem(fokus, fokus->boundingRect()).top() >= -1 &&
+                             liste->mapRectFromItem(fokus, fokus->boundingRect()).bottom() <=
+                                 liste->height() + 1,
+                         qPrintable(fokus->objectName()));
+        }
+        QVERIFY2(sett.contains(QStringLiteral("menyKnapp-visPaaminningar")),
+                 qPrintable(sett.join(' ')));
+    }
+
     // Export asks the portal for a file named "timeplan.json" in the folder of the last export;
     // the file the user picks there gets the week, the menu says so and names it, and the open
     // dialog starts in that folder next.
