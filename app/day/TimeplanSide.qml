@@ -171,39 +171,21 @@ Item {
         opacity: Plattform.regular ? 1 : 0
     }
 
-    // After a delete: what went, with "Angre" while it can be undone (a few seconds).
-    Rectangle {
+    // After a delete: what went, with "Angre" while it can be undone (a few seconds). Keys
+    // left on "Angre" as the note goes go to the day's first card, else its title.
+    Kunngjering {
         id: angreMelding
         objectName: "angreMelding"
-        visible: side.kontroller.fjernaFag !== ""
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
-        width: Math.min(parent.width - 24, angreRad.implicitWidth + 32)
-        height: angreRad.implicitHeight + 12
-        radius: 12
-        color: "#2c2c2e"
-        border { width: Stil.mork ? 1 : 0; color: "#48484a" }
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: angreTekst.text
-        Row {
-            id: angreRad
-            anchors.centerIn: parent
-            spacing: 12
-            Text {
-                id: angreTekst
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, angreMelding.parent.width - angreKnapp.width - 68)
-                text: qsTr("«%1» er fjerna").arg(side.kontroller.fjernaFag)
-                elide: Text.ElideMiddle
-                font { family: Stil.skrift; pixelSize: 18; weight: Font.Medium }
-                color: "white"
-                Accessible.ignored: true
-            }
-            TekstKnapp {
-                id: angreKnapp
-                objectName: "angreKnapp"
-                text: qsTr("Angre")
-                onClicked: side.kontroller.angreFjerning()
-            }
-        }
+        tekst: side.kontroller.fjernaFag !== "" ? qsTr("«%1» er fjerna").arg(side.kontroller.fjernaFag) : ""
+        knapptekst: qsTr("Angre")
+        onKnappTrykt: side.kontroller.angreFjerning()
+        // Once the rows that "Angre" brings back are made.
+        onFokusMista: Qt.callLater(() => {
+            const neste = Fokusminne.tabrekkje(liste).find((i) => i !== liste)
+                          ?? Fokusminne.tabrekkje(side)[0]
+            if (neste)
+                neste.forceActiveFocus(Qt.TabFocusReason)
+        })
     }
 }

@@ -13,8 +13,12 @@ Rectangle {
     property string tekst
     property string knapptekst
     signal knappTrykt()
+    // The note went while its button had the keys; the screen gives them somewhere.
+    signal fokusMista()
 
     visible: tekst !== ""
+    // A hidden button keeps the keys in Qt Quick, where nobody sees them.
+    onVisibleChanged: if (!visible && knapp.activeFocus) fokusMista()
     width: Math.min(parent.width - 24, rad.implicitWidth + 32)
     height: rad.implicitHeight + 12
     radius: 12
@@ -46,6 +50,8 @@ Rectangle {
             // Not read out while there is no button to press.
             Accessible.ignored: !visible
             text: kunngjering.knapptekst
+            // The accent read on the dark pill.
+            farge: Fargar.lesbar(Stil.aksent, kunngjering.color)
             onClicked: kunngjering.knappTrykt()
         }
     }

@@ -10,6 +10,9 @@ import Durmo
 T.AbstractButton {
     id: knapp
 
+    // The text's colour, read at 4.5:1 on what the button stands on.
+    property color farge: Stil.aksentTekst
+
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Math.max(44, implicitContentHeight + topPadding + bottomPadding)
     padding: 8
@@ -25,7 +28,7 @@ T.AbstractButton {
         text: knapp.text
         font: knapp.font
         verticalAlignment: Text.AlignVCenter
-        color: knapp.down || knapp.hovered ? Fargar.djupare(Stil.aksentTekst) : Stil.aksentTekst
+        color: knapp.down || knapp.hovered ? Fargar.djupare(knapp.farge) : knapp.farge
     }
 
     background: Rectangle {

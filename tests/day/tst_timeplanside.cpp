@@ -358,6 +358,25 @@ private slots:
                  QStringLiteral("Fag 0"));
     }
 
+    // "Angre" on the note after a delete puts the lesson back, and the keys it had go to the
+    // day's first card, not nowhere, as the note goes.
+    void angreGjevTastaneTilbakeTilSida() {
+        const FagCelleData matte = fag("Matte", "08:15", "09:00");
+        QQuickItem *rot = vis({matte, fag("Norsk", "09:15", "10:00")});
+        QVERIFY(rot);
+        QVERIFY(m_oppsett->dag.fjernFag(matte));
+        QQuickItem *angre = barn(rot, "kunngjeringKnapp");
+        QVERIFY(angre);
+        QTRY_VERIFY(angre->isVisible());
+        angre->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_vindauge.get(), Qt::Key_Space);
+        QTRY_COMPARE(m_oppsett->lagraNamn(), (QStringList{"Matte", "Norsk"}));
+        QTRY_VERIFY(!angre->isVisible());
+        QQuickItem *fokus = m_vindauge->activeFocusItem();
+        QVERIFY(fokus);
+        QVERIFY2(kort(rot).contains(fokus), qPrintable(fokus->objectName()));
+    }
+
     // A short day has no cue.
     void kortDagUtanVink() {
         QQuickItem *rot = vis({fag("Norsk", "08:15", "09:00")});
