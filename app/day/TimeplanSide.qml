@@ -180,8 +180,9 @@ Item {
         tekst: side.kontroller.fjernaFag !== "" ? qsTr("«%1» er fjerna").arg(side.kontroller.fjernaFag) : ""
         knapptekst: qsTr("Angre")
         onKnappTrykt: side.kontroller.angreFjerning()
-        // Once the rows that "Angre" brings back are made.
-        onFokusMista: Qt.callLater(() => {
+        // Once the rows that "Angre" brings back are made. (Qt 6.4's qmllint takes
+        // Qt.callLater for a property; it is a method.)
+        onFokusMista: Qt.callLater(() => { // qmllint disable type
             const neste = Fokusminne.tabrekkje(liste).find((i) => i !== liste)
                           ?? Fokusminne.tabrekkje(side)[0]
             if (neste)
