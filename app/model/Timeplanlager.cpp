@@ -18,7 +18,7 @@ QString Timeplanlager::fagcelleNøkkel(const QString &dag) {
 
 std::optional<QList<QByteArray>> Timeplanlager::lesDagRå(const Lager &gruppe, const QString &dag) {
     const std::optional<QVariantList> liste = gruppe.liste(fagcelleNøkkel(dag));
-    if (!liste)
+    if (!liste || liste->size() > flestPerDag)
         return std::nullopt;
     QList<QByteArray> element;
     element.reserve(liste->size());

@@ -6,10 +6,12 @@
 #include "edit/paaminning/Paaminningslager.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTest>
 
 #include <ctime>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(Kalendertrigger)
 
@@ -179,6 +181,32 @@ private slots:
         QCOMPARE(ventande[1].forespurnad,
                  forespurnad(QStringLiteral("a"), QStringLiteral("Norsk")));
         QCOMPARE(ventande[1].handsamaTil, no);
+    }
+
+    // A FIFO in the pending file's place, or a link to one, neither hangs the reader (no
+    // program writes into it) nor stops a reminder being kept: it is moved aside as a damaged
+    // file would be.
+    void lagerHengIkkjePaaFifo_data() {
+        QTest::addColumn<bool>("lenkje");
+        QTest::newRow("fifo") << false;
+        QTest::newRow("lenkje til fifo") << true;
+    }
+    void lagerHengIkkjePaaFifo() {
+        QFETCH(bool, lenkje);
+        const QString mappe = m_miljo.nyMappe();
+        Paaminningslager lager(mappe + QStringLiteral("/paaminningar.json"));
+        const QString fifo = lenkje ? mappe + QStringLiteral("/røyr") : lager.sti();
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (lenkje)
+            QVERIFY(QFile::link(fifo, lager.sti()));
+
+        QVERIFY(lager.les().isEmpty());
+        QVERIFY(!lager.leggTil(forespurnad(QStringLiteral("a"), QStringLiteral("Matte")),
+                               QDateTime::currentDateTime()));
+        QCOMPARE(lager.les().size(), 1);
+        const QFileInfo fil(lager.sti());
+        QVERIFY(fil.isFile() && !fil.isSymLink());
+        QVERIFY(QFileInfo(lager.sti() + QStringLiteral(".skadd")).exists());
     }
 
     // A file that is not JSON is kept aside, not overwritten; an entry that does not read is

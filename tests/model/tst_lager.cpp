@@ -340,6 +340,12 @@ private slots:
         QTest::newRow("øydelagt fag hoppast over")
             << QVariant(QVariantList{QByteArray("{\"fagnavn\":1}"), godt, QByteArray("ikkje json")})
             << 1;
+        // A synced or damaged store with a day longer than a day may hold is not laid out.
+        QTest::newRow("flest fag ein dag")
+            << QVariant(QVariantList(Timeplanlager::flestPerDag, godt))
+            << int(Timeplanlager::flestPerDag);
+        QTest::newRow("eitt fag for mykje")
+            << QVariant(QVariantList(Timeplanlager::flestPerDag + 1, godt)) << -1;
     }
     void dagliste() {
         QFETCH(QVariant, lagra);
