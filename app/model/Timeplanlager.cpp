@@ -52,5 +52,7 @@ QVariantList Timeplanlager::kodaDag(const QList<FagCelleData> &fag) {
 }
 
 bool Timeplanlager::skrivDag(Lager &gruppe, const QString &dag, const QList<FagCelleData> &fag) {
+    if (fag.size() > flestPerDag)
+        return false;
     return gruppe.set(fagcelleNøkkel(dag), kodaDag(fag));
 }

@@ -33,5 +33,7 @@ public:
     // The same list as stored, each item's bytes as they are.
     static std::optional<QList<QByteArray>> lesDagRå(const Lager &gruppe, const QString &dag);
     static QVariantList kodaDag(const QList<FagCelleData> &fag);
+    // Refuses a list longer than `flestPerDag`, which could not be read back, and keeps the
+    // stored one.
     static bool skrivDag(Lager &gruppe, const QString &dag, const QList<FagCelleData> &fag);
 };

@@ -356,6 +356,19 @@ private slots:
         QCOMPARE(dag ? int(dag->size()) : -1, tal);
     }
 
+    // A day is never stored longer than it can be read back: the 201st lesson is refused and
+    // the 200 stay.
+    void fullDagTekIkkjeFleire() {
+        Lager lager(nyFil());
+        QList<FagCelleData> dag(Timeplanlager::flestPerDag, testfag("Fag", {.id = "1"}));
+        QVERIFY(Timeplanlager::skrivDag(lager, "ons", dag));
+        dag.append(testfag("Fag", {.id = "2"}));
+        QVERIFY(!Timeplanlager::skrivDag(lager, "ons", dag));
+        const auto lagra = Timeplanlager::lesDag(Lager(lager.filsti()), "ons");
+        QVERIFY(lagra);
+        QCOMPARE(lagra->size(), Timeplanlager::flestPerDag);
+    }
+
     void dagGaarRundtMedAlleFelt() {
         Lager lager(nyFil());
         FagCelleData f = testfag("Fag", {.id = "9"});
