@@ -1425,6 +1425,26 @@ browser shows it: https://server/WebUntis/?school=name</translation>
         <source>Hoppa over det som ikkje er vekedagar: %1. Ein timeplan har lister under «man», «tys», «ons», «tor» og «fre».</source>
         <translation>Skipped what is not a weekday: %1. A timetable has lists under «man», «tys», «ons», «tor» and «fre».</translation>
     </message>
+    <message>
+        <source>Fila har %1 timar på «%2». Ein dag kan ha høgst %3 timar, så fila er truleg skadd. Vel ei anna fil.</source>
+        <translation>The file has %1 lessons on «%2». A day can hold at most %3 lessons, so the file is probably damaged. Choose another file.</translation>
+    </message>
+    <message>
+        <source>Fann inga fil der. Vel fila på nytt.</source>
+        <translation>Found no file there. Choose the file again.</translation>
+    </message>
+    <message>
+        <source>Dette er ikkje ei vanleg fil, og ho kan ikkje importerast. Vel ei fil du har eksportert frå ein timeplan.</source>
+        <translation>This is not a regular file and can&apos;t be imported. Choose a file you exported from a timetable.</translation>
+    </message>
+    <message>
+        <source>Fila er større enn %1 MB og kan ikkje vere ein timeplan; ei veke er nokre få kilobyte. Vel ei anna fil.</source>
+        <translation>The file is larger than %1 MB and can&apos;t be a timetable; a week is a few kilobytes. Choose another file.</translation>
+    </message>
+    <message>
+        <source>Fila kan ikkje lesast. Sjå at du har lov til å lese ho, eller vel ei anna fil.</source>
+        <translation>The file can&apos;t be read. Check that you are allowed to read it, or choose another file.</translation>
+    </message>
 </context>
 <context>
     <name>UntisFeilmeldingar</name>

@@ -1425,6 +1425,26 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
         <source>Hoppa over det som ikkje er vekedagar: %1. Ein timeplan har lister under «man», «tys», «ons», «tor» og «fre».</source>
         <translation>Hoppet over det som ikke er ukedager: %1. En timeplan har lister under «man», «tys», «ons», «tor» og «fre».</translation>
     </message>
+    <message>
+        <source>Fila har %1 timar på «%2». Ein dag kan ha høgst %3 timar, så fila er truleg skadd. Vel ei anna fil.</source>
+        <translation>Filen har %1 timer på «%2». En dag kan ha høyst %3 timer, så filen er trolig skadet. Velg en annen fil.</translation>
+    </message>
+    <message>
+        <source>Fann inga fil der. Vel fila på nytt.</source>
+        <translation>Fant ingen fil der. Velg filen på nytt.</translation>
+    </message>
+    <message>
+        <source>Dette er ikkje ei vanleg fil, og ho kan ikkje importerast. Vel ei fil du har eksportert frå ein timeplan.</source>
+        <translation>Dette er ikke en vanlig fil, og den kan ikke importeres. Velg en fil du har eksportert fra en timeplan.</translation>
+    </message>
+    <message>
+        <source>Fila er større enn %1 MB og kan ikkje vere ein timeplan; ei veke er nokre få kilobyte. Vel ei anna fil.</source>
+        <translation>Filen er større enn %1 MB og kan ikke være en timeplan; en uke er noen få kilobyte. Velg en annen fil.</translation>
+    </message>
+    <message>
+        <source>Fila kan ikkje lesast. Sjå at du har lov til å lese ho, eller vel ei anna fil.</source>
+        <translation>Filen kan ikke leses. Sjekk at du har lov til å lese den, eller velg en annen fil.</translation>
+    </message>
 </context>
 <context>
     <name>UntisFeilmeldingar</name>

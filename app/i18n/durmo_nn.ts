@@ -1425,6 +1425,26 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
         <source>Hoppa over det som ikkje er vekedagar: %1. Ein timeplan har lister under «man», «tys», «ons», «tor» og «fre».</source>
         <translation>Hoppa over det som ikkje er vekedagar: %1. Ein timeplan har lister under «man», «tys», «ons», «tor» og «fre».</translation>
     </message>
+    <message>
+        <source>Fila har %1 timar på «%2». Ein dag kan ha høgst %3 timar, så fila er truleg skadd. Vel ei anna fil.</source>
+        <translation>Fila har %1 timar på «%2». Ein dag kan ha høgst %3 timar, så fila er truleg skadd. Vel ei anna fil.</translation>
+    </message>
+    <message>
+        <source>Fann inga fil der. Vel fila på nytt.</source>
+        <translation>Fann inga fil der. Vel fila på nytt.</translation>
+    </message>
+    <message>
+        <source>Dette er ikkje ei vanleg fil, og ho kan ikkje importerast. Vel ei fil du har eksportert frå ein timeplan.</source>
+        <translation>Dette er ikkje ei vanleg fil, og ho kan ikkje importerast. Vel ei fil du har eksportert frå ein timeplan.</translation>
+    </message>
+    <message>
+        <source>Fila er større enn %1 MB og kan ikkje vere ein timeplan; ei veke er nokre få kilobyte. Vel ei anna fil.</source>
+        <translation>Fila er større enn %1 MB og kan ikkje vere ein timeplan; ei veke er nokre få kilobyte. Vel ei anna fil.</translation>
+    </message>
+    <message>
+        <source>Fila kan ikkje lesast. Sjå at du har lov til å lese ho, eller vel ei anna fil.</source>
+        <translation>Fila kan ikkje lesast. Sjå at du har lov til å lese ho, eller vel ei anna fil.</translation>
+    </message>
 </context>
 <context>
     <name>UntisFeilmeldingar</name>

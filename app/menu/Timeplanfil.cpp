@@ -8,8 +8,8 @@
 #include "model/Dag.h"
 #include "model/Lager.h"
 #include "model/Timeplanlager.h"
+#include "model/Vanlegfil.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,8 +79,15 @@ Timeplanfil::Lesing Timeplanfil::tolk(const QByteArray &json) {
         }
         if (!it.value().isArray())
             return ikkjeTimeplan();
+        const QJsonArray liste = it.value().toArray();
+        if (liste.size() > Timeplanlager::flestPerDag)
+            return tr("Fila har %1 timar på «%2». Ein dag kan ha høgst %3 timar, så fila er "
+                      "truleg skadd. Vel ei anna fil.")
+                .arg(liste.size())
+                .arg(it.key())
+                .arg(Timeplanlager::flestPerDag);
         QList<FagCelleData> dag;
-        for (const QJsonValue &element : it.value().toArray()) {
+        for (const QJsonValue &element : liste) {
             auto fag = FagCelleData::fraJson(element);
             if (!fag)
                 return ikkjeTimeplan();
@@ -102,13 +109,23 @@ std::optional<QString> Timeplanfil::eksporterTil(const Lager &gruppe, const QStr
 }
 
 Timeplanfil::Lesing Timeplanfil::lesFil(const QString &sti) {
-    QFile fil(sti);
-    if (!fil.open(QIODevice::ReadOnly) || fil.size() > størsteFil)
-        return ikkjeTimeplan();
-    const QByteArray json = fil.read(størsteFil + 1);
-    if (json.size() > størsteFil || fil.error() != QFileDevice::NoError)
-        return ikkjeTimeplan();
-    return tolk(json);
+    const Resultat<QByteArray, Vanlegfil::Feil> json = Vanlegfil::les(sti, størsteFil);
+    if (json)
+        return tolk(json.verdi());
+    switch (json.feil()) {
+    case Vanlegfil::Feil::ingenFil:
+        return tr("Fann inga fil der. Vel fila på nytt.");
+    case Vanlegfil::Feil::ikkjeVanleg:
+        return tr("Dette er ikkje ei vanleg fil, og ho kan ikkje importerast. Vel ei fil du har "
+                  "eksportert frå ein timeplan.");
+    case Vanlegfil::Feil::forStor:
+        return tr("Fila er større enn %1 MB og kan ikkje vere ein timeplan; ei veke er nokre få "
+                  "kilobyte. Vel ei anna fil.")
+            .arg(størsteFil / (1024 * 1024));
+    case Vanlegfil::Feil::kanIkkjeLesast:
+        break;
+    }
+    return tr("Fila kan ikkje lesast. Sjå at du har lov til å lese ho, eller vel ei anna fil.");
 }
 
 QString Timeplanfil::utelatneMelding(const QStringList &utelatne) {

@@ -45,9 +45,12 @@ public:
     static std::optional<QString> eksporterTil(const Lager &gruppe, const QString &sti);
 
     // Refuses what is not a timetable file (not a JSON object, a weekday that is not a list, a
-    // lesson that does not decode) and a file without any of the five weekday keys. Keys other
-    // than the weekdays are not read beyond their names.
+    // lesson that does not decode), a file without any of the five weekday keys, and one with
+    // more lessons on a day than a day may hold (Timeplanlager). Keys other than the weekdays
+    // are not read beyond their names.
     static Lesing tolk(const QByteArray &json);
+    // Reads only a regular file (a FIFO or a device there, or a link to one, is refused at once)
+    // of at most `størsteFil` bytes; each refusal says why.
     static Lesing lesFil(const QString &sti);
     // Tells the pupil which keys import left out; empty when there are none.
     static QString utelatneMelding(const QStringList &utelatne);

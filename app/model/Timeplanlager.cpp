@@ -18,7 +18,7 @@ QString Timeplanlager::fagcelleNøkkel(const QString &dag) {
 
 std::optional<QList<QByteArray>> Timeplanlager::lesDagRå(const Lager &gruppe, const QString &dag) {
     const std::optional<QVariantList> liste = gruppe.liste(fagcelleNøkkel(dag));
-    if (!liste)
+    if (!liste || liste->size() > flestPerDag)
         return std::nullopt;
     QList<QByteArray> element;
     element.reserve(liste->size());
@@ -52,5 +52,7 @@ QVariantList Timeplanlager::kodaDag(const QList<FagCelleData> &fag) {
 }
 
 bool Timeplanlager::skrivDag(Lager &gruppe, const QString &dag, const QList<FagCelleData> &fag) {
+    if (fag.size() > flestPerDag)
+        return false;
     return gruppe.set(fagcelleNøkkel(dag), kodaDag(fag));
 }

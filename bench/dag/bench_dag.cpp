@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Durmo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Times one day screen's load + refresh + store for days of 10, 100 and 1,000 lessons, so
-// the growth can be read off. Stores live in a temporary folder.
+// Times one day screen's load + refresh + store for days of 10, 100 and 200 lessons (the most
+// a day holds), so the growth can be read off. Stores live in a temporary folder.
 #include "day/TimeplanController.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
@@ -43,7 +43,7 @@ int main(int argc, char *argv[]) {
     SkjulteFagMirror skjulte(gruppe);
 
     std::printf("%8s %14s %14s %16s\n", "lessons", "median (ms)", "min (ms)", "per lesson (us)");
-    for (int tal : {10, 100, 1000}) {
+    for (int tal : {10, 100, int(Timeplanlager::flestPerDag)}) {
         Timeplanlager::skrivDag(gruppe, "man", lagDag(tal));
         TimeplanController dag(gruppe, innstillingar, skjulte);
         dag.setDag("man");

@@ -6,8 +6,12 @@
 #include "edit/paaminning/Paaminningslager.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTest>
+
+#include <ctime>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(Kalendertrigger)
 
@@ -48,6 +52,12 @@ class TstKalendertrigger : public QObject {
     TestMiljo m_miljo;
 
 private slots:
+    // The summer time changes below are those of Norway.
+    void initTestCase() {
+        qputenv("TZ", "Europe/Oslo");
+        ::tzset();
+    }
+
     void nesteEtter_data() {
         QTest::addColumn<Kalendertrigger>("trigger");
         QTest::addColumn<QDateTime>("etter");
@@ -100,6 +110,39 @@ private slots:
         QCOMPARE(trigger.nesteEtter(etter), venta);
     }
 
+    // On the spring night 02:30 does not exist and fires at 03:00, the first moment after it; on
+    // the autumn night it exists twice and fires at the first, once.
+    void sommartid_data() {
+        QTest::addColumn<Kalendertrigger>("trigger");
+        QTest::addColumn<QDateTime>("etter");
+        QTest::addColumn<QDateTime>("venta");
+        Kalendertrigger vekeleg;
+        vekeleg.weekday = 7;
+        vekeleg.hour = 2;
+        vekeleg.minute = 30;
+        vekeleg.repeats = true;
+        Kalendertrigger kvarTime = berre(&Kalendertrigger::minute, 30);
+        kvarTime.repeats = true;
+
+        QTest::newRow("vår: ein gong") << dato(2027, 3, 28, 2, 30) << tid("2027-03-27T12:00:00")
+                                       << tid("2027-03-28T03:00:00+02:00");
+        QTest::newRow("vår: vekeleg hoppar ikkje over sundagen")
+            << vekeleg << tid("2027-03-21T03:00:00") << tid("2027-03-28T03:00:00+02:00");
+        QTest::newRow("vår: etter han gjekk, neste veke")
+            << vekeleg << tid("2027-03-28T03:00:00+02:00") << tid("2027-04-04T02:30:00+02:00");
+        QTest::newRow("haust: den fyrste 02:30")
+            << vekeleg << tid("2027-10-30T12:00:00") << tid("2027-10-31T02:30:00+02:00");
+        QTest::newRow("haust: ikkje att ved den andre")
+            << vekeleg << tid("2027-10-31T02:30:00+02:00") << tid("2027-11-07T02:30:00+01:00");
+        QTest::newRow("haust: ikkje att mellom dei to")
+            << vekeleg << tid("2027-10-31T02:10:00+01:00") << tid("2027-11-07T02:30:00+01:00");
+        QTest::newRow("haust: kvar time ein gong")
+            << kvarTime << tid("2027-10-31T02:30:00+02:00") << tid("2027-10-31T03:30:00+01:00");
+        QTest::newRow("vår: kvar time i gapet")
+            << kvarTime << tid("2027-03-28T01:30:00+01:00") << tid("2027-03-28T03:00:00+02:00");
+    }
+    void sommartid() { nesteEtter(); }
+
     void fraJson_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("gyldig");
@@ -138,6 +181,32 @@ private slots:
         QCOMPARE(ventande[1].forespurnad,
                  forespurnad(QStringLiteral("a"), QStringLiteral("Norsk")));
         QCOMPARE(ventande[1].handsamaTil, no);
+    }
+
+    // A FIFO in the pending file's place, or a link to one, neither hangs the reader (no
+    // program writes into it) nor stops a reminder being kept: it is moved aside as a damaged
+    // file would be.
+    void lagerHengIkkjePaaFifo_data() {
+        QTest::addColumn<bool>("lenkje");
+        QTest::newRow("fifo") << false;
+        QTest::newRow("lenkje til fifo") << true;
+    }
+    void lagerHengIkkjePaaFifo() {
+        QFETCH(bool, lenkje);
+        const QString mappe = m_miljo.nyMappe();
+        Paaminningslager lager(mappe + QStringLiteral("/paaminningar.json"));
+        const QString fifo = lenkje ? mappe + QStringLiteral("/røyr") : lager.sti();
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (lenkje)
+            QVERIFY(QFile::link(fifo, lager.sti()));
+
+        QVERIFY(lager.les().isEmpty());
+        QVERIFY(!lager.leggTil(forespurnad(QStringLiteral("a"), QStringLiteral("Matte")),
+                               QDateTime::currentDateTime()));
+        QCOMPARE(lager.les().size(), 1);
+        const QFileInfo fil(lager.sti());
+        QVERIFY(fil.isFile() && !fil.isSymLink());
+        QVERIFY(QFileInfo(lager.sti() + QStringLiteral(".skadd")).exists());
     }
 
     // A file that is not JSON is kept aside, not overwritten; an entry that does not read is

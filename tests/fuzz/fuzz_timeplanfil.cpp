@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Durmo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The timetable file import. An accepted file gives at least one weekday, only weekdays, and
-// names each of its other keys as left out, in a note that stays on one line; a refused file
-// says why.
+// The timetable file import. An accepted file gives at least one weekday, only weekdays, no more
+// lessons on a day than a day may hold, and names each of its other keys as left out, in a note
+// that stays on one line; a refused file says why.
 #include "Fuzzoppsett.h"
 #include "menu/Timeplanfil.h"
 #include "model/Dag.h"
+#include "model/Timeplanlager.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (lesen.innhald.isEmpty())
         abort();
     for (auto it = lesen.innhald.cbegin(); it != lesen.innhald.cend(); ++it) {
-        if (!dagFraTekst(it.key()))
+        if (!dagFraTekst(it.key()) || it.value().size() > Timeplanlager::flestPerDag)
             abort();
     }
     for (const QString &nøkkel : lesen.utelatne) {

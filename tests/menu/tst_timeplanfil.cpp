@@ -15,6 +15,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray innhaldAv(const QString &sti) {
@@ -202,6 +204,78 @@ private slots:
         QVERIFY(!Timeplanfil::lesFil(sti));
         QVERIFY(!Timeplanfil::lesFil(m_miljø.nyMappe() + "/finst-ikkje.json"));
         QVERIFY(!Timeplanfil::lesFil(m_miljø.nyMappe()));
+    }
+
+    // What is not a regular file is refused at once, never opened for a read that would wait
+    // on a FIFO no program writes into; each refusal tells the pupil what is wrong.
+    void ikkjeVanlegFilVertAvvistStraks_data() {
+        QTest::addColumn<QString>("kva");
+        QTest::addColumn<QString>("melding");
+        const QString ikkjeVanleg = "Dette er ikkje ei vanleg fil, og ho kan ikkje importerast. "
+                                    "Vel ei fil du har eksportert frå ein timeplan.";
+        QTest::newRow("fifo") << "fifo" << ikkjeVanleg;
+        QTest::newRow("lenkje til fifo") << "lenkje" << ikkjeVanleg;
+        QTest::newRow("mappe") << "mappe" << ikkjeVanleg;
+        QTest::newRow("finst ikkje") << "ingen"
+                                     << "Fann inga fil der. Vel fila på nytt.";
+        QTest::newRow("over 16 MB")
+            << "stor"
+            << "Fila er større enn 16 MB og kan ikkje vere ein timeplan; ei veke er nokre få "
+               "kilobyte. Vel ei anna fil.";
+    }
+    void ikkjeVanlegFilVertAvvistStraks() {
+        QFETCH(QString, kva);
+        QFETCH(QString, melding);
+        const QString mappe = m_miljø.nyMappe();
+        const QString sti = mappe + "/veke.json";
+        if (kva == "fifo" || kva == "lenkje") {
+            const QString fifo = kva == "lenkje" ? mappe + "/røyr" : sti;
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            if (kva == "lenkje")
+                QVERIFY(QFile::link(fifo, sti));
+        } else if (kva == "mappe") {
+            QVERIFY(QDir().mkpath(sti));
+        } else if (kva == "stor") {
+            QFile fil(sti);
+            QVERIFY(fil.open(QIODevice::WriteOnly));
+            QVERIFY(fil.resize(Timeplanfil::størsteFil + 1));
+        }
+        const Timeplanfil::Lesing lesing = Timeplanfil::lesFil(sti);
+        QVERIFY(!lesing);
+        QCOMPARE(lesing.feil(), melding);
+    }
+
+    // A day may hold as many lessons as a real one could, and no more: a file past that is
+    // refused whole, with the count and the day.
+    void forMangeTimarVertAvviste_data() {
+        QTest::addColumn<int>("tal");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("200 kvar dag") << 200 << QString();
+        QTest::newRow("201 ein dag")
+            << 201
+            << "Fila har 201 timar på «ons». Ein dag kan ha høgst 200 timar, så fila er truleg "
+               "skadd. Vel ei anna fil.";
+        QTest::newRow("180 000 ein dag")
+            << 180000
+            << "Fila har 180000 timar på «ons». Ein dag kan ha høgst 200 timar, så fila er "
+               "truleg skadd. Vel ei anna fil.";
+    }
+    void forMangeTimarVertAvviste() {
+        QFETCH(int, tal);
+        QFETCH(QString, melding);
+        const QJsonValue fag = testfag("Matte").tilJson();
+        QJsonArray full;
+        for (int i = 0; i < Timeplanlager::flestPerDag; ++i)
+            full.append(fag);
+        QJsonArray onsdag;
+        for (int i = 0; i < tal; ++i)
+            onsdag.append(fag);
+        const QJsonObject fil{
+            {"man", full}, {"tys", full}, {"ons", onsdag}, {"tor", full}, {"fre", full}};
+        const Timeplanfil::Lesing lesing = Timeplanfil::tolk(QJsonDocument(fil).toJson());
+        QCOMPARE(lesing ? QString() : lesing.feil(), melding);
+        if (lesing)
+            QCOMPARE(lesing.verdi().innhald.value("ons").size(), tal);
     }
 
     void mislukkaImportRorIngenting() {

@@ -340,6 +340,12 @@ private slots:
         QTest::newRow("øydelagt fag hoppast over")
             << QVariant(QVariantList{QByteArray("{\"fagnavn\":1}"), godt, QByteArray("ikkje json")})
             << 1;
+        // A synced or damaged store with a day longer than a day may hold is not laid out.
+        QTest::newRow("flest fag ein dag")
+            << QVariant(QVariantList(Timeplanlager::flestPerDag, godt))
+            << int(Timeplanlager::flestPerDag);
+        QTest::newRow("eitt fag for mykje")
+            << QVariant(QVariantList(Timeplanlager::flestPerDag + 1, godt)) << -1;
     }
     void dagliste() {
         QFETCH(QVariant, lagra);
@@ -348,6 +354,19 @@ private slots:
         QVERIFY(lager.set(Timeplanlager::fagcelleNøkkel("tys"), lagra));
         const auto dag = Timeplanlager::lesDag(Lager(lager.filsti()), "tys");
         QCOMPARE(dag ? int(dag->size()) : -1, tal);
+    }
+
+    // A day is never stored longer than it can be read back: the 201st lesson is refused and
+    // the 200 stay.
+    void fullDagTekIkkjeFleire() {
+        Lager lager(nyFil());
+        QList<FagCelleData> dag(Timeplanlager::flestPerDag, testfag("Fag", {.id = "1"}));
+        QVERIFY(Timeplanlager::skrivDag(lager, "ons", dag));
+        dag.append(testfag("Fag", {.id = "2"}));
+        QVERIFY(!Timeplanlager::skrivDag(lager, "ons", dag));
+        const auto lagra = Timeplanlager::lesDag(Lager(lager.filsti()), "ons");
+        QVERIFY(lagra);
+        QCOMPARE(lagra->size(), Timeplanlager::flestPerDag);
     }
 
     void dagGaarRundtMedAlleFelt() {

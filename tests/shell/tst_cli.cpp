@@ -362,6 +362,8 @@ private slots:
         const QByteArray ingenVekedagar =
             "Fila har ingen vekedagar. Ein timeplan har lister under «man», «tys», «ons», «tor» "
             "og «fre». Rett namna på dagane i fila, eller vel ei anna fil.\n";
+        const QByteArray eittFag = R"({"timestart":"08:00","timeslutt":"08:45","lerarkode":"KN",)"
+                                   R"("romnummer":"A1","fagnavn":"Matte"})";
         QTest::newRow("liste") << QByteArray("[]") << ikkjeTimeplan;
         QTest::newRow("avkorta") << veke.left(120) << ikkjeTimeplan;
         QTest::newRow("manglar fagnavn")
@@ -369,6 +371,14 @@ private slots:
                    R"({"man":[{"timestart":"08:00","timeslutt":"09:00","lerarkode":"K","romnummer":"R"}]})")
             << ikkjeTimeplan;
         QTest::newRow("tomt objekt") << QByteArray("{}") << ingenVekedagar;
+        QTest::newRow("201 timar ein dag")
+            << "{\"man\":[" + (eittFag + ',').repeated(200) + eittFag + "]}"
+            << QByteArray("Fila har 201 timar på «man». Ein dag kan ha høgst 200 timar, så fila er "
+                          "truleg skadd. Vel ei anna fil.\n");
+        QTest::newRow("over 16 MB")
+            << QByteArray(17 * 1024 * 1024, ' ')
+            << QByteArray("Fila er større enn 16 MB og kan ikkje vere ein timeplan; ei veke er "
+                          "nokre få kilobyte. Vel ei anna fil.\n");
         QTest::newRow("stor forbokstav")
             << QByteArray(veke).replace("\"man\"", "\"Man\"").replace("\"tys\"", "\"Tys\"")
             << ingenVekedagar;
@@ -442,14 +452,14 @@ private slots:
         skriv(standardFil(), "[General]\ncurrentLanguageKey=en\n");
         const Koyringsresultat r = køyr({"importer", m_miljø->sti("finst-ikkje.json")});
         QCOMPARE(r.status, 1);
-        QCOMPARE(r.feil, QByteArray("This file can't be imported.\n"));
+        QCOMPARE(r.feil, QByteArray("Found no file there. Choose the file again.\n"));
         const QString tom = m_miljø->sti("tom.json");
         skriv(tom, "{}");
         const QByteArray utanDagar = køyr({"importer", tom}).feil;
         QVERIFY2(utanDagar.startsWith("The file has no weekdays."), utanDagar.constData());
         skriv(standardFil(), "[General]\ncurrentLanguageKey=nb\n");
         QCOMPARE(køyr({"importer", m_miljø->sti("finst-ikkje.json")}).feil,
-                 QByteArray("Denne filen kan ikke importeres.\n"));
+                 QByteArray("Fant ingen fil der. Velg filen på nytt.\n"));
     }
 
     void nesteOgSlutt_data() {

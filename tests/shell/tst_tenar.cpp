@@ -17,6 +17,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -158,6 +159,26 @@ class TstTenar : public QObject {
         return m_kopling.interface()->isServiceRegistered(Appid::tenestenamn());
     }
 
+    // The windows (`durmo vis`) running on this test's bus, by process id.
+    QList<pid_t> vindaugeOpne() const {
+        QList<pid_t> opne;
+        const QByteArray adresse = "DBUS_SESSION_BUS_ADDRESS=" + m_buss->adresse().toUtf8();
+        const QStringList prosessar = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+        for (const QString &namn : prosessar) {
+            bool tal = false;
+            const pid_t pid = namn.toInt(&tal);
+            QFile kommando(QStringLiteral("/proc/%1/cmdline").arg(namn));
+            QFile miljø(QStringLiteral("/proc/%1/environ").arg(namn));
+            if (!tal || !kommando.open(QIODevice::ReadOnly) || !miljø.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> argument = kommando.readAll().split('\0');
+            if (argument.size() > 1 && argument[0].endsWith("/durmo") && argument[1] == "vis" &&
+                miljø.readAll().split('\0').contains(adresse))
+                opne.append(pid);
+        }
+        return opne;
+    }
+
     // Stops a service and waits until the bus has taken its name back.
     void stopp(QProcess *p) {
         p->terminate();
@@ -185,6 +206,10 @@ private slots:
     }
 
     void cleanup() {
+        if (m_buss) {
+            for (const pid_t pid : vindaugeOpne())
+                ::kill(pid, SIGTERM);
+        }
         for (QProcess *p : std::as_const(m_tenester)) {
             // What a service said tells why a case failed.
             if (QTest::currentTestFailed())
@@ -485,6 +510,33 @@ private slots:
         klikk << uint(1) << QStringLiteral("default");
         QVERIFY(m_kopling.send(klikk));
         QTRY_COMPARE(m_vindauge.dagar, QStringList{QStringLiteral("tys")});
+    }
+
+    // A burst of search activations with no window open starts one window, not one each; once
+    // it is on the bus, further ones bring it to the front and start nothing.
+    void skurOpnarEittVindauge() {
+        opp(QStringLiteral("2026-12-14T08:30:00"), false);
+        startTenar(QStringLiteral("2026-12-14T08:30:00"), false);
+        QTRY_VERIFY(tenestaKøyrer());
+        const auto søk = [&] {
+            QDBusMessage kall = QDBusMessage::createMethodCall(
+                Appid::tenestenamn(), Appid::søkjestig(),
+                QStringLiteral("org.gnome.Shell.SearchProvider2"), QStringLiteral("LaunchSearch"));
+            kall << QStringList{QStringLiteral("neste")} << 0u;
+            return m_kopling.asyncCall(kall);
+        };
+        QList<QDBusPendingCall> svar;
+        for (int i = 0; i < 5; ++i)
+            svar.append(søk());
+        for (QDBusPendingCall &s : svar)
+            s.waitForFinished();
+        QTRY_VERIFY_WITH_TIMEOUT(m_kopling.interface()->isServiceRegistered(Appid::vindaugsnamn()),
+                                 60000);
+        QCOMPARE(vindaugeOpne().size(), 1);
+
+        for (int i = 0; i < 5; ++i)
+            søk().waitForFinished();
+        QCOMPARE(vindaugeOpne().size(), 1);
     }
 
     // The service answers the two questions on the bus, as `gdbus call` or KRunner ask them.

@@ -35,6 +35,30 @@ bool dagenPassar(const Kalendertrigger &t, QDate dato) {
            (!t.day || *t.day == dato.day()) && (!t.weekday || *t.weekday == dato.dayOfWeek());
 }
 
+// The moment the local clock shows `tid` on `dato`. A time the clock skips when summer time
+// begins is taken as the first moment after the gap; one it shows twice when summer time ends
+// as the first of the two, so a reminder there fires once.
+QDateTime augneblikk(QDate dato, QTime tid) {
+    const QDateTime lokal(dato, tid);
+    if (!lokal.isValid()) {
+        const QDateTime vegg(dato, tid, Qt::UTC);
+        for (int minutt = 1; minutt <= 26 * 60; ++minutt) {
+            const QDateTime vidare = vegg.addSecs(minutt * 60);
+            const QDateTime etterGapet(vidare.date(), vidare.time());
+            if (etterGapet.isValid())
+                return etterGapet;
+        }
+        return {};
+    }
+    QDateTime fyrst = lokal;
+    for (const int skift : {3600, 1800}) {
+        const QDateTime tidlegare = lokal.addSecs(-skift);
+        if (tidlegare.date() == dato && tidlegare.time() == tid && tidlegare < fyrst)
+            fyrst = tidlegare;
+    }
+    return fyrst;
+}
+
 } // namespace
 
 Kalendertrigger Kalendertrigger::påDato(const QDate &dato, const std::optional<QTime> &tid) {
@@ -80,7 +104,7 @@ QDateTime Kalendertrigger::nesteEtter(const QDateTime &etter) const {
         if (!dagenPassar(t, dato))
             continue;
         for (int time : std::as_const(timar)) {
-            const QDateTime tid(dato, QTime(time, minuttet));
+            const QDateTime tid = augneblikk(dato, QTime(time, minuttet));
             if (tid > etter)
                 return tid;
         }

@@ -5,6 +5,7 @@
 
 #include "model/Logg.h"
 #include "model/Oppdatertfil.h"
+#include "model/Vanlegfil.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,8 @@ namespace {
 const QString ventandeNøkkel = QStringLiteral("ventande");
 const QString forespurnadNøkkel = QStringLiteral("forespurnad");
 const QString handsamaTilNøkkel = QStringLiteral("handsamaTil");
+// Far more than the reminders of every lesson of a week; a file larger is not ours.
+constexpr qint64 størsteFil = 4 * 1024 * 1024;
 } // namespace
 
 Paaminningslager::Paaminningslager(QString sti)
@@ -36,11 +39,15 @@ QList<Paaminningslager::Ventande> Paaminningslager::les() const {
 }
 
 std::optional<QJsonDocument> Paaminningslager::lesDokument() const {
-    QFile fil(m_sti);
-    if (!fil.open(QIODevice::ReadOnly))
+    // A FIFO or a device in the file's place, or one far too large, counts as a damaged file.
+    const Resultat<QByteArray, Vanlegfil::Feil> innhald = Vanlegfil::les(m_sti, størsteFil);
+    if (!innhald && (innhald.feil() == Vanlegfil::Feil::ingenFil ||
+                     innhald.feil() == Vanlegfil::Feil::kanIkkjeLesast))
         return QJsonDocument(QJsonObject());
+    if (!innhald)
+        return std::nullopt;
     QJsonParseError tolking;
-    const QJsonDocument dokument = QJsonDocument::fromJson(fil.readAll(), &tolking);
+    const QJsonDocument dokument = QJsonDocument::fromJson(innhald.verdi(), &tolking);
     if (tolking.error != QJsonParseError::NoError || !dokument.isObject())
         return std::nullopt;
     return dokument;

@@ -16,8 +16,8 @@
 // The pending reminders, kept in one JSON file under the XDG data folder so they outlive the
 // window, the background service and the machine. Both the window (adding) and the service
 // (delivering) change it, each under a lock file and each write atomic, so neither loses the
-// other's change. A file that is not JSON at all is moved aside (".skadd") rather than
-// overwritten; single entries that do not read are dropped.
+// other's change. A file that is not JSON at all (or not a regular file, or far too large) is
+// moved aside (".skadd") rather than overwritten; single entries that do not read are dropped.
 class Paaminningslager {
 public:
     struct Ventande {

@@ -19,6 +19,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -38,7 +39,22 @@ Bakgrunnsteneste::Bakgrunnsteneste(Tenester &tenester, QObject *parent)
     , m_tenester(tenester)
     , m_buss(QDBusConnection::sessionBus())
     , m_varsel(m_buss)
-    , m_plan(Paaminningslager(), m_varsel, &tenester.gruppe()) {}
+    , m_plan(Paaminningslager(), m_varsel, &tenester.gruppe())
+    , m_vindaugsvakt(Appid::vindaugsnamn(), m_buss, QDBusServiceWatcher::WatchForRegistration) {
+    m_startfrist.setSingleShot(true);
+    m_startfrist.setInterval(30 * 1000);
+    connect(&m_startfrist, &QTimer::timeout, this, [this] {
+        if (m_vindaugsstode != Vindaugsstode::startar)
+            return;
+        Logg::linje(QStringLiteral("Vindauget kom ikkje på bussen etter at det vart starta."));
+        m_ventandeDag.reset();
+        m_vindaugsstode = Vindaugsstode::ledig;
+    });
+    connect(&m_vindaugsvakt, &QDBusServiceWatcher::serviceRegistered, this, [this] {
+        if (m_vindaugsstode == Vindaugsstode::startar)
+            vindaugeFerdig();
+    });
+}
 
 int Bakgrunnsteneste::køyr() {
     if (!m_buss.isConnected()) {
@@ -99,16 +115,41 @@ void Bakgrunnsteneste::startFråVindauget(QDBusConnection buss) {
 
 void Bakgrunnsteneste::opneVindauge(const QString &dag) {
     const QString kjentDag = dagFraTekst(dag) ? dag : QString();
+    if (m_vindaugsstode != Vindaugsstode::ledig) {
+        m_ventandeDag = kjentDag;
+        return;
+    }
+    kallVindauget(kjentDag);
+}
+
+void Bakgrunnsteneste::kallVindauget(const QString &dag) {
+    m_vindaugsstode = Vindaugsstode::ventarSvar;
     auto *vaktar =
-        new QDBusPendingCallWatcher(m_buss.asyncCall(Vindaugsteneste::visKall(kjentDag)), this);
+        new QDBusPendingCallWatcher(m_buss.asyncCall(Vindaugsteneste::visKall(dag)), this);
     connect(vaktar, &QDBusPendingCallWatcher::finished, this,
-            [kjentDag](QDBusPendingCallWatcher *v) {
+            [this, dag](QDBusPendingCallWatcher *v) {
                 v->deleteLater();
-                if (!v->isError())
+                if (!v->isError()) {
+                    vindaugeFerdig();
                     return;
+                }
                 QStringList argument{QStringLiteral("vis")};
-                if (!kjentDag.isEmpty())
-                    argument.append(kjentDag);
-                QProcess::startDetached(QCoreApplication::applicationFilePath(), argument);
+                if (!dag.isEmpty())
+                    argument.append(dag);
+                if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), argument)) {
+                    Logg::linje(QStringLiteral("Vindauget kunne ikkje startast."));
+                    m_ventandeDag.reset();
+                    m_vindaugsstode = Vindaugsstode::ledig;
+                    return;
+                }
+                m_vindaugsstode = Vindaugsstode::startar;
+                m_startfrist.start();
             });
+}
+
+void Bakgrunnsteneste::vindaugeFerdig() {
+    m_startfrist.stop();
+    m_vindaugsstode = Vindaugsstode::ledig;
+    if (const std::optional<QString> dag = std::exchange(m_ventandeDag, std::nullopt))
+        kallVindauget(*dag);
 }

@@ -9,11 +9,13 @@
 #include "shell/skrivebord/Klokketeneste.h"
 
 #include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class Tenester;
 
@@ -37,9 +39,18 @@ public:
     static void startFråVindauget(QDBusConnection buss);
 
 private:
+    // Where a request for the window stands: none under way, the open window asked, or the
+    // program started and not yet on the bus.
+    enum class Vindaugsstode { ledig, ventarSvar, startar };
+
     // Shows the window on weekday `dag` (any day for an empty one): the open window is asked
-    // first, and the program is started when none answers.
+    // first, and the program is started when none answers. Requests that come while one is
+    // under way (a burst of search activations or clicks) start nothing more: the last of them
+    // is sent to the window once it answers.
     void opneVindauge(const QString &dag);
+    void kallVindauget(const QString &dag);
+    // The request under way is over; the one that waited, if any, goes next.
+    void vindaugeFerdig();
 
     Tenester &m_tenester;
     QDBusConnection m_buss;
@@ -47,6 +58,11 @@ private:
     Paaminningsplan m_plan;
     Svartenester m_svar;
     std::unique_ptr<Klokketeneste> m_klokke;
+    Vindaugsstode m_vindaugsstode = Vindaugsstode::ledig;
+    std::optional<QString> m_ventandeDag;
+    QDBusServiceWatcher m_vindaugsvakt;
+    // A started window that never reaches the bus does not hold requests back for ever.
+    QTimer m_startfrist;
     QTimer m_bussvakt;
     // SIGTERM and SIGINT end the service between two events, never inside a change of the
     // pending file (a process killed there would leave its lock file behind).
