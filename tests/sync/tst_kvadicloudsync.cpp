@@ -156,16 +156,12 @@ private slots:
         auto [a, b] = toEiningar(QString());
         QVERIFY(b->lager.set(tysdag, QVariantList{QByteArray("B")}));
         QTRY_VERIFY(a->lager.har(tysdag));
-        QFile fil(b->lager.filsti());
-        QVERIFY(fil.open(QIODevice::Append));
-        fil.write("lokal=vindauget\n");
-        fil.close();
+        const QVariant skjult = QVariantList{QStringLiteral("vindauget")};
+        QVERIFY(Lager(b->lager.filsti()).set(skjulte, skjult));
         QVERIFY(a->lager.set(måndag, QVariantList{QByteArray("A")}));
         QTRY_VERIFY(b->lager.har(måndag));
-        QCOMPARE(b->lager.tekst(QStringLiteral("lokal")).value_or(QString()),
-                 QStringLiteral("vindauget"));
-        QTRY_COMPARE(a->lager.tekst(QStringLiteral("lokal")).value_or(QString()),
-                     QStringLiteral("vindauget"));
+        QCOMPARE(b->lager.verdi(skjulte), skjult);
+        QTRY_COMPARE(a->lager.verdi(skjulte), skjult);
     }
 
     // A sync client replaces another device's file in one of the ways such clients do, and the
