@@ -340,6 +340,38 @@ private slots:
             QTRY_COMPARE(fagnamn(e->lager.verdi(måndag)), venta);
     }
 
+    // Another device's file that holds keys the app never uses, or a known key with a value of
+    // the wrong type, changes nothing in the local store.
+    void framandeNoklarOgTyparHaldastUte_data() {
+        QTest::addColumn<QString>("nokkel");
+        QTest::addColumn<QVariant>("verdi");
+        QTest::newRow("dag som tekst") << måndag << QVariant(QStringLiteral("ingen fag"));
+        QTest::newRow("dag med tekst i lista")
+            << måndag << QVariant(QVariantList{QStringLiteral("{}")});
+        QTest::newRow("skjulte som tal") << skjulte << QVariant(QVariantList{1LL});
+        QTest::newRow("flagg som tekst")
+            << QStringLiteral("skalSyneTuut") << QVariant(QStringLiteral("ja"));
+        QTest::newRow("gruppe i nøkkelen") << QStringLiteral("a/b") << QVariant(true);
+        QTest::newRow("seksjon som nøkkel") << QStringLiteral("[sec]") << QVariant(true);
+        QTest::newRow("tom nøkkel") << QString() << QVariant(true);
+        QTest::newRow("ukjend dag") << QStringLiteral("lau-Fagceller") << QVariant(QVariantList{});
+    }
+    void framandeNoklarOgTyparHaldastUte() {
+        QFETCH(QString, nokkel);
+        QFETCH(QVariant, verdi);
+        const QString mappe = m_miljo.nyMappe();
+        Eining a(m_miljo.nyMappe() + QStringLiteral("/a.ini"), mappe, QStringLiteral("a"));
+        QVERIFY(a.lager.set(tysdag, dag({testfag("Matte")})));
+        QVERIFY(a.lager.set(skjulte, QVariantList{QStringLiteral("x")}));
+        a.start();
+        const QStringList nøklar = a.lager.nøklar();
+        skriv(mappe + QStringLiteral("/durmo-b.json"),
+              einingsfil(nokkel, verdi, Tidskjelde::no().addSecs(60).toMSecsSinceEpoch()));
+        a.sky().lesPaaNytt();
+        QCOMPARE(a.lager.nøklar(), nøklar);
+        QCOMPARE(a.lager.verdi(skjulte), QVariant(QVariantList{QStringLiteral("x")}));
+    }
+
     // A device whose clock is a year ahead does not win over a later edit elsewhere.
     void klokkeSomLyg() {
         const QString mappe = m_miljo.nyMappe();
