@@ -65,7 +65,12 @@ Skylager::Skylager(QString mappe, QString eining, QString maskin, QObject *paren
     , m_eining(std::move(eining))
     , m_maskin(std::move(maskin)) {
     // This device's own writes change the folder too; only another device's change counts.
-    connect(&m_vaktar, &QFileSystemWatcher::directoryChanged, this, &Skylager::lesPaaNytt);
+    connect(&m_vaktar, &QFileSystemWatcher::directoryChanged, this, [this](const QString &sti) {
+        // Of the parent's changes only the folder coming back counts.
+        if (sti != m_mappe && (!erTilgjengeleg() || m_vaktar.directories().contains(m_mappe)))
+            return;
+        lesPaaNytt();
+    });
     connect(&m_vaktar, &QFileSystemWatcher::fileChanged, this, &Skylager::lesPaaNytt);
     m_omproving.setInterval(std::chrono::seconds(30));
     m_omproving.setSingleShot(true);
