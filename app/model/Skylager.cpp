@@ -3,25 +3,33 @@
 
 #include "Skylager.h"
 
+#include "Logg.h"
 #include "Oppdatertfil.h"
+#include "Vanlegfil.h"
 #include "model/Tidskjelde.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
-const QString verdiarNøkkel = QStringLiteral("verdiar");
-const QString maskinNøkkel = QStringLiteral("maskin");
-const QString namnNøkkel = QStringLiteral("namn");
+// How far ahead of this machine's clock another device's stamp may be before it is noted.
+constexpr qint64 framtidMs = 10 * 60 * 1000;
+// How long a write of this device's file that was cut off may be left before it is removed.
+constexpr qint64 mellomfilSekund = 60;
 // How long a device whose file is missing keeps its values in the view.
 constexpr qint64 borteForGodtSekund = 24 * 3600;
 
@@ -35,6 +43,12 @@ const QRegularExpression &konfliktkopi() {
     static const QRegularExpression uttrykk(QStringLiteral(
         R"(^durmo-([A-Za-z0-9_-]+)(?:\.sync-conflict-[^.]+| \([^)]*conflicted copy[^)]*\)|_conflict-[^.]+)\.json$)"));
     return uttrykk;
+}
+
+// What a write of this device's file is called until it is complete: a name that sync clients
+// leave alone (Syncthing's own temporary files, hidden, ending in ".tmp").
+QString mellomfilPrefiks(const QString &eining) {
+    return QStringLiteral(".syncthing.durmo-") + eining + QStringLiteral(".json.");
 }
 
 QString tilfeldig(int teikn) {
@@ -51,8 +65,17 @@ Skylager::Skylager(QString mappe, QString eining, QString maskin, QObject *paren
     , m_eining(std::move(eining))
     , m_maskin(std::move(maskin)) {
     // This device's own writes change the folder too; only another device's change counts.
-    connect(&m_vaktar, &QFileSystemWatcher::directoryChanged, this, &Skylager::lesPaaNytt);
+    connect(&m_vaktar, &QFileSystemWatcher::directoryChanged, this, [this](const QString &sti) {
+        // Of the parent's changes only the folder coming back counts.
+        if (sti != m_mappe && (!erTilgjengeleg() || m_vaktar.directories().contains(m_mappe)))
+            return;
+        lesPaaNytt();
+    });
     connect(&m_vaktar, &QFileSystemWatcher::fileChanged, this, &Skylager::lesPaaNytt);
+    m_omproving.setInterval(std::chrono::seconds(30));
+    m_omproving.setSingleShot(true);
+    connect(&m_omproving, &QTimer::timeout, this, [this] { synkroniser(); });
+    ryddMellomfiler();
     lesMappa();
 }
 
@@ -68,8 +91,11 @@ void Skylager::byttMappe(QString mappe, QString eining) {
     m_filer.clear();
     m_saknaSidan.clear();
     m_kopiar.clear();
+    m_lese.clear();
     m_endra = false;
     m_teken = false;
+    m_omproving.stop();
+    ryddMellomfiler();
     lesMappa();
     if (!m_kopiar.isEmpty())
         synkroniser();
@@ -105,25 +131,41 @@ QString Skylager::nyEining() {
 }
 
 std::optional<Skylager::Fil> Skylager::lesFil(const QString &sti) {
-    QFile fil(sti);
-    if (!fil.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> innhald = lesInnhald(sti);
+    return innhald ? tolk(sti, *innhald) : std::nullopt;
+}
+
+std::optional<QByteArray> Skylager::lesInnhald(const QString &sti) {
+    auto innhald = Vanlegfil::les(sti, Einingsfil::maksFil);
+    if (!innhald) {
+        switch (innhald.feil()) {
+        case Vanlegfil::Feil::ingenFil:
+            break;
+        case Vanlegfil::Feil::ikkjeVanleg:
+            Logg::linje(QStringLiteral("Skyfila er ikkje ei vanleg fil og vart hoppa over: ") +
+                        sti);
+            break;
+        case Vanlegfil::Feil::forStor:
+            Logg::linje(QStringLiteral("Skyfila er større enn %1 byte og vart hoppa over: %2")
+                            .arg(Einingsfil::maksFil)
+                            .arg(sti));
+            break;
+        case Vanlegfil::Feil::kanIkkjeLesast:
+            Logg::linje(QStringLiteral("Skyfila kan ikkje lesast: ") + sti);
+            break;
+        }
         return std::nullopt;
-    QJsonParseError tolking;
-    const QJsonDocument dokument = QJsonDocument::fromJson(fil.readAll(), &tolking);
-    if (tolking.error != QJsonParseError::NoError || !dokument.isObject())
-        return std::nullopt;
-    Fil innhald;
-    const QJsonObject rot = dokument.object();
-    innhald.maskin = rot.value(maskinNøkkel).toString();
-    innhald.namn = rot.value(namnNøkkel).toString();
-    const QJsonObject verdiar = rot.value(verdiarNøkkel).toObject();
-    for (auto it = verdiar.constBegin(); it != verdiar.constEnd(); ++it) {
-        const std::optional<Skyverdi> verdi = Skyverdi::fraJson(it.value().toObject());
-        if (!verdi)
-            return std::nullopt;
-        innhald.verdiar.insert(it.key(), *verdi);
     }
-    return innhald;
+    return std::move(innhald).verdi();
+}
+
+std::optional<Skylager::Fil> Skylager::tolk(const QString &sti, const QByteArray &innhald) {
+    QStringList merknader;
+    std::optional<Fil> fil =
+        Einingsfil::tolk(innhald, Tidskjelde::no().toMSecsSinceEpoch() + framtidMs, merknader);
+    for (const QString &merknad : std::as_const(merknader))
+        Logg::linje(QStringLiteral("Skyfila ") + sti + QStringLiteral(": ") + merknad);
+    return fil;
 }
 
 Skylager::Fil Skylager::flett(const Fil &gammal, const Fil &ny) {
@@ -146,7 +188,8 @@ Skylager::Fil Skylager::flett(const Fil &gammal, const Fil &ny) {
 void Skylager::lesPaaNytt() {
     const bool endra = lesMappa();
     const bool kopiar = !m_kopiar.isEmpty();
-    if (kopiar)
+    // A write that failed is tried again on every change in the folder.
+    if (kopiar || m_endra)
         synkroniser();
     if (endra || kopiar)
         emit endraUtanfraa();
@@ -176,8 +219,17 @@ bool Skylager::lesMappa() {
         funne.insert(eining);
         if (eining == m_eining && m_endra)
             continue;
+        const QString sti = mappe.filePath(n);
         // A file that does not read keeps what was known of its device.
-        if (const std::optional<Fil> fil = lesFil(mappe.filePath(n))) {
+        const std::optional<QByteArray> innhald = lesInnhald(sti);
+        if (!innhald)
+            continue;
+        // An unchanged file is not taken in again.
+        const QByteArray merke = QCryptographicHash::hash(*innhald, QCryptographicHash::Sha256);
+        if (m_lese.value(sti) == merke && filer.contains(eining))
+            continue;
+        if (const std::optional<Fil> fil = tolk(sti, *innhald)) {
+            m_lese.insert(sti, merke);
             if (eining == m_eining && !fil->maskin.isEmpty() && fil->maskin != m_maskin)
                 teken = true;
             filer.insert(eining, flett(filer.value(eining), *fil));
@@ -223,18 +275,41 @@ bool Skylager::lesMappa() {
         m_teken = true;
         emit einingaErTeken();
     }
-    følg();
+    QStringList einingsfiler;
+    for (const QString &n : namn) {
+        if (const QRegularExpressionMatch treff = einingsfil().match(n);
+            treff.hasMatch() && treff.captured(1) != m_eining)
+            einingsfiler.append(mappe.filePath(n));
+    }
+    følg(einingsfiler);
     return endraAndre;
 }
 
-void Skylager::følg() {
-    if (!m_vaktar.directories().contains(m_mappe))
-        m_vaktar.addPath(m_mappe);
-    for (auto it = m_filer.cbegin(); it != m_filer.cend(); ++it) {
-        const QString sti =
-            QDir(m_mappe).filePath(QStringLiteral("durmo-") + it.key() + QStringLiteral(".json"));
-        if (it.key() != m_eining && QFile::exists(sti) && !m_vaktar.files().contains(sti))
+void Skylager::følg(const QStringList &einingsfiler) {
+    // A folder that is removed drops out of the watcher; its parent tells when it is back.
+    const QString forelder = QFileInfo(m_mappe).absolutePath();
+    for (const QString &m : {forelder, m_mappe}) {
+        if (!m_vaktar.directories().contains(m))
+            m_vaktar.addPath(m);
+    }
+    for (const QString &sti : einingsfiler) {
+        if (!m_vaktar.files().contains(sti))
             m_vaktar.addPath(sti);
+    }
+}
+
+void Skylager::ryddMellomfiler() {
+    if (!erTilgjengeleg())
+        return;
+    const QDir mappe(m_mappe);
+    const QDateTime gamal = QDateTime::currentDateTime().addSecs(-mellomfilSekund);
+    // Under the name of its own writes, and under the one earlier versions used.
+    const QStringList mønster{mellomfilPrefiks(m_eining) + QStringLiteral("*.tmp"),
+                              QStringLiteral("durmo-") + m_eining + QStringLiteral(".json.??????")};
+    for (const QFileInfo &fil :
+         mappe.entryInfoList(mønster, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (fil.lastModified() < gamal)
+            QFile::remove(fil.filePath());
     }
 }
 
@@ -302,20 +377,45 @@ bool Skylager::synkroniser() {
         return true;
     if (!erTilgjengeleg() || m_teken)
         return false;
-    QJsonObject verdiar;
-    const Fil &eiga = m_filer[m_eining];
-    for (auto it = eiga.verdiar.cbegin(); it != eiga.verdiar.cend(); ++it)
-        verdiar.insert(it.key(), it->tilJson());
-    const QJsonObject rot{{verdiarNøkkel, verdiar},
-                          {maskinNøkkel, m_maskin},
-                          {namnNøkkel, QSysInfo::machineHostName()}};
-    if (Oppdatertfil::skriv(eigaFil(), QJsonDocument(rot).toJson()))
+    Fil eiga = m_filer[m_eining];
+    eiga.maskin = m_maskin;
+    eiga.namn = QSysInfo::machineHostName();
+    if (!skrivEiga(eiga.tilJson())) {
+        Logg::linje(QStringLiteral("Skyfila kunne ikkje skrivast (%1), prøver igjen: %2")
+                        .arg(m_skrivefeil, eigaFil()));
+        m_omproving.start();
         return false;
+    }
+    m_skrivefeil.clear();
+    m_omproving.stop();
     m_endra = false;
     m_sistSkriven = Tidskjelde::no();
     // What the conflict copies held is in this device's file now.
     for (const QString &kopi : std::as_const(m_kopiar))
         QFile::remove(kopi);
     m_kopiar.clear();
+    return true;
+}
+
+bool Skylager::skrivEiga(const QByteArray &innhald) {
+    QTemporaryFile fil(
+        QDir(m_mappe).filePath(mellomfilPrefiks(m_eining) + QStringLiteral("XXXXXX.tmp")));
+    if (!fil.open()) {
+        m_skrivefeil = fil.errorString();
+        return false;
+    }
+    fil.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                       QFileDevice::ReadOther);
+    if (fil.write(innhald) != innhald.size() || !fil.flush() || ::fsync(fil.handle()) != 0) {
+        m_skrivefeil = fil.errorString();
+        return false;
+    }
+    // Renamed over the old file, so a reader sees either the old file or the new, whole.
+    if (std::rename(QFile::encodeName(fil.fileName()).constData(),
+                    QFile::encodeName(eigaFil()).constData()) != 0) {
+        m_skrivefeil = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    fil.setAutoRemove(false);
     return true;
 }

@@ -3,14 +3,16 @@
 
 #pragma once
 
-#include "Skyverdi.h"
+#include "Einingsfil.h"
 
 #include <QDateTime>
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
+#include <QTimer>
 #include <QVariant>
 
+#include <chrono>
 #include <optional>
 
 // The cloud key-value store, kept in a folder that a sync client (Nextcloud, Syncthing, ...)
@@ -28,6 +30,12 @@
 // it reads again, or until it has been gone for a day; and a file read again only adds to what
 // was known of its device. Conflict copies made by Syncthing, Nextcloud or Dropbox are merged
 // into this device's file and removed.
+//
+// Another device's file is outside input: only regular files up to a bound are read, without
+// blocking; values that do not read or are too large are left out (Einingsfil). The folder's parent
+// is watched too, so a folder removed and made again is followed, and every device file found is
+// watched, so one first seen half written is read again once it is complete. A write that fails (a
+// read-only folder) is tried again on the next change in the folder and on a timer.
 class Skylager : public QObject {
     Q_OBJECT
 public:
@@ -59,8 +67,12 @@ public:
     // Sets a value as an edit of the view's value.
     bool set(const QString &nøkkel, const QVariant &verdi);
     // Writes this device's file when something was set; false when it could not be written,
-    // or while another machine writes under this device's id.
+    // or while another machine writes under this device's id. A failed write is tried again.
     bool synkroniser();
+    // Why the last write failed; empty after one that succeeded.
+    QString skrivefeil() const { return m_skrivefeil; }
+    // How long after a failed write it is tried again.
+    void settOmproving(std::chrono::milliseconds tid) { m_omproving.setInterval(tid); }
     // Reads the folder again; what the watcher does by itself on every change in it.
     void lesPaaNytt();
 
@@ -85,18 +97,19 @@ signals:
     void einingaErTeken();
 
 private:
-    struct Fil {
-        QHash<QString, Skyverdi> verdiar;
-        QString maskin;
-        QString namn;
-        friend bool operator==(const Fil &, const Fil &) = default;
-    };
+    using Fil = Einingsfil;
 
     std::optional<Skyverdi> nyast(const QString &nøkkel) const;
     // Reads the device files again; true when another device's changed.
     bool lesMappa();
-    void følg();
+    void følg(const QStringList &einingsfiler);
     static std::optional<Fil> lesFil(const QString &sti);
+    // The content of a file from the folder when it is a regular file within the bound.
+    static std::optional<QByteArray> lesInnhald(const QString &sti);
+    static std::optional<Fil> tolk(const QString &sti, const QByteArray &innhald);
+    // Removes what is left of this device's own writes that were cut off.
+    void ryddMellomfiler();
+    bool skrivEiga(const QByteArray &innhald);
     // What is known of a device after reading its file again: for each key the newer entry.
     static Fil flett(const Fil &gammal, const Fil &ny);
     // A fresh stamp: now, and later than every stamp seen.
@@ -115,5 +128,9 @@ private:
     bool m_teken = false;
     qint64 m_klokke = 0;
     QDateTime m_sistSkriven;
+    QString m_skrivefeil;
+    // The content last read of each device file, so an unchanged file is not read again.
+    QHash<QString, QByteArray> m_lese;
     QFileSystemWatcher m_vaktar;
+    QTimer m_omproving;
 };

@@ -42,6 +42,14 @@ std::optional<QList<std::pair<QString, QByteArray>>> fagliste(const QVariant &ve
     return fag;
 }
 
+// The largest stamp a device file may hold: what a JSON number keeps exactly, far beyond any
+// clock, and far enough below the end of qint64 that the clock never overruns.
+constexpr double størsteStempel = 9007199254740992.0;
+
+bool gyldigStempel(const QJsonValue &v) {
+    return v.isDouble() && v.toDouble() >= 0 && v.toDouble() <= størsteStempel;
+}
+
 QJsonObject stempelJson(const QHash<QString, qint64> &stempel) {
     QJsonObject o;
     for (auto it = stempel.cbegin(); it != stempel.cend(); ++it)
@@ -57,7 +65,7 @@ std::optional<QHash<QString, qint64>> stempelFraJson(const QJsonValue &json) {
         return std::nullopt;
     const QJsonObject o = json.toObject();
     for (auto it = o.constBegin(); it != o.constEnd(); ++it) {
-        if (!it.value().isDouble())
+        if (!gyldigStempel(it.value()))
             return std::nullopt;
         stempel.insert(it.key(), qint64(it.value().toDouble()));
     }
@@ -338,8 +346,8 @@ std::optional<Skyverdi> Skyverdi::fraJson(const QJsonObject &json) {
     const auto fagtid = stempelFraJson(json.value(fagNøkkel));
     const auto sletta = stempelFraJson(json.value(slettaNøkkel));
     const QJsonValue heil = json.value(heilNøkkel);
-    if (!verdi || !tid.isDouble() || !fagtid || !sletta ||
-        !(heil.isUndefined() || heil.toObject().value(tidNøkkel).isDouble()))
+    if (!verdi || !gyldigStempel(tid) || !fagtid || !sletta ||
+        !(heil.isUndefined() || gyldigStempel(heil.toObject().value(tidNøkkel))))
         return std::nullopt;
     QStringList heilFag;
     for (const QJsonValue &id : heil.toObject().value(fagNøkkel).toArray())

@@ -65,7 +65,8 @@ struct Skyverdi {
 
     // The entry's JSON form in a device file: "v" (the typed value), "tid", and for day lists
     // "fag" and "sletta" (identity to stamp) and "heil" ("tid" and "fag"). An entry without these
-    // (written by an older version) reads with every lesson at the entry's stamp.
+    // (written by an older version) reads with every lesson at the entry's stamp. A stamp that
+    // is not a whole number from 0 to 2^53 does not read: it would overrun the clock.
     QJsonObject tilJson() const;
     static std::optional<Skyverdi> fraJson(const QJsonObject &json);
 };

@@ -7,6 +7,7 @@
 #include "model/Logg.h"
 #include "model/Skylager.h"
 #include "model/Tidskjelde.h"
+#include "sync/Spegelnoklar.h"
 
 #include <QSet>
 
@@ -52,7 +53,7 @@ QStringList KvadiCloudSync::publiser(const QStringList &nøklar) {
     for (const QString &nøkkel : nøklar) {
         const QVariant lokal = m_lokal.verdi(nøkkel);
         const QVariant sky = m_sky.verdi(nøkkel);
-        if (!lokal.isValid() || lokal == sky)
+        if (!lokal.isValid() || lokal == sky || Spegelnoklar::avvik(nøkkel, lokal))
             continue;
         // A value the store agreed on is no edit: the store's newer value is taken instead.
         const bool kjend = m_minne.kjend(nøkkel, lokal);
@@ -63,10 +64,9 @@ QStringList KvadiCloudSync::publiser(const QStringList &nøklar) {
     }
     if (sendt.isEmpty())
         return {};
-    if (!m_sky.synkroniser()) {
-        Logg::linje(QStringLiteral("Ein feil oppstod: ") + m_sky.eigaFil());
+    // The store logs why a write failed, and tries it again.
+    if (!m_sky.synkroniser())
         return {};
-    }
     if (!m_minne.set(sendt))
         Logg::linje(QStringLiteral("Ein feil oppstod: ") + m_minne.sti());
     m_sistSendt = Tidskjelde::no();
@@ -84,6 +84,11 @@ void KvadiCloudSync::taInn(const QStringList &nøklar) {
         const QVariant lokal = m_lokal.verdi(nøkkel);
         if (!sky.isValid())
             continue;
+        if (const std::optional<QString> avvik = Spegelnoklar::avvik(nøkkel, sky)) {
+            Logg::linje(
+                QStringLiteral("Skyverdien «%1» vart ikkje teken inn: %2").arg(nøkkel, *avvik));
+            continue;
+        }
         if (lokal == sky)
             semje.insert(nøkkel, sky);
         // A local edit not yet published stays until it is.

@@ -11,10 +11,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The cloud store in a sync folder: two devices are two stores on one folder, each with its
 // own file.
@@ -110,6 +114,157 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(a.alt(), (QVariantMap{{QStringLiteral("k"), QStringLiteral("frå c")}}));
         QCOMPARE(Skylager(mappe, QStringLiteral("b")).alt(), QVariantMap());
+    }
+
+    // Hostile or broken device files next to a good one: reading the folder never hangs, and
+    // what does not belong in the view stays out of it while the good device still counts.
+    void fiendslegeEiningsfiler_data() {
+        QTest::addColumn<QString>("slag");
+        QTest::addColumn<QVariantMap>("venta");
+        const QVariantMap berreC{{QStringLiteral("k"), QStringLiteral("frå c")}};
+        QTest::newRow("stempel over klokka") << QStringLiteral("stempel") << berreC;
+        QTest::newRow("fil over 1 MB") << QStringLiteral("storFil") << berreC;
+        QTest::newRow("verdi over grensa")
+            << QStringLiteral("storVerdi")
+            << QVariantMap{{QStringLiteral("k"), QStringLiteral("frå c")},
+                           {QStringLiteral("m"), QStringLiteral("liten")}};
+        QTest::newRow("verdi som ikkje kan lesast")
+            << QStringLiteral("ukjendType")
+            << QVariantMap{{QStringLiteral("k"), QStringLiteral("frå c")},
+                           {QStringLiteral("m"), QStringLiteral("liten")}};
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << berreC;
+        QTest::newRow("lenkje til FIFO") << QStringLiteral("lenkjeFifo") << berreC;
+    }
+    void fiendslegeEiningsfiler() {
+        QFETCH(QString, slag);
+        QFETCH(QVariantMap, venta);
+        const QString mappe = m_miljo.nyMappe();
+        Skylager c(mappe, QStringLiteral("c"));
+        c.set(QStringLiteral("k"), QStringLiteral("frå c"));
+        QVERIFY(c.synkroniser());
+
+        const QString d = mappe + QStringLiteral("/durmo-d.json");
+        const auto fil = [](const QByteArray &verdiar) {
+            return "{\"verdiar\": {" + verdiar + "}}";
+        };
+        const QByteArray liten = "\"m\": {\"v\": {\"t\": \"tekst\", \"v\": \"liten\"}, \"tid\": 1}";
+        const QTemporaryDir utanfor;
+        if (slag == QLatin1String("stempel")) {
+            skriv(d, fil("\"l\": {\"v\": {\"t\": \"tekst\", \"v\": \"d\"}, \"tid\": 1e300},"
+                         "\"k\": {\"v\": {\"t\": \"tekst\", \"v\": \"d\"}, \"tid\": -5}"));
+        } else if (slag == QLatin1String("storFil")) {
+            skriv(d, fil("\"l\": {\"v\": {\"t\": \"tekst\", \"v\": \"" +
+                         QByteArray(2 * 1024 * 1024, 'x') + "\"}, \"tid\": 1}"));
+        } else if (slag == QLatin1String("storVerdi")) {
+            skriv(d, fil("\"l\": {\"v\": {\"t\": \"tekst\", \"v\": \"" +
+                         QByteArray(300 * 1024, 'x') + "\"}, \"tid\": 1}, " + liten));
+        } else if (slag == QLatin1String("ukjendType")) {
+            skriv(d, fil("\"l\": {\"v\": {\"t\": \"ukjend\", \"v\": 1}, \"tid\": 1}, " + liten));
+        } else if (slag == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(d).constData(), 0644), 0);
+        } else {
+            const QString fifo = utanfor.filePath(QStringLiteral("fifo"));
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+            QVERIFY(QFile::link(fifo, d));
+        }
+        Skylager a(mappe, QStringLiteral("a"));
+        QCOMPARE(a.alt(), venta);
+        // A change in the folder reads it all again, past the file that is not a file.
+        c.set(QStringLiteral("k"), QStringLiteral("frå c igjen"));
+        QVERIFY(c.synkroniser());
+        QTRY_COMPARE(a.verdi(QStringLiteral("k")).toString(), QStringLiteral("frå c igjen"));
+    }
+
+    // A device file first seen cut off while it was written is read once it is completed in
+    // place, with no other change in the folder.
+    void halvskrivenFilLesastNaarHeil() {
+        const QString mappe = m_miljo.nyMappe();
+        const QByteArray heil =
+            "{\"verdiar\": {\"k\": {\"v\": {\"t\": \"tekst\", \"v\": \"frå d\"}, \"tid\": 1}}}";
+        const QString d = mappe + QStringLiteral("/durmo-d.json");
+        skriv(d, heil.left(20));
+        Skylager a(mappe, QStringLiteral("a"));
+        QCOMPARE(a.alt(), QVariantMap());
+        QFile fil(d);
+        QVERIFY(fil.open(QIODevice::Append));
+        fil.write(heil.mid(20));
+        fil.close();
+        QTRY_COMPARE(a.verdi(QStringLiteral("k")).toString(), QStringLiteral("frå d"));
+    }
+
+    // The folder removed and made again (a sync client set up anew) is still followed.
+    void mappaFjernaOgLagaIgjen() {
+        const QString mappe = m_miljo.nyMappe();
+        Skylager a(mappe, QStringLiteral("a"));
+        QVERIFY(QDir(mappe).removeRecursively());
+        QTRY_VERIFY(!a.erTilgjengeleg());
+        QTest::qWait(100);
+        QVERIFY(QDir().mkpath(mappe));
+        Skylager c(mappe, QStringLiteral("c"));
+        c.set(QStringLiteral("k"), QStringLiteral("frå c"));
+        QVERIFY(c.synkroniser());
+        QTRY_COMPARE(a.verdi(QStringLiteral("k")).toString(), QStringLiteral("frå c"));
+        c.set(QStringLiteral("k"), QStringLiteral("frå c igjen"));
+        QVERIFY(c.synkroniser());
+        QTRY_COMPARE(a.verdi(QStringLiteral("k")).toString(), QStringLiteral("frå c igjen"));
+    }
+
+    // This device's writes leave nothing behind under a name a sync client would copy, and
+    // what a write cut off left there is removed at start; another device's is not touched.
+    void mellomfilerRyddast() {
+        const QString mappe = m_miljo.nyMappe();
+        const QString gamalEiga = mappe + QStringLiteral("/durmo-a.json.Ab12Cd");
+        const QString gamalAnna = mappe + QStringLiteral("/durmo-b.json.Ab12Cd");
+        for (const QString &sti : {gamalEiga, gamalAnna}) {
+            skriv(sti, "{");
+            QFile fil(sti);
+            QVERIFY(fil.open(QIODevice::ReadWrite));
+            QVERIFY(fil.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                    QFileDevice::FileModificationTime));
+        }
+        Skylager a(mappe, QStringLiteral("a"));
+        a.set(QStringLiteral("k"), 1LL);
+        QVERIFY(a.synkroniser());
+        QCOMPARE(
+            QDir(mappe).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("durmo-a.json"), QStringLiteral("durmo-b.json.Ab12Cd")}));
+    }
+
+    // A write that fails says why, and is made once it can be: on the next change in the
+    // folder, or on the timer.
+    void mislukkaSkrivingProvastIgjen_data() {
+        QTest::addColumn<bool>("medTidtakar");
+        QTest::newRow("neste endring") << false;
+        QTest::newRow("tidtakar") << true;
+    }
+    void mislukkaSkrivingProvastIgjen() {
+        QFETCH(bool, medTidtakar);
+        const QString mappe = m_miljo.nyMappe();
+        Skylager a(mappe, QStringLiteral("a"));
+        a.settOmproving(std::chrono::milliseconds(medTidtakar ? 200 : 3600 * 1000));
+        // As root a read-only folder is still written to, so something stands in the way.
+        const bool rot = ::geteuid() == 0;
+        if (rot)
+            QVERIFY(QDir(mappe).mkdir(QStringLiteral("durmo-a.json")));
+        else
+            QVERIFY(QFile::setPermissions(mappe, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        a.set(QStringLiteral("k"), QStringLiteral("frå a"));
+        QVERIFY(!a.synkroniser());
+        QVERIFY(!a.skrivefeil().isEmpty());
+        if (rot)
+            QVERIFY(QDir(mappe).rmdir(QStringLiteral("durmo-a.json")));
+        else
+            QVERIFY(QFile::setPermissions(mappe, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner));
+        if (!medTidtakar) {
+            Skylager c(mappe, QStringLiteral("c"));
+            c.set(QStringLiteral("l"), 1LL);
+            QVERIFY(c.synkroniser());
+        }
+        QTRY_VERIFY(QFile::exists(mappe + QStringLiteral("/durmo-a.json")));
+        QCOMPARE(Skylager(mappe, QStringLiteral("b")).verdi(QStringLiteral("k")).toString(),
+                 QStringLiteral("frå a"));
+        QVERIFY(a.skrivefeil().isEmpty());
     }
 
     // Another device's write is seen through the folder; this device's own is not reported.

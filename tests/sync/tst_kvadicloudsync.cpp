@@ -156,16 +156,12 @@ private slots:
         auto [a, b] = toEiningar(QString());
         QVERIFY(b->lager.set(tysdag, QVariantList{QByteArray("B")}));
         QTRY_VERIFY(a->lager.har(tysdag));
-        QFile fil(b->lager.filsti());
-        QVERIFY(fil.open(QIODevice::Append));
-        fil.write("lokal=vindauget\n");
-        fil.close();
+        const QVariant skjult = QVariantList{QStringLiteral("vindauget")};
+        QVERIFY(Lager(b->lager.filsti()).set(skjulte, skjult));
         QVERIFY(a->lager.set(måndag, QVariantList{QByteArray("A")}));
         QTRY_VERIFY(b->lager.har(måndag));
-        QCOMPARE(b->lager.tekst(QStringLiteral("lokal")).value_or(QString()),
-                 QStringLiteral("vindauget"));
-        QTRY_COMPARE(a->lager.tekst(QStringLiteral("lokal")).value_or(QString()),
-                     QStringLiteral("vindauget"));
+        QCOMPARE(b->lager.verdi(skjulte), skjult);
+        QTRY_COMPARE(a->lager.verdi(skjulte), skjult);
     }
 
     // A sync client replaces another device's file in one of the ways such clients do, and the
@@ -342,6 +338,38 @@ private slots:
         QVERIFY(b->lager.set(måndag, bygg(endringB)));
         for (Eining *e : {a.get(), b.get()})
             QTRY_COMPARE(fagnamn(e->lager.verdi(måndag)), venta);
+    }
+
+    // Another device's file that holds keys the app never uses, or a known key with a value of
+    // the wrong type, changes nothing in the local store.
+    void framandeNoklarOgTyparHaldastUte_data() {
+        QTest::addColumn<QString>("nokkel");
+        QTest::addColumn<QVariant>("verdi");
+        QTest::newRow("dag som tekst") << måndag << QVariant(QStringLiteral("ingen fag"));
+        QTest::newRow("dag med tekst i lista")
+            << måndag << QVariant(QVariantList{QStringLiteral("{}")});
+        QTest::newRow("skjulte som tal") << skjulte << QVariant(QVariantList{1LL});
+        QTest::newRow("flagg som tekst")
+            << QStringLiteral("skalSyneTuut") << QVariant(QStringLiteral("ja"));
+        QTest::newRow("gruppe i nøkkelen") << QStringLiteral("a/b") << QVariant(true);
+        QTest::newRow("seksjon som nøkkel") << QStringLiteral("[sec]") << QVariant(true);
+        QTest::newRow("tom nøkkel") << QString() << QVariant(true);
+        QTest::newRow("ukjend dag") << QStringLiteral("lau-Fagceller") << QVariant(QVariantList{});
+    }
+    void framandeNoklarOgTyparHaldastUte() {
+        QFETCH(QString, nokkel);
+        QFETCH(QVariant, verdi);
+        const QString mappe = m_miljo.nyMappe();
+        Eining a(m_miljo.nyMappe() + QStringLiteral("/a.ini"), mappe, QStringLiteral("a"));
+        QVERIFY(a.lager.set(tysdag, dag({testfag("Matte")})));
+        QVERIFY(a.lager.set(skjulte, QVariantList{QStringLiteral("x")}));
+        a.start();
+        const QStringList nøklar = a.lager.nøklar();
+        skriv(mappe + QStringLiteral("/durmo-b.json"),
+              einingsfil(nokkel, verdi, Tidskjelde::no().addSecs(60).toMSecsSinceEpoch()));
+        a.sky().lesPaaNytt();
+        QCOMPARE(a.lager.nøklar(), nøklar);
+        QCOMPARE(a.lager.verdi(skjulte), QVariant(QVariantList{QStringLiteral("x")}));
     }
 
     // A device whose clock is a year ahead does not win over a later edit elsewhere.

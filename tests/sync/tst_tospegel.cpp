@@ -20,7 +20,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <optional>
@@ -150,22 +153,39 @@ private slots:
     // neither device loses what it holds, and the mirror goes on.
     void skaddFilVertHoppaOver_data() {
         QTest::addColumn<QByteArray>("innhald");
+        QTest::addColumn<bool>("lenkjeTilFifo");
         // A newer value for Monday, cut off half way and whole but with a wrongly typed value.
         const QByteArray heil =
             R"({"verdiar":{"man-Fagceller":{"tid":9.0e15,"v":{"t":"liste","v":[]}}}})";
-        QTest::newRow("tom") << QByteArray();
-        QTest::newRow("halvskriven") << heil.left(heil.size() / 2);
-        QTest::newRow("ikkje JSON") << QByteArray("\x00\xff<html>", 9);
-        QTest::newRow("feil type") << QByteArray(heil).replace("[]", "\"Matte\"");
+        QTest::newRow("tom") << QByteArray() << false;
+        QTest::newRow("halvskriven") << heil.left(heil.size() / 2) << false;
+        QTest::newRow("ikkje JSON") << QByteArray("\x00\xff<html>", 9) << false;
+        QTest::newRow("feil type") << QByteArray(heil).replace("[]", "\"Matte\"") << false;
+        // Monday with tens of thousands of lessons.
+        QByteArray mange = "{\"t\":\"data\",\"v\":\"e30=\"}";
+        for (int i = 0; i < 16; ++i)
+            mange = mange + ',' + mange;
+        QTest::newRow("over 1 MB") << QByteArray(heil).replace("[]", '[' + mange + ']') << false;
+        // A read that would wait for a writer for ever.
+        QTest::newRow("lenkje til FIFO") << QByteArray() << true;
     }
     void skaddFilVertHoppaOver() {
         QFETCH(QByteArray, innhald);
+        QFETCH(bool, lenkjeTilFifo);
         QVERIFY(m_a->importer(QStringLiteral("Matte"), fil(QStringLiteral("veke"))));
         QTRY_COMPARE_WITH_TIMEOUT(fagnamn(måndagPå(*m_b)), QStringLiteral("Matte"), 10000);
-        QFile skadd(m_mappe + QStringLiteral("/durmo-skadd.json"));
-        QVERIFY(skadd.open(QIODevice::WriteOnly));
-        skadd.write(innhald);
-        skadd.close();
+        const QString skaddSti = m_mappe + QStringLiteral("/durmo-skadd.json");
+        const QTemporaryDir utanfor;
+        if (lenkjeTilFifo) {
+            const QString fifo = utanfor.filePath(QStringLiteral("fifo"));
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+            QVERIFY(QFile::link(fifo, skaddSti));
+        } else {
+            QFile skadd(skaddSti);
+            QVERIFY(skadd.open(QIODevice::WriteOnly));
+            skadd.write(innhald);
+            skadd.close();
+        }
         ventLitt();
         for (Testeining *e : {m_a.get(), m_b.get()})
             QCOMPARE(fagnamn(måndagPå(*e)), QStringLiteral("Matte"));
