@@ -247,10 +247,20 @@ void TimeplanController::meldLagringsfeil() {
 }
 
 bool TimeplanController::leggTilFag(const FagCelleData &fag) {
-    return skrivEndring([&](QList<FagCelleData> &liste) {
-        liste.append(fag);
-        return true;
+    // A longer day could not be read back, so the store refuses it.
+    bool full = false;
+    const bool lagra = skrivEndring([&](QList<FagCelleData> &liste) {
+        full = liste.size() >= Timeplanlager::flestPerDag;
+        if (!full)
+            liste.append(fag);
+        return !full;
     });
+    if (full)
+        emit visFeil(Lagringsfeil::tittel(),
+                     tr("Denne dagen har alt %1 timar, og fleire får ikkje plass. Fjern ein time "
+                        "før du legg til ein ny.")
+                         .arg(Timeplanlager::flestPerDag));
+    return lagra && !full;
 }
 
 bool TimeplanController::endreFag(const FagCelleData &gammal, const FagCelleData &ny) {

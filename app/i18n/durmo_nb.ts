@@ -223,6 +223,13 @@
     </message>
 </context>
 <context>
+    <name>TimeplanController</name>
+    <message>
+        <source>Denne dagen har alt %1 timar, og fleire får ikkje plass. Fjern ein time før du legg til ein ny.</source>
+        <translation>Denne dagen har allerede %1 timer, og flere får ikke plass. Fjern en time før du legger til en ny.</translation>
+    </message>
+</context>
+<context>
     <name>TimeplanSide</name>
     <message>
         <source>Ingen timar denne dagen.</source>

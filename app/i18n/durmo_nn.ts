@@ -223,6 +223,13 @@
     </message>
 </context>
 <context>
+    <name>TimeplanController</name>
+    <message>
+        <source>Denne dagen har alt %1 timar, og fleire får ikkje plass. Fjern ein time før du legg til ein ny.</source>
+        <translation>Denne dagen har alt %1 timar, og fleire får ikkje plass. Fjern ein time før du legg til ein ny.</translation>
+    </message>
+</context>
+<context>
     <name>TimeplanSide</name>
     <message>
         <source>Ingen timar denne dagen.</source>

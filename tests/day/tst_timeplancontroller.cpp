@@ -173,6 +173,23 @@ private slots:
         QCOMPARE(Lager(d->gruppe.filsti()).nøklar(), QStringList{"tys-Fagceller"});
     }
 
+    // A full day takes no more lessons, and says so; the day stays as stored.
+    void fullDagTekIkkjeFleire() {
+        auto d = nyDag();
+        QList<FagCelleData> full;
+        for (qsizetype i = 0; i < Timeplanlager::flestPerDag; ++i)
+            full.append(testfag(QStringLiteral("Fag %1").arg(i)));
+        QVERIFY(Timeplanlager::skrivDag(d->gruppe, "tys", full));
+        d->dag.lastInn();
+        QSignalSpy feil(&d->dag, &TimeplanController::visFeil);
+        QVERIFY(!d->dag.leggTilFag(testfag("Ein til")));
+        QCOMPARE(feil.count(), 1);
+        QVERIFY2(feil.first().at(1).toString().contains("200"),
+                 qPrintable(feil.first().at(1).toString()));
+        QCOMPARE(d->lagra().size(), Timeplanlager::flestPerDag);
+        QVERIFY(!d->lagraNamn().contains("Ein til"));
+    }
+
     // The store keeps its order through any number of loads, refreshes and stores, so lessons
     // that start together always show the same way.
     void likeStartarByttarIkkjePlass() {
