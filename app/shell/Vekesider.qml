@@ -25,9 +25,10 @@ SideView {
             id: dagside
             kontroller: stabel.timeplan
         }
-        // The screens the page opens, made when it first asks for one.
-        property QtObject dagskjermar: null
-        function skjermar(): QtObject {
+        // The screens the page opens, made from their file when it first asks for one (so
+        // they are not compiled with the week; hence untyped).
+        property var dagskjermar: null
+        function skjermar() {
             if (!dagskjermar) {
                 dagskjermar = Qt.createComponent("Dagskjermar.qml").createObject(stabel, { "side": dagside })
                 dagskjermar.visDetalj.connect((skjerm) => vekesider.visDetalj(skjerm, stabel.indeks))
