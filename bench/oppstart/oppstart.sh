@@ -6,8 +6,8 @@
 # page already passed. For both it prints the time from start to the first frame and the peak
 # RSS (VmHWM of the process a few seconds after its first frame), medians of several runs, and
 # their ratios; the aim is within 1.5x on the first frame and 1.3x on memory. It prints when
-# durmo's launch cover lifted against its floor (the first frame, the warm-up's two one-second
-# steps and the cover's 0.3 s fade) and a profile: the time and resident memory at each step of
+# durmo's launch cover lifted against its floor (the first frame, the warm-up screen's push, the
+# warm-up's two one-second steps and the cover's fade) and a profile: the time and resident memory at each step of
 # durmo's start, and the mappings whose resident memory durmo has above the minimal window.
 # It then shows that no library of QtWebEngine is mapped in durmo once the welcome page has
 # been passed, and, for contrast, that it is while the welcome page shows.
@@ -20,7 +20,9 @@ runs=${2:-5}
 durmo=$bygg/app/durmo
 minimal=$bygg/bench/bench_oppstart_minimal
 roe=3 # seconds a program runs after its first frame before its peak RSS is read
-golv_ms=2300 # the warm-up's two one-second steps and the cover's fade, after the first frame
+# The cover's floor after the first frame: the warm-up screen's 0.3 s push, whose did-show starts
+# the warm-up's two one-second steps, and the cover's 0.3 s fade.
+golv_ms=2600
 
 for program in "$durmo" "$minimal"; do
   if [ ! -x "$program" ]; then
