@@ -20,6 +20,7 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cerrno>
@@ -108,9 +109,6 @@ int vindauge(int argc, char *argv[], bool vis) {
         return 0;
     if (startdag)
         tenester.setStartside(int(*startdag));
-    QGuiApplication::setWindowIcon(Appikon::ikon(Appikon::indeks(tenester.innstillingar())));
-    Appikon::rettOppTema(tenester.innstillingar());
-    merkFase("ikon");
     tenester.følgLagerfilene();
     tenester.registrerForQml();
     merkFase("lagervaktarar");
@@ -128,6 +126,19 @@ int vindauge(int argc, char *argv[], bool vis) {
         meldFyrsteBilete(motor);
     motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
     merkFase("qml");
+    // The window's icon is drawn at every size the desktop may ask for, and the icon theme is
+    // checked: neither is needed for the first frame, so both wait until it has been drawn.
+    if (auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().value(0))) {
+        QObject::connect(
+            vindauge, &QQuickWindow::frameSwapped, &app,
+            [&tenester] {
+                QGuiApplication::setWindowIcon(
+                    Appikon::ikon(Appikon::indeks(tenester.innstillingar())));
+                Appikon::rettOppTema(tenester.innstillingar());
+                merkFase("ikon");
+            },
+            Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
+    }
 
     Vindaugsteneste vindaugsteneste(tenester);
     vindaugsteneste.registrer(buss);
