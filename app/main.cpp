@@ -20,6 +20,7 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cerrno>
@@ -89,11 +90,13 @@ int vindauge(int argc, char *argv[], bool vis) {
     førebuVelkommen();
     Portaldialogar::vel();
     QGuiApplication app(argc, argv);
+    merkFase("qt-program");
     QGuiApplication::setApplicationName(QStringLiteral("durmo"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Durmo"));
     QGuiApplication::setApplicationVersion(QStringLiteral(DURMO_VERSION));
     QGuiApplication::setDesktopFileName(Appid::id());
     Tenester tenester;
+    merkFase("tenester");
     const QString dag = vis && argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const std::optional<Dag> startdag = dagFraTekst(dag);
     if (vis && (argc > 3 || (argc == 3 && !startdag))) {
@@ -106,10 +109,9 @@ int vindauge(int argc, char *argv[], bool vis) {
         return 0;
     if (startdag)
         tenester.setStartside(int(*startdag));
-    QGuiApplication::setWindowIcon(Appikon::ikon(Appikon::indeks(tenester.innstillingar())));
-    Appikon::rettOppTema(tenester.innstillingar());
     tenester.følgLagerfilene();
     tenester.registrerForQml();
+    merkFase("lagervaktarar");
     // The saved language from the first frame on; the root applies it again when it loads.
     Omsetjing::bruk(tenester.innstillingar().språk());
     QQmlApplicationEngine motor;
@@ -123,14 +125,31 @@ int vindauge(int argc, char *argv[], bool vis) {
     if (qEnvironmentVariableIsSet("DURMO_FYRSTE_BILETE"))
         meldFyrsteBilete(motor);
     motor.load(QUrl(QStringLiteral("qrc:/Durmo/shell/Main.qml")));
+    merkFase("qml");
+    // The window's icon is drawn at every size the desktop may ask for, and the icon theme is
+    // checked: neither is needed for the first frame, so both wait until it has been drawn.
+    if (auto *vindauge = qobject_cast<QQuickWindow *>(motor.rootObjects().value(0))) {
+        QObject::connect(
+            vindauge, &QQuickWindow::frameSwapped, &app,
+            [&tenester] {
+                QGuiApplication::setWindowIcon(
+                    Appikon::ikon(Appikon::indeks(tenester.innstillingar())));
+                Appikon::rettOppTema(tenester.innstillingar());
+                merkFase("ikon");
+            },
+            Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
+    }
 
     Vindaugsteneste vindaugsteneste(tenester);
     vindaugsteneste.registrer(buss);
+    merkFase("dbus");
     Bakgrunnsteneste::startFråVindauget(buss);
+    merkFase("bakgrunnsteneste");
     tenester.varslingssenter().spørOmLøyve([](bool løyve) {
         if (!løyve)
             Logg::linje(QStringLiteral("Dan jevla brukaren altso."));
     });
+    merkFase("loyve");
     return app.exec();
 }
 

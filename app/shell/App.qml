@@ -14,44 +14,6 @@ Item {
         tenester: Tenester // qmllint disable unqualified
     }
 
-    // One weekday's navigation stack with its day page at the root.
-    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
-    // qmllint disable unqualified
-    component Dagstabel: NavigasjonsStabel {
-        id: stabel
-        required property int indeks
-        readonly property TimeplanController timeplan: app.kontroller.timeplanar[indeks]
-        rot: TimeplanSide {
-            id: dagside
-            kontroller: stabel.timeplan
-        }
-        readonly property Dagskjermar dagskjermar: Dagskjermar {
-            side: dagside
-            onVisDetalj: (skjerm) => app.opneDetalj(skjerm, stabel.indeks)
-            onVisSide: (side) => app.pager.kontroller.setSide(side)
-        }
-        onVilVise: (skjerm, interaktiv) => {
-            if (skjerm === stabel.rot)
-                stabel.timeplan.vilVise()
-            app.kontroller.navigasjonVilVise(skjerm.erDagsside === true, interaktiv)
-        }
-        onHarVist: (skjerm) => {
-            if (skjerm === stabel.rot)
-                stabel.timeplan.harVist()
-            else
-                stabel.timeplan.forsvann()
-            app.kontroller.navigasjonHarVist(stabel.indeks)
-        }
-        onInteraksjonSlutt: (avbroten, skjerm) => app.kontroller.interaksjonSlutt(avbroten, skjerm.erDagsside === true)
-        Connections {
-            target: stabel.timeplan
-            function onTillatSveiping(tillat) {
-                app.pager.kontroller.tillatSveiping(tillat)
-            }
-        }
-    }
-    // qmllint enable unqualified
-
     Component {
         id: varmOppSkjerm
         Item {}
@@ -89,20 +51,20 @@ Item {
         rot: Loader {
             id: pagerLaster
             readonly property bool erDagsside: true
-            active: false
+            // The first frame shows only the cover; the stored week is compiled and laid out
+            // behind it, and the warm-up starts once it is.
+            asynchronous: true
             focus: true
-            sourceComponent: SideView {
-                sider: [Dagstabel { indeks: 0 }, Dagstabel { indeks: 1 }, Dagstabel { indeks: 2 },
-                        Dagstabel { indeks: 3 }, Dagstabel { indeks: 4 }]
-                namn: qsTr("Vekedagar")
-                focus: true
-            }
             onLoaded: {
                 const sider = item as SideView
+                sider.namn = Qt.binding(() => qsTr("Vekedagar"))
+                item.visDetalj.connect((skjerm, side) => app.opneDetalj(skjerm, side))
                 sider.kontroller.bakgrunnsFarge = Qt.binding(() => Stil.grupperaBakgrunn)
                 sider.kontroller.tillatSveiping(true)
                 sider.kontroller.setSide(app.kontroller.startside)
                 sider.forceActiveFocus()
+                // Qt 6.4's qmllint takes Qt.callLater for a property; it is a method.
+                Qt.callLater(app.kontroller.harVist) // qmllint disable type
             }
         }
         onVilVise: (skjerm, interaktiv) => app.kontroller.navigasjonVilVise(skjerm.erDagsside === true, interaktiv)
@@ -111,9 +73,7 @@ Item {
 
     Component.onCompleted: {
         kontroller.lastaView()
-        pagerLaster.active = true
-        // Qt 6.4's qmllint takes Qt.callLater for a property; it is a method.
-        Qt.callLater(kontroller.harVist) // qmllint disable type
+        pagerLaster.setSource("Vekesider.qml", { "appKontroller": kontroller })
     }
 
     // A reminder clicked or `durmo vis DAG` while the window is open.
@@ -151,6 +111,9 @@ Item {
             app.stablar[0].push(varmOppSkjerm.createObject(null), true)
         }
         function onPoppUtanAnimasjon(stabel) {
+            // The stacks report before the pager that holds them has been laid out.
+            if (!app.pager)
+                return
             const ut = app.stablar[stabel].pop(false)
             if (ut)
                 ut.destroy()
@@ -183,15 +146,15 @@ Item {
 
     // The menu, as a form sheet; it goes when it is done.
     function opneMeny() {
-        const meny = menyKomponent.createObject(null, { "kontroller": kontroller.lagMeny() })
+        // The menu is compiled when it is first opened, not before the first frame.
+        // The program registers Tenester when it starts; qmllint cannot know it.
+        const meny = Qt.createComponent("../menu/Meny.qml").createObject(null, {
+            "kontroller": kontroller.lagMeny(),
+            "varslingssenter": Tenester.varslingssenter // qmllint disable unqualified
+        })
         meny.kontroller.lukk.connect(() => Plattform.presentasjonar.lukk(meny, true, () => meny.destroy()))
         Plattform.presentasjonar.presenter(meny, "skjemaark", false, true)
         meny.forceActiveFocus()
-    }
-
-    Component {
-        id: menyKomponent
-        Meny { varslingssenter: Tenester.varslingssenter } // qmllint disable unqualified
     }
 
     // The day shown: the page on screen in the compact width; in the regular one the day
@@ -262,15 +225,10 @@ Item {
     Snoggtast { rad: app.snoggtastar[7] }
 
     function visSnoggtastar() {
-        const skjerm = snoggtastKomponent.createObject(null, { "rader": app.snoggtastar })
+        const skjerm = Qt.createComponent("Snoggtastar.qml").createObject(null, { "rader": app.snoggtastar })
         skjerm.lukk.connect(() => Plattform.presentasjonar.lukk(skjerm, true, () => skjerm.destroy()))
         Plattform.presentasjonar.presenter(skjerm, "skjemaark", false, true)
         skjerm.forceActiveFocus()
-    }
-
-    Component {
-        id: snoggtastKomponent
-        Snoggtastar {}
     }
 
     // The launch refresh behind the pages: its progress mark, and its status line when the

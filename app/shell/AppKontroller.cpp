@@ -4,6 +4,7 @@
 #include "AppKontroller.h"
 
 #include "Dagsidekopling.h"
+#include "FyrsteBilete.h"
 #include "Hentestatus.h"
 #include "Tenester.h"
 #include "Velkommen.h"
@@ -98,6 +99,7 @@ void AppKontroller::harVist() {
         emit visVelkommen(velkommen);
         return;
     }
+    merkFase("varm-opp");
     m_mekkarDet = true;
     emit mekkarDetEndra();
     emit lagAddKnappar();
@@ -170,6 +172,7 @@ void AppKontroller::proevLoftCover() {
 }
 
 void AppKontroller::coverLofta() {
+    merkFase("cover-lofta");
     m_coverSynleg = false;
     m_menyKnappSynleg = true;
     emit coverSynlegEndra();

@@ -7,8 +7,9 @@ import Durmo
 
 // The screens a weekday page opens: the lesson editor, the card's menu with the editor's
 // preview, the new-lesson form and the weekday chooser. They belong to edit/, which the page
-// does not know; they are made here on the page's signals, and what they report goes to the
-// page's controller, which answers whether the store kept it.
+// does not know; the root makes this object when the page first asks for one of them (so none
+// of them is compiled before the first frame) and calls the function that opens it. What they
+// report goes to the page's controller, which answers whether the store kept it.
 QtObject {
     id: skjermar
 
@@ -89,36 +90,28 @@ QtObject {
 
     // The new-lesson form hands its lesson to the page; it stays open, with what the pupil
     // typed, when the store did not keep the lesson.
-    readonly property Connections nyttFagOpning: Connections {
-        target: skjermar.timeplan
-        function onOpneNyttFag() {
-            const vising = skjermar.nyttFagVising.createObject(null) as NyttFag
-            const skjema = vising.kontroller
-            let ikkjeLagra = false
-            skjema.nyttFag.connect((fag) => { ikkjeLagra = !skjermar.timeplan.leggTilFag(fag) })
-            skjema.lukk.connect(() => {
-                if (ikkjeLagra) {
-                    ikkjeLagra = false
-                    return
-                }
-                Plattform.presentasjonar.lukk(vising, true, () => vising.destroy())
-            })
-            Plattform.presentasjonar.presenter(vising, "skjemaark", false, true)
-            vising.forceActiveFocus()
-        }
+    function opneNyttFag() {
+        const vising = skjermar.nyttFagVising.createObject(null) as NyttFag
+        const skjema = vising.kontroller
+        let ikkjeLagra = false
+        skjema.nyttFag.connect((fag) => { ikkjeLagra = !skjermar.timeplan.leggTilFag(fag) })
+        skjema.lukk.connect(() => {
+            if (ikkjeLagra) {
+                ikkjeLagra = false
+                return
+            }
+            Plattform.presentasjonar.lukk(vising, true, () => vising.destroy())
+        })
+        Plattform.presentasjonar.presenter(vising, "skjemaark", false, true)
+        vising.forceActiveFocus()
     }
 
-    readonly property Connections fraSida: Connections {
-        target: skjermar.side
-        function onOpneFag(kort) {
-            skjermar.visDetalj(skjermar.lagDetalj(kort))
-        }
-        function onOpneKortmeny(kort, celle) {
-            skjermar.visKortmeny(kort, celle)
-        }
-        // The weekday chooser, with this day marked, over the page's window.
-        function onVelDag() {
-            skjermar.dagval.createObject(skjermar.side)
-        }
+    function opneFag(kort: fagKort) {
+        skjermar.visDetalj(skjermar.lagDetalj(kort))
+    }
+
+    // The weekday chooser, with this day marked, over the page's window.
+    function velDag() {
+        skjermar.dagval.createObject(skjermar.side)
     }
 }

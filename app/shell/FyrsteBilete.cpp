@@ -8,8 +8,36 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
+
+namespace {
+
+long long klokkaMikro() {
+    timespec no{};
+    clock_gettime(CLOCK_REALTIME, &no);
+    return (long long)no.tv_sec * 1000000 + no.tv_nsec / 1000;
+}
+
+// VmRSS of this process in kB, or -1.
+long residentKb() {
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char linje[256];
+    long kb = -1;
+    while (std::fgets(linje, sizeof linje, status)) {
+        if (std::strncmp(linje, "VmRSS:", 6) == 0) {
+            kb = std::strtol(linje + 6, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kb;
+}
+
+} // namespace
 
 void meldFyrsteBilete(QQmlApplicationEngine &motor) {
     QObject::connect(&motor, &QQmlApplicationEngine::objectCreated, [](QObject *objekt) {
@@ -22,12 +50,17 @@ void meldFyrsteBilete(QQmlApplicationEngine &motor) {
             [meldt] {
                 if (meldt->exchange(true))
                     return;
-                timespec no{};
-                clock_gettime(CLOCK_REALTIME, &no);
-                std::printf("fyrste-bilete %lld\n",
-                            (long long)no.tv_sec * 1000000 + no.tv_nsec / 1000);
+                std::printf("fyrste-bilete %lld\n", klokkaMikro());
                 std::fflush(stdout);
             },
             Qt::DirectConnection);
     });
+}
+
+void merkFase(const char *namn) {
+    static const bool på = qEnvironmentVariableIsSet("DURMO_FYRSTE_BILETE");
+    if (!på)
+        return;
+    std::printf("fase %s %lld %ld\n", namn, klokkaMikro(), residentKb());
+    std::fflush(stdout);
 }

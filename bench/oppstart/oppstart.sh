@@ -5,11 +5,13 @@
 # durmo starts over a full week (40 lessons, imported with `durmo importer`) with the welcome
 # page already passed. For both it prints the time from start to the first frame and the peak
 # RSS (VmHWM of the process a few seconds after its first frame), medians of several runs, and
-# their ratios; the aim is within 3x on the first frame and 2x on memory. It then shows that no
-# library of QtWebEngine is mapped in durmo once the welcome page has been passed, and, for
-# contrast, that it is while the welcome page shows.
+# their ratios; the aim is within 1.5x on the first frame and 1.3x on memory. It prints when
+# durmo's launch cover lifted against its floor (the first frame, the warm-up screen's push, the
+# warm-up's two one-second steps and the cover's fade) and a profile: the time and resident memory at each step of
+# durmo's start, and the mappings whose resident memory durmo has above the minimal window.
+# It then shows that no library of QtWebEngine is mapped in durmo once the welcome page has
+# been passed, and, for contrast, that it is while the welcome page shows.
 #
-# Usage: bench/oppstart/oppstart.sh [BUILD_DIR [RUNS]]   (build the `bench` target first)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -17,7 +19,10 @@ bygg=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-5}
 durmo=$bygg/app/durmo
 minimal=$bygg/bench/bench_oppstart_minimal
-roe=2 # seconds a program runs after its first frame before its peak RSS is read
+roe=3 # seconds a program runs after its first frame before its peak RSS is read
+# The cover's floor after the first frame: the warm-up screen's 0.3 s push, whose did-show starts
+# the warm-up's two one-second steps, and the cover's 0.3 s fade.
+golv_ms=2600
 
 for program in "$durmo" "$minimal"; do
   if [ ! -x "$program" ]; then
@@ -64,9 +69,12 @@ veke() {
 }
 
 # Runs a program until its first frame plus $roe seconds. Prints "<ms to first frame>
-# <peak RSS in kB> <QtWebEngine libraries mapped, or none>" and stops it.
+# <peak RSS in kB> <QtWebEngine libraries mapped, or none>" and stops it. Its start-up steps
+# ("<step> <ms from start> <RSS in kB>") are added to $tmp/fasar and the resident memory of its
+# mappings ("<kB> <mapping>") is left in $tmp/kart.
 maal() {
   local ut=$tmp/ut.$RANDOM
+  : >"$ut"
   local start
   start=$(date +%s%N)
   "$@" >"$ut" 2>/dev/null &
@@ -87,8 +95,12 @@ maal() {
   local hwm webengine
   hwm=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
   webengine=$(grep -o '[^/]*libQt6WebEngine[^ ]*' "/proc/$pid/maps" | sort -u | tr '\n' ' ' || true)
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { namn = NF >= 6 ? $6 : "[anon]"; sub(".*/", "", namn) }
+       /^Rss:/ { kb[namn] += $2 }
+       END { for (n in kb) print kb[n], n }' "/proc/$pid/smaps" >"$tmp/kart"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  awk -v s="$start" '/^fase / { printf "%s %.1f %d\n", $2, ($3 * 1000 - s) / 1e6, $4 }' "$ut" >>"$tmp/fasar"
   awk -v b="$bilete" -v s="$start" -v h="$hwm" -v w="${webengine:-none}" \
     'BEGIN { printf "%.1f %d %s\n", (b * 1000 - s) / 1e6, h, w }'
 }
@@ -104,10 +116,12 @@ veke >"$tmp/veke.json"
 printf '[General]\nHarsettoppsett=true\n' >>"$XDG_CONFIG_HOME/durmo/durmo.ini"
 
 echo "Start-up, offscreen, median of $runs runs (first frame: ms from exec; memory: peak RSS)"
-: >"$tmp/durmo" && : >"$tmp/minimal"
+: >"$tmp/durmo" && : >"$tmp/minimal" && : >"$tmp/fasar"
 for _ in $(seq 1 "$runs"); do
   maal "$durmo" >>"$tmp/durmo"
+  mv "$tmp/kart" "$tmp/kart.durmo"
   maal "$minimal" >>"$tmp/minimal"
+  mv "$tmp/kart" "$tmp/kart.minimal"
 done
 
 d_tid=$(cut -d' ' -f1 "$tmp/durmo" | median)
@@ -117,8 +131,31 @@ m_rss=$(cut -d' ' -f2 "$tmp/minimal" | median)
 awk -v dt="$d_tid" -v dr="$d_rss" -v mt="$m_tid" -v mr="$m_rss" 'BEGIN {
   printf "  %-34s %8.1f ms %8.1f MB\n", "durmo (40 lessons, welcome passed)", dt, dr / 1024
   printf "  %-34s %8.1f ms %8.1f MB\n", "minimal Qt Quick window", mt, mr / 1024
-  printf "  %-34s %8.2f x  %8.2f x    (aim: 3 x, 2 x)\n", "ratio", dt / mt, dr / mr
+  printf "  %-34s %8.2f x  %8.2f x    (aim: 1.5 x, 1.3 x)\n", "ratio", dt / mt, dr / mr
 }'
+
+lyft=$(awk '$1 == "cover-lofta" { print $2 }' "$tmp/fasar" | median)
+awk -v l="$lyft" -v b="$d_tid" -v g="$golv_ms" 'BEGIN {
+  printf "  %-34s %8.1f ms  floor %.1f ms  %.2f x   (aim: 1.1 x)\n", "launch cover lifted", l, b + g, l / (b + g)
+}'
+
+echo
+echo "Where durmo's start goes (median ms from exec, and RSS then; first frame $d_tid ms)"
+for fase in $(awk '!sett[$1]++ { print $1 }' "$tmp/fasar"); do
+  tid=$(awk -v f="$fase" '$1 == f { print $2 }' "$tmp/fasar" | median)
+  rss=$(awk -v f="$fase" '$1 == f { print $3 }' "$tmp/fasar" | median)
+  awk -v f="$fase" -v t="$tid" -v r="$rss" 'BEGIN { printf "  %-20s %8.1f ms %8.1f MB\n", f, t, r / 1024 }'
+done
+
+echo
+echo "Resident memory of durmo above the minimal window, by mapping (last run, MB)"
+awk 'FNR == NR { m[$2] = $1; next } { d[$2] = $1 }
+     END {
+       for (n in d) { if ((d[n] - m[n]) > 256) printf "%8.1f %s\n", (d[n] - m[n]) / 1024, n
+                      sum += d[n] - m[n] }
+       for (n in m) if (!(n in d)) sum -= m[n]
+       printf "%8.1f %s\n", sum / 1024, "(all mappings)"
+     }' "$tmp/kart.minimal" "$tmp/kart.durmo" | sort -rn | sed 's/^/  /'
 
 echo
 echo "QtWebEngine libraries mapped in durmo"

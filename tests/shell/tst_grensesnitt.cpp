@@ -387,8 +387,10 @@ private slots:
         QCOMPARE(rota->timeplanar().first()->tittel(), QStringLiteral("Måndag"));
         rota->spraak()->saveLanguageByIndex(0);
         QCOMPARE(rota->timeplanar().first()->tittel(), QStringLiteral("Monday"));
-        auto *tom = motor.rootObjects().first()->findChild<QQuickItem *>(QStringLiteral("tomDag"));
-        QVERIFY(tom);
+        // The week is laid out behind the cover after the first frame.
+        QQuickItem *tom = nullptr;
+        QTRY_VERIFY(
+            (tom = motor.rootObjects().first()->findChild<QQuickItem *>(QStringLiteral("tomDag"))));
         QTRY_COMPARE(tom->property("text").toString(), QStringLiteral("No lessons this day."));
         rota->spraak()->saveLanguageByIndex(2);
         QTRY_COMPARE(tom->property("text").toString(), QStringLiteral("Ingen timar denne dagen."));

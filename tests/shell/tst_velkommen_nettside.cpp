@@ -146,8 +146,10 @@ private slots:
         QVERIFY(gøymd.ok());
         QQuickWindow *vindauge = last();
         QVERIFY(vindauge);
-        QQuickItem *fokusFør = vindauge->activeFocusItem();
-        QVERIFY(fokusFør);
+        // The week is laid out behind the cover after the first frame and takes the keys then,
+        // before the page opens over it.
+        QQuickItem *fokusFør = nullptr;
+        QTRY_VERIFY((fokusFør = finn(vindauge->contentItem(), QStringLiteral("vekedagar"))));
 
         QQuickItem *knapp = nullptr;
         QTRY_VERIFY((knapp = finn(vindauge->contentItem(), QStringLiteral("komIGang"))));
