@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Times the import of a recorded 160-period week (decode the answer, convert it into lessons,
-// store them) next to a bare JSON parse of the same bytes. The store is an INI file in a
-// temporary folder, written to disk on every store as the program's own is.
+// store them) next to a bare JSON parse of the same bytes, and next to that parse plus one
+// durable write of the same bytes (a temporary file written, fdatasync'd and renamed into
+// place, as every store write is). The store is an INI file in a temporary folder, written to
+// disk on every store as the program's own is.
 #include "Uke160.h"
 
 #include "menu/Fagcellelagring.h"
@@ -15,11 +17,16 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +43,19 @@ double tid(const std::function<bool()> &steg) {
 double median(std::vector<double> tider) {
     std::sort(tider.begin(), tider.end());
     return tider[tider.size() / 2];
+}
+
+// `innhald` written to a temporary file beside `sti`, to disk, and renamed over `sti`.
+bool varigSkriving(const QString &sti, const QByteArray &innhald) {
+    const QByteArray mellom = QFile::encodeName(sti + QStringLiteral(".ny"));
+    const int fd = ::open(mellom.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool skrive =
+        ::write(fd, innhald.constData(), size_t(innhald.size())) == innhald.size() &&
+        ::fdatasync(fd) == 0;
+    return ::close(fd) == 0 && skrive &&
+           ::rename(mellom.constData(), QFile::encodeName(sti).constData()) == 0;
 }
 
 std::optional<Vekeplan> konverter(const QByteArray &svar) {
@@ -68,9 +88,11 @@ int main(int argc, char **argv) {
         fag += liste.size();
 
     // The steps take turns, so that a change in the machine's load falls on all alike.
-    std::vector<double> tolking, dekoding, omforming, lagring, heile;
+    std::vector<double> tolking, skriving, dekoding, omforming, lagring, heile;
+    const QString skrivestad = mappe.path() + QStringLiteral("/veke.json");
     for (int r = 0; r < rundar; ++r) {
         tolking.push_back(tid([&] { return !QJsonDocument::fromJson(svar).isNull(); }));
+        skriving.push_back(tid([&] { return varigSkriving(skrivestad, svar); }));
         dekoding.push_back(tid([&] { return Uke160::dekod(svar).harVerdi(); }));
         omforming.push_back(tid([&] { return !konverter(svar)->empty(); }));
         lagring.push_back(tid([&] { return Fagcellelagring::lagreFagceller(gruppe, *prøve); }));
@@ -79,7 +101,7 @@ int main(int argc, char **argv) {
             return plan && Fagcellelagring::lagreFagceller(gruppe, *plan);
         }));
     }
-    for (const auto *tider : {&tolking, &dekoding, &omforming, &lagring, &heile}) {
+    for (const auto *tider : {&tolking, &skriving, &dekoding, &omforming, &lagring, &heile}) {
         if (std::any_of(tider->cbegin(), tider->cend(), [](double t) { return t < 0; })) {
             std::fprintf(stderr, "Eit steg feila\n");
             return 1;
@@ -96,5 +118,9 @@ int main(int argc, char **argv) {
     std::printf("    lagreFagceller                    %9.1f µs\n", median(lagring));
     std::printf("  dekod + omforming + lagring         %9.1f µs\n", import);
     std::printf("  forhold                             %9.2fx\n", import / berr);
+    const double varig = median(skriving);
+    std::printf("  ei varig skriving av dei same bytane %8.1f µs\n", varig);
+    std::printf("  forhold mot tolking + varig skriving %8.2fx (mål: 1.5x)\n",
+                import / (berr + varig));
     return 0;
 }
