@@ -48,6 +48,8 @@ public:
         bool erNo = false;
         // Positions of the lessons that have ended.
         QList<int> ferdige;
+
+        bool operator==(const Merke &) const = default;
     };
     // On the page of weekday `dag` at `no`: the lessons going on (started, not yet ended),
     // else those with the earliest start after it. Lessons whose times do not read, and

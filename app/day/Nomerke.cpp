@@ -3,8 +3,6 @@
 
 #include "day/Nomerke.h"
 
-#include "Dagsordning.h"
-
 #include "model/Tidskjelde.h"
 
 Nomerke::Nomerke(QObject *parent)
@@ -22,12 +20,8 @@ void Nomerke::sett(const QString &dag, const QList<FagCelleData> &celler) {
 
 void Nomerke::oppdater() {
     const Dagsordning::Merke merke = Dagsordning::merke(m_dag, m_celler, Tidskjelde::no());
-    if (merke.erIdag != m_erIdag || merke.indeksar != m_markerte || merke.erNo != m_markerteErNo ||
-        merke.ferdige != m_ferdige) {
-        m_erIdag = merke.erIdag;
-        m_markerte = merke.indeksar;
-        m_markerteErNo = merke.erNo;
-        m_ferdige = merke.ferdige;
+    if (merke != m_merke) {
+        m_merke = merke;
         emit endra();
     }
     vent();

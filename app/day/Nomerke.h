@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "day/Dagsordning.h"
 #include "model/FagCelleData.h"
 
 #include <QList>
@@ -27,10 +28,10 @@ class Nomerke : public QObject {
 public:
     explicit Nomerke(QObject *parent = nullptr);
 
-    bool erIdag() const { return m_erIdag; }
-    QList<int> markerte() const { return m_markerte; }
-    bool markerteErNo() const { return m_markerteErNo; }
-    QList<int> ferdige() const { return m_ferdige; }
+    bool erIdag() const { return m_merke.erIdag; }
+    QList<int> markerte() const { return m_merke.indeksar; }
+    bool markerteErNo() const { return m_merke.erNo; }
+    QList<int> ferdige() const { return m_merke.ferdige; }
 
     // The page's weekday key and shown lessons, after each refresh.
     void sett(const QString &dag, const QList<FagCelleData> &celler);
@@ -45,9 +46,6 @@ private:
 
     QString m_dag;
     QList<FagCelleData> m_celler;
-    bool m_erIdag = false;
-    QList<int> m_markerte;
-    bool m_markerteErNo = false;
-    QList<int> m_ferdige;
+    Dagsordning::Merke m_merke;
     QTimer m_tikk;
 };

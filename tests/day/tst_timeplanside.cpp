@@ -121,12 +121,6 @@ class TstTimeplanSide : public QObject {
         m_oppsett->dag.setCeller(fag);
         m_motor = std::make_unique<QQmlEngine>();
         m_motor->addImportPath(QStringLiteral(DURMO_QML_MAPPE));
-        QQmlComponent komponent(m_motor.get());
-        komponent.setData(sideQml, QUrl(QStringLiteral("qrc:/test/Side.qml")));
-        if (!komponent.isReady()) {
-            qWarning() << komponent.errorString();
-            return nullptr;
-        }
         m_vindauge =
             opneVindauge(*m_motor, sideQml, {{"kontroller", QVariant::fromValue(&m_oppsett->dag)}});
         if (!m_vindauge)

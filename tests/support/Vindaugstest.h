@@ -66,6 +66,10 @@ inline std::unique_ptr<QQuickWindow> opneVindauge(QQmlEngine &motor, const QByte
                                                   const QVariantMap &eigenskapar = {}) {
     QQmlComponent komponent(&motor);
     komponent.setData(qml, QUrl(QStringLiteral("qrc:/test/Vindauge.qml")));
+    if (!komponent.isReady()) {
+        qWarning() << komponent.errorString();
+        return nullptr;
+    }
     std::unique_ptr<QQuickWindow> vindauge(
         qobject_cast<QQuickWindow *>(komponent.createWithInitialProperties(eigenskapar)));
     if (!vindauge) {
