@@ -4,7 +4,11 @@
 #include "FagCelleData.h"
 
 #include <QJsonDocument>
+#include <QLocale>
 #include <QUuid>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -37,6 +41,14 @@ bool lesValfriTekst(const QJsonObject &objekt, QLatin1String nøkkel, std::optio
         return false;
     mål = v.toString();
     return true;
+}
+
+// Whether JSON holds the text as its UTF-8 bytes: no quote, backslash or control character,
+// and no surrogate, which QJsonDocument escapes when it stands alone.
+bool utanEscape(const QString &tekst) {
+    return std::none_of(tekst.cbegin(), tekst.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || c == u'"' || c == u'\\' || c.isSurrogate();
+    });
 }
 
 bool sammeValfrie(const std::optional<QString> &a, const std::optional<QString> &b) {
@@ -92,7 +104,61 @@ QJsonObject FagCelleData::tilJson() const {
 }
 
 QByteArray FagCelleData::koda() const {
-    return QJsonDocument(tilJson()).toJson(QJsonDocument::Compact);
+    // A week is encoded lesson by lesson on every store write, and building a QJsonObject
+    // for each is most of that write's time. The texts are written straight out, with the
+    // keys in the order QJsonObject sorts them, so the bytes are those QJsonDocument writes.
+    // Texts that JSON must escape, and colours that are not finite, take QJsonDocument's path.
+    QByteArray ut;
+    ut.reserve(256);
+    bool vanleg = true;
+    char skil = '{';
+    const auto nøkkel = [&](QLatin1String namn) {
+        ut += skil;
+        ut += '"';
+        ut += namn;
+        ut += "\":";
+        skil = ',';
+    };
+    const auto tekst = [&](QLatin1String namn, const QString &verdi) {
+        vanleg = vanleg && utanEscape(verdi);
+        nøkkel(namn);
+        ut += '"';
+        ut += verdi.toUtf8();
+        ut += '"';
+    };
+    const auto valfri = [&](QLatin1String namn, const std::optional<QString> &verdi) {
+        if (verdi)
+            tekst(namn, *verdi);
+    };
+    if (aksentfarge) {
+        nøkkel(kAksentfarge);
+        char fargeskil = '{';
+        for (const auto &[namn, del] :
+             {std::pair{"alpha", aksentfarge->alpha}, std::pair{"blue", aksentfarge->blue},
+              std::pair{"green", aksentfarge->green}, std::pair{"red", aksentfarge->red}}) {
+            vanleg = vanleg && std::isfinite(del);
+            ut += fargeskil;
+            ut += '"';
+            ut += namn;
+            ut += "\":";
+            ut += QByteArray::number(del, 'g', QLocale::FloatingPointShortest);
+            fargeskil = ',';
+        }
+        ut += '}';
+    }
+    tekst(kFagnavn, fagnavn);
+    valfri(kId, id);
+    tekst(kLerarkode, lerarkode);
+    valfri(kLerarnavn, lerarnavn);
+    tekst(kRomnummer, romnummer);
+    valfri(kStatus, status);
+    tekst(kTimeslutt, timeslutt);
+    tekst(kTimestart, timestart);
+    valfri(kUnik, unik);
+    ut += '}';
+    if (!vanleg)
+        return QJsonDocument(tilJson()).toJson(QJsonDocument::Compact);
+    return ut;
 }
 
 std::optional<FagCelleData> FagCelleData::fraJson(const QJsonValue &verdi) {

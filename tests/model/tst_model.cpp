@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <limits>
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -75,6 +76,44 @@ private slots:
         const auto igjen = FagCelleData::dekod(f->koda());
         QVERIFY(igjen);
         QCOMPARE(igjen->tilJson(), f->tilJson());
+    }
+
+    // The store's form of a lesson is byte for byte what QJsonDocument writes, whatever the
+    // texts and colours hold, so a stored day compares equal however it was encoded.
+    void kodingSomQJsonDocument_data() {
+        QTest::addColumn<FagCelleData>("f");
+        const FagCelleData full = *FagCelleData::dekod(fullLeksjon);
+        QTest::newRow("alle felt") << full;
+        QTest::newRow("utan valfrie") << fag(std::nullopt, std::nullopt, "Matte");
+        const auto medTekst = [&](const QString &tekst) {
+            FagCelleData f = full;
+            f.fagnavn = tekst;
+            f.lerarnavn = tekst;
+            f.status = tekst;
+            return f;
+        };
+        QTest::newRow("æøå og emoji") << medTekst(QStringLiteral("Kroppsøving 🏃 Å"));
+        QTest::newRow("sitatteikn") << medTekst(QStringLiteral("\"Gym\""));
+        QTest::newRow("skråstrek") << medTekst(QStringLiteral("a\\b/c"));
+        QTest::newRow("linjeskift og tab") << medTekst(QStringLiteral("a\nb\tc\r"));
+        QTest::newRow("kontrollteikn") << medTekst(QString::fromUtf16(u"a\u0001b\u001fc\u007fd"));
+        QTest::newRow("einsleg surrogat") << medTekst(QString(QChar(0xd800)) + "x");
+        QTest::newRow("tom tekst") << medTekst(QString());
+        const auto medFarge = [&](double a, double b) {
+            FagCelleData f = full;
+            f.aksentfarge = Farge{a, b, 1.0 / 3.0, 0.0};
+            return f;
+        };
+        QTest::newRow("farge 0 og 1") << medFarge(0.0, 1.0);
+        QTest::newRow("farge brøk") << medFarge(0.1, 0.30000000000000004);
+        QTest::newRow("farge små og store") << medFarge(1e-7, 1e21);
+        QTest::newRow("farge minus null") << medFarge(-0.0, -2.5);
+        QTest::newRow("farge ikkje endeleg") << medFarge(std::numeric_limits<double>::quiet_NaN(),
+                                                         std::numeric_limits<double>::infinity());
+    }
+    void kodingSomQJsonDocument() {
+        QFETCH(FagCelleData, f);
+        QCOMPARE(f.koda(), QJsonDocument(f.tilJson()).toJson(QJsonDocument::Compact));
     }
 
     void dekoding_data() {
