@@ -88,8 +88,8 @@ Dagsordning::Merke Dagsordning::merke(const QString &dag, const QList<FagCelleDa
 }
 
 Dagsordning::Merke Dagsordning::noEllerNeste(const QList<FagCelleData> &celler, int minutt) {
-    Merke no{true, {}, true};
-    Merke neste{true, {}, false};
+    Merke no{true, {}, true, {}};
+    Merke neste{true, {}, false, {}};
     int nesteStart = 24 * 60;
     for (int i = 0; i < celler.size(); ++i) {
         const std::optional<int> start = minuttFraKlokkeslett(celler[i].timestart);

@@ -3,12 +3,21 @@
 
 #include "Lager.h"
 
+#include "Iniskrivar.h"
 #include "Lagerrydding.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,9 +68,54 @@ bool kanLesast(const QString &filsti) {
 }
 
 // The file's size and modification time, which QSettings goes by to tell whether it changed.
-QPair<qint64, QDateTime> filmerke(const QString &filsti) {
+Lager::Filmerke filmerke(const QString &filsti) {
     const QFileInfo fil(filsti);
     return {fil.size(), fil.lastModified()};
+}
+
+// The store's lock, shared by every process that writes the file: an flock on `filsti`.lock,
+// which the kernel lets go when its holder dies, so a killed writer never holds up the next.
+// The lock file stays; it holds nothing.
+class Skrivelås {
+public:
+    explicit Skrivelås(const QString &filsti)
+        : m_fd(::open(QFile::encodeName(filsti + QStringLiteral(".lock")).constData(),
+                      O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (m_fd < 0)
+            return;
+        int svar;
+        do {
+            svar = ::flock(m_fd, LOCK_EX);
+        } while (svar != 0 && errno == EINTR);
+        if (svar != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~Skrivelås() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Skrivelås(const Skrivelås &) = delete;
+    Skrivelås &operator=(const Skrivelås &) = delete;
+
+    bool halden() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+// `innhald` in place of the file, whole or not at all: a temporary copy beside it, on disk
+// before it is renamed over the file.
+bool skrivFil(const QString &filsti, const QByteArray &innhald) {
+    QSaveFile fil(filsti);
+    return fil.open(QIODevice::WriteOnly) && fil.write(innhald) == innhald.size() && fil.commit();
+}
+
+bool daterFil(const QString &filsti, const QDateTime &tid) {
+    const qint64 ms = tid.toMSecsSinceEpoch();
+    const timespec tider[2] = {{0, UTIME_OMIT}, {time_t(ms / 1000), long(ms % 1000) * 1000000}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(filsti).constData(), tider, 0) == 0;
 }
 
 bool kanOpnast(const QString &filsti) {
@@ -80,15 +134,30 @@ Lager::Lager(const QString &filsti, QObject *parent)
         return;
     Lagerrydding::fjernGjenglomteKopiar(filsti);
     auto innstillingar = std::make_unique<QSettings>(filsti, QSettings::IniFormat);
-    if (innstillingar->status() == QSettings::NoError)
-        m_innstillingar = std::move(innstillingar);
-    else
+    if (innstillingar->status() != QSettings::NoError)
         return;
-    m_sistLest = råVerdiar();
-    m_sistLestMerke = filmerke(m_filsti);
+    m_innstillingar = std::move(innstillingar);
     m_nyttForsøk.setSingleShot(true);
     m_nyttForsøk.setInterval(nyttForsøkMs);
     connect(&m_nyttForsøk, &QTimer::timeout, this, &Lager::lesPaaNytt);
+    bool ny = false;
+    m_innhald = delt(filsti, ny);
+    if ((ny || filaErEndra()) && !lesFila())
+        lesingFeila();
+    m_meldt = m_innhald->verdiar;
+}
+
+std::shared_ptr<Lager::Innhald> Lager::delt(const QString &filsti, bool &ny) {
+    static QHash<QString, std::weak_ptr<Innhald>> alle;
+    const QString nøkkel = QFileInfo(filsti).absoluteFilePath();
+    std::shared_ptr<Innhald> innhald = alle.value(nøkkel).lock();
+    ny = !innhald;
+    if (ny) {
+        alle.removeIf([](const auto &par) { return par.value().expired(); });
+        innhald = std::make_shared<Innhald>();
+        alle.insert(nøkkel, innhald);
+    }
+    return innhald;
 }
 
 Lager::~Lager() = default;
@@ -102,19 +171,11 @@ QString Lager::standardSti() {
 }
 
 bool Lager::har(const QString &nøkkel) const {
-    if (m_lesingFeila)
-        return m_sistLest.contains(nøkkel);
-    return m_innstillingar && m_innstillingar->contains(nøkkel);
-}
-
-QVariant Lager::råVerdi(const QString &nøkkel) const {
-    if (m_lesingFeila)
-        return m_sistLest.value(nøkkel);
-    return m_innstillingar ? m_innstillingar->value(nøkkel) : QVariant();
+    return m_innhald && m_innhald->verdiar.contains(nøkkel);
 }
 
 QVariant Lager::verdi(const QString &nøkkel) const {
-    return fraLagring(råVerdi(nøkkel));
+    return m_innhald ? fraLagring(m_innhald->verdiar.value(nøkkel)) : QVariant();
 }
 
 bool Lager::boolVerdi(const QString &nøkkel) const {
@@ -153,51 +214,69 @@ std::optional<QVariantList> Lager::liste(const QString &nøkkel) const {
 }
 
 QStringList Lager::nøklar() const {
-    if (m_lesingFeila)
-        return m_sistLest.keys();
-    return m_innstillingar ? m_innstillingar->allKeys() : QStringList();
-}
-
-QVariantMap Lager::råVerdiar() const {
-    QVariantMap verdiar;
-    for (const QString &nøkkel : m_innstillingar->allKeys())
-        verdiar.insert(nøkkel, m_innstillingar->value(nøkkel));
-    return verdiar;
+    return m_innhald ? m_innhald->verdiar.keys() : QStringList();
 }
 
 void Lager::nullstillFeil() {
     // QSettings keeps its first error for good. A fresh object, which shares the file's cache
-    // with the old one, judges the next write on its own.
+    // with the old one, judges the next read on its own.
     if (m_innstillingar->status() != QSettings::NoError)
         m_innstillingar = std::make_unique<QSettings>(m_filsti, QSettings::IniFormat);
 }
 
-bool Lager::endre(const std::function<QStringList(QSettings &)> &endring) {
+bool Lager::lesFila() {
+    nullstillFeil();
+    // QSettings forgets what it had read when a read fails, and reads the file again only once
+    // the file has changed. So it is given the file only when the file can be opened now.
+    if (!kanLesast(m_filsti))
+        return false;
+    // Taken before the read: a write that comes during it shows as a change next time.
+    const Filmerke merke = filmerke(m_filsti);
+    m_innstillingar->sync();
+    if (m_innstillingar->status() != QSettings::NoError)
+        return false;
+    QVariantMap verdiar;
+    for (const QString &nøkkel : m_innstillingar->allKeys())
+        verdiar.insert(nøkkel, m_innstillingar->value(nøkkel));
+    *m_innhald = {verdiar, merke};
+    return true;
+}
+
+bool Lager::filaErEndra() const {
+    return filmerke(m_filsti) != m_innhald->merke;
+}
+
+bool Lager::endre(const std::function<QStringList(QVariantMap &)> &endring) {
     if (!m_innstillingar)
         return false;
-    // QSettings lost what it knew in a failed read; writing now would write over the file
-    // with only this change in it.
-    if (m_lesingFeila && !lesPaaNytt())
-        return false;
-    Lagerrydding::fjernDaudLås(m_filsti);
-    nullstillFeil();
-    const QVariantMap før = råVerdiar();
-    QStringList endraNøklar = endring(*m_innstillingar);
-    m_innstillingar->sync();
-    if (m_innstillingar->status() != QSettings::NoError) {
-        // The change did not reach the file: take it back in memory, where QSettings keeps it
-        // as pending for the next write.
-        for (const QString &nøkkel : m_innstillingar->allKeys()) {
-            if (!før.contains(nøkkel))
-                m_innstillingar->remove(nøkkel);
+    QStringList endraNøklar;
+    {
+        const Skrivelås lås(m_filsti);
+        if (!lås.halden())
+            return false;
+        // What another process wrote since the last read is the ground the change is made on.
+        const Filmerke før = filmerke(m_filsti);
+        if ((m_lesingFeila || før != m_innhald->merke) && !lesFila()) {
+            lesingFeila();
+            return false;
         }
-        for (auto it = før.cbegin(); it != før.cend(); ++it)
-            m_innstillingar->setValue(it.key(), it.value());
-        return false;
+        QVariantMap verdiar = m_innhald->verdiar;
+        endraNøklar = endring(verdiar);
+        if (!skrivFil(m_filsti, Iniskrivar::tekst(verdiar)))
+            return false;
+        Filmerke merke = filmerke(m_filsti);
+        // QSettings, in this process and others, takes a file of the same size and the same
+        // modification time to the millisecond for the one it read before. Two writes in one
+        // millisecond would then leave its readers on the first: the second is dated after it.
+        if (før.second.isValid() && merke.second <= før.second &&
+            daterFil(m_filsti, før.second.addMSecs(1)))
+            merke = filmerke(m_filsti);
+        *m_innhald = {verdiar, merke};
     }
-    // Writing read the file again, so another process's writes since it was last read are in
-    // the store now too; they are reported here, since lesPaaNytt() will no longer see them.
-    harLese(råVerdiar(), endraNøklar);
+    m_lesingFeila = false;
+    m_nyttForsøk.stop();
+    // Another process's writes read on the way are reported here with this write's keys.
+    meld(endraNøklar);
     return true;
 }
 
@@ -206,21 +285,29 @@ bool Lager::set(const QString &nøkkel, const QVariant &verdi) {
 }
 
 bool Lager::fjern(const QString &nøkkel) {
-    return endre([&](QSettings &innstillingar) {
-        innstillingar.remove(nøkkel);
+    return endre([&](QVariantMap &verdiar) {
+        // As in QSettings, a key goes with the keys under it.
+        const QString k = Iniskrivar::normalisertNøkkel(nøkkel);
+        verdiar.remove(k);
+        for (auto it = verdiar.lowerBound(k + u'/');
+             it != verdiar.end() && it.key().startsWith(k + u'/');)
+            it = verdiar.erase(it);
         return QStringList{nøkkel};
     });
 }
 
-bool Lager::skrivFleire(const QVariantMap &verdiar, bool fjernAlleFørst) {
-    return endre([&](QSettings &innstillingar) {
+bool Lager::skrivFleire(const QVariantMap &nye, bool fjernAlleFørst) {
+    return endre([&](QVariantMap &verdiar) {
         QStringList endraNøklar;
         if (fjernAlleFørst) {
-            endraNøklar = innstillingar.allKeys();
-            innstillingar.clear();
+            endraNøklar = verdiar.keys();
+            verdiar.clear();
         }
-        for (auto it = verdiar.cbegin(); it != verdiar.cend(); ++it) {
-            innstillingar.setValue(it.key(), tilLagring(it.value()));
+        for (auto it = nye.cbegin(); it != nye.cend(); ++it) {
+            const QString nøkkel = Iniskrivar::normalisertNøkkel(it.key());
+            if (nøkkel.isEmpty())
+                continue;
+            verdiar.insert(nøkkel, tilLagring(it.value()));
             if (!endraNøklar.contains(it.key()))
                 endraNøklar.append(it.key());
         }
@@ -237,41 +324,27 @@ void Lager::lesingFeila() {
 bool Lager::lesPaaNytt() {
     if (!m_innstillingar)
         return false;
-    nullstillFeil();
-    // QSettings forgets what it had read when a read fails, and reads the file again only once
-    // the file has changed. So it is given the file only when the file can be opened now.
-    if (!kanLesast(m_filsti)) {
+    // Unchanged since this process last wrote or read it, the file is not read: that also
+    // keeps the values of this process's own writes as written, where a read gives texts.
+    if ((m_lesingFeila || filaErEndra()) && !lesFila()) {
         lesingFeila();
         return false;
     }
-    if (m_tapt && filmerke(m_filsti) == m_sistLestMerke) {
-        // QSettings lost the file in a read that failed anyway, and the file is as it was:
-        // what it held is put back, and written back unchanged.
-        for (auto it = m_sistLest.cbegin(); it != m_sistLest.cend(); ++it)
-            m_innstillingar->setValue(it.key(), it.value());
-    }
-    m_innstillingar->sync();
-    if (m_innstillingar->status() != QSettings::NoError) {
-        m_tapt = true;
-        lesingFeila();
-        return false;
-    }
-    m_tapt = false;
     m_lesingFeila = false;
     m_nyttForsøk.stop();
-    harLese(råVerdiar(), {});
+    meld({});
     return true;
 }
 
-void Lager::harLese(const QVariantMap &no, QStringList endraNøklar) {
-    for (const QVariantMap &side : {m_sistLest, no}) {
+void Lager::meld(QStringList endraNøklar) {
+    const QVariantMap &no = m_innhald->verdiar;
+    for (const QVariantMap &side : {m_meldt, no}) {
         for (auto it = side.cbegin(); it != side.cend(); ++it) {
-            if (!endraNøklar.contains(it.key()) && m_sistLest.value(it.key()) != no.value(it.key()))
+            if (!endraNøklar.contains(it.key()) && m_meldt.value(it.key()) != no.value(it.key()))
                 endraNøklar.append(it.key());
         }
     }
-    m_sistLest = no;
-    m_sistLestMerke = filmerke(m_filsti);
+    m_meldt = no;
     for (const QString &nøkkel : std::as_const(endraNøklar))
         emit endra(nøkkel);
 }

@@ -19,6 +19,11 @@
 // (an empty list is present and empty, a one-item list is still a list), which QSettings
 // alone does not do.
 //
+// QSettings reads the file; the store writes it itself (Iniskrivar), in the text QSettings
+// writes, as a temporary copy that reaches the disk before it is renamed over the file, under
+// an flock on `<file>.lock` that every process writing the file takes. Each write is made on
+// what the file holds then, so writes of other processes are kept.
+//
 // A store whose file cannot be opened is unavailable: reads find nothing and writes do
 // nothing and report failure.
 //
@@ -28,6 +33,9 @@
 class Lager : public QObject {
     Q_OBJECT
 public:
+    // A file's size and modification time.
+    using Filmerke = QPair<qint64, QDateTime>;
+
     explicit Lager(const QString &filsti, QObject *parent = nullptr);
     ~Lager() override;
 
@@ -66,27 +74,34 @@ signals:
     void endra(const QString &nokkel);
 
 private:
-    // Makes `endring` (which gives the keys it changed) and writes it to the file, or takes it
-    // back in memory when it could not be written.
-    bool endre(const std::function<QStringList(QSettings &)> &endring);
+    // What the file held at the last read or write in this process that worked, in stored
+    // form. Every store of the process on the same file shares it, as QSettings shares what it
+    // read, so each reads what another wrote at once. All reads come from here. Stores live
+    // in the main thread.
+    struct Innhald {
+        QVariantMap verdiar;
+        Filmerke merke;
+    };
+    // The shared content for `filsti`; `ny` tells whether it was made now and is still empty.
+    static std::shared_ptr<Innhald> delt(const QString &filsti, bool &ny);
+
+    // Makes `endring` (which gives the keys it changed) on what the file holds and writes the
+    // result to the file, under the store's lock; nothing changes when it could not be written.
+    bool endre(const std::function<QStringList(QVariantMap &)> &endring);
     void nullstillFeil();
     void lesingFeila();
-    // Takes `no` as what the file holds, and reports `endraNøklar` and every key that differs
-    // from what was last read.
-    void harLese(const QVariantMap &no, QStringList endraNøklar);
-    QVariantMap råVerdiar() const;
-    // The stored form of a key as this object knows it.
-    QVariant råVerdi(const QString &nøkkel) const;
+    // Reads the file, through QSettings, into the shared content; false when it cannot be read.
+    bool lesFila();
+    bool filaErEndra() const;
+    // Reports `endraNøklar` and every key whose value differs from what was last reported.
+    void meld(QStringList endraNøklar);
 
     QString m_filsti;
+    // Reads the file when it has changed. The store writes the file itself.
     std::unique_ptr<QSettings> m_innstillingar;
-    // What the file held at the last read or write that worked, in stored form. While the last
-    // read failed, QSettings has lost it and reads come from here.
-    QVariantMap m_sistLest;
+    std::shared_ptr<Innhald> m_innhald;
+    // What this object has reported through `endra`: the content at its last write or read.
+    QVariantMap m_meldt;
     bool m_lesingFeila = false;
-    // A read that failed inside QSettings has emptied what QSettings had read of the file.
-    bool m_tapt = false;
-    // The file's size and modification time at that read or write.
-    QPair<qint64, QDateTime> m_sistLestMerke;
     QTimer m_nyttForsøk;
 };

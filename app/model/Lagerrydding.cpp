@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QThread>
 
 namespace {
 
@@ -17,19 +16,6 @@ qint64 alderMs(const QFileInfo &fil) {
 }
 
 } // namespace
-
-void Lagerrydding::fjernDaudLås(const QString &filsti) {
-    QFileInfo lås(filsti + QStringLiteral(".lock"));
-    if (!lås.isFile() || lås.size() != 0)
-        return;
-    if (const qint64 alder = alderMs(lås); alder < tomLåsAlderMs) {
-        QThread::msleep(static_cast<unsigned long>(tomLåsAlderMs - alder));
-        lås.refresh();
-        if (!lås.isFile() || lås.size() != 0)
-            return;
-    }
-    QFile::remove(lås.filePath());
-}
 
 void Lagerrydding::fjernGjenglomteKopiar(const QString &filsti) {
     const QFileInfo fil(filsti);

@@ -15,8 +15,8 @@ class Lager;
 class Lagervaktar : public QObject {
     Q_OBJECT
 public:
-    // How long the file must stay quiet before it is read: a write by QSettings is a lock file,
-    // a temporary file and a rename, each seen on its own.
+    // How long the file must stay quiet before it is read: a write is a temporary file and a
+    // rename, each seen on its own.
     static constexpr int roMs = 100;
 
     explicit Lagervaktar(Lager &lager, QObject *parent = nullptr);

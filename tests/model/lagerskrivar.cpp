@@ -7,6 +7,9 @@
 // "lese <n>" when every key holds generation n, and "lese blanda" for anything else. Then it
 // writes generation n + 1, n + 2, ... for ever, each as one write that replaces every key, and
 // prints "skreiv <generation>" after each write has returned.
+//
+// With "nøklar PREFIX N" after the file, it instead sets the keys PREFIX0 ... PREFIX<N-1>, one
+// write each, and ends; several of these side by side show whether a write loses another's.
 #include "model/Lager.h"
 
 #include <QCoreApplication>
@@ -59,6 +62,15 @@ void skriv(const QByteArray &linje) {
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     Lager lager(app.arguments().value(1));
+    if (app.arguments().value(2) == QStringLiteral("nøklar")) {
+        const QString prefiks = app.arguments().value(3);
+        const int tal = app.arguments().value(4).toInt();
+        for (int i = 0; i < tal; ++i) {
+            if (!lager.set(prefiks + QString::number(i), i))
+                return 1;
+        }
+        return 0;
+    }
     qint64 n = 0;
     if (lager.nøklar().isEmpty()) {
         skriv("lese tom");

@@ -5,7 +5,6 @@
 #include "Testfag.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
-#include "model/Lagerrydding.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Timeplanlager.h"
 
@@ -18,6 +17,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+
+#include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -176,8 +178,9 @@ private slots:
         QCOMPARE(Lager(fil).tekst("man"), QStringLiteral("ny"));
     }
 
-    // What a write killed half way leaves behind: an empty lock file, which QSettings would wait
-    // half a minute for, and a temporary copy that was never renamed into place.
+    // What a write killed half way leaves behind: its lock file, empty or naming the dead
+    // writer, and a temporary copy that was never renamed into place. The lock does not hold
+    // up the next write; an old copy is cleared.
     void attlatneFilerVertRydda() {
         const QString fil = nyFil();
         const QDateTime gammal = QDateTime::currentDateTime().addSecs(-120);
@@ -192,24 +195,39 @@ private slots:
         lag(".aB3xY9", "[General]\nman=gamal\n", true);
         lag(".Qw12Er", "[General]\nman=under arbeid\n", false);
         lag(".bak", "ikkje ein kopi", true);
-        lag(".lock", "", true);
+        lag(".lock", "", false);
 
         Lager lager(fil);
         QVERIFY(!QFile::exists(fil + ".aB3xY9"));
         QVERIFY(QFile::exists(fil + ".Qw12Er"));
         QVERIFY(QFile::exists(fil + ".bak"));
         QVERIFY(lager.set("man", QStringLiteral("ny")));
-        QVERIFY(!QFile::exists(fil + ".lock"));
         QCOMPARE(Lager(fil).tekst("man"), QStringLiteral("ny"));
+        lag(".lock", "4242\ndurmo\nvert\n", false);
+        QVERIFY(lager.set("man", QStringLiteral("nyare")));
+        QCOMPARE(Lager(fil).tekst("man"), QStringLiteral("nyare"));
+    }
 
-        // A lock left empty a moment ago goes too, after a short wait for an owner to fill it;
-        // a lock that names its owner is left to QSettings.
-        lag(".lock", "", false);
-        Lagerrydding::fjernDaudLås(fil);
-        QVERIFY(!QFile::exists(fil + ".lock"));
-        lag(".lock", "4242\ndurmo\nvert\n", true);
-        Lagerrydding::fjernDaudLås(fil);
-        QVERIFY(QFile::exists(fil + ".lock"));
+    // Writers in several processes at once, each setting keys of its own one write at a time:
+    // every write reads what the others wrote before it, so no key is lost.
+    void samtidigeSkrivararMistarIngenting() {
+        const QString fil = nyFil();
+        constexpr int tal = 150;
+        const QStringList prefiks{"a", "b", "c"};
+        std::vector<std::unique_ptr<QProcess>> skrivarar;
+        for (const QString &p : prefiks) {
+            skrivarar.push_back(std::make_unique<QProcess>());
+            skrivarar.back()->start(QStringLiteral(LAGERSKRIVAR),
+                                    {fil, QStringLiteral("nøklar"), p, QString::number(tal)});
+        }
+        for (const auto &skrivar : skrivarar) {
+            QVERIFY(skrivar->waitForFinished(60000));
+            QCOMPARE(skrivar->exitCode(), 0);
+        }
+        const Lager lager(fil);
+        QCOMPARE(lager.nøklar().size(), tal * prefiks.size());
+        for (const QString &p : prefiks)
+            QCOMPARE(lager.verdi(p + QString::number(tal - 1)).toInt(), tal - 1);
     }
 
     // A writer killed at any moment leaves the store as it was before or after the write it
@@ -248,6 +266,39 @@ private slots:
         }
         qInfo("1000 drepne skrivarar, %lld skrivingar, %d drepne etter at fila var på plass",
               sistSkriven, etterSisteSvar);
+    }
+
+    // Stores of one process on the same file read each other's writes at once, and each
+    // reports them through `endra` when it reads again.
+    void lagerISammeProsessDelerInnhald() {
+        const QString fil = nyFil();
+        Lager a(fil);
+        Lager b(fil);
+        QSignalSpy endraB(&b, &Lager::endra);
+        QVERIFY(a.set("k", 1));
+        QCOMPARE(b.verdi("k"), QVariant(1));
+        QVERIFY(endraB.isEmpty());
+        QVERIFY(b.lesPaaNytt());
+        QCOMPARE(endraB.size(), 1);
+        QVERIFY(b.lesPaaNytt());
+        QCOMPARE(endraB.size(), 1);
+        QVERIFY(b.set("l", 2));
+        QCOMPARE(a.nøklar(), QStringList({"k", "l"}));
+        QCOMPARE(Lager(fil).verdi("l").toInt(), 2);
+    }
+
+    // Writes of the same size one after another, many within a millisecond: a store opened
+    // after each, and one kept open that reads again, find the last.
+    void raskeSkrivingarAvSameStorleikVertLesne() {
+        const QString fil = nyFil();
+        Lager lager(fil);
+        Lager lesar(fil);
+        for (int i = 1000; i < 1200; ++i) {
+            QVERIFY(lager.set("k", QString::number(i)));
+            QCOMPARE(Lager(fil).tekst("k"), QString::number(i));
+            QVERIFY(lesar.lesPaaNytt());
+            QCOMPARE(lesar.tekst("k"), QString::number(i));
+        }
     }
 
     // A write reads the file again before it writes; what another process wrote since is
