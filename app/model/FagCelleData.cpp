@@ -123,7 +123,18 @@ QByteArray FagCelleData::koda() const {
         vanleg = vanleg && utanEscape(verdi);
         nøkkel(namn);
         ut += '"';
-        ut += verdi.toUtf8();
+        // Texts are mostly ASCII, and those go in without a copy between.
+        const qsizetype start = ut.size();
+        ut.resize(start + verdi.size());
+        char *p = ut.data() + start;
+        for (const QChar c : verdi) {
+            if (c.unicode() >= 0x80) {
+                ut.truncate(start);
+                ut += verdi.toUtf8();
+                break;
+            }
+            *p++ = char(c.unicode());
+        }
         ut += '"';
     };
     const auto valfri = [&](QLatin1String namn, const std::optional<QString> &verdi) {

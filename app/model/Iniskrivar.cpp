@@ -25,8 +25,7 @@ void leggTilNøkkel(QStringView nøkkel, QByteArray &ut) {
         const uint c = qc.unicode();
         if (c == '/') {
             ut += '\\';
-        } else if ((c < 0x80 && QChar::isLetterOrNumber(c)) || c == '_' || c == '-' ||
-                   c == '.') {
+        } else if ((c < 0x80 && QChar::isLetterOrNumber(c)) || c == '_' || c == '-' || c == '.') {
             ut += char(c);
         } else if (c <= 0xff) {
             ut += '%';
@@ -120,9 +119,9 @@ public:
                            uint(std::make_unsigned_t<Teikn>(*utoverAscii)) >= 0x80)
                         ++utoverAscii;
                     if constexpr (utf8)
-                        m_ut += QStringEncoder(QStringEncoder::Utf8,
-                                               QStringConverter::Flag::Stateless)(
-                            QStringView(p, utoverAscii));
+                        m_ut +=
+                            QStringEncoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless)(
+                                QStringView(p, utoverAscii));
                     p = utoverAscii - 1;
                 }
             }

@@ -183,7 +183,7 @@ private slots:
         const QList<FagCelleData> &man = plan.at(Dag::man);
         QCOMPARE(man.size(), 2); // the same lesson twice is not merged
         static const QRegularExpression uuid(
-            "^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$");
+            "^[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}$");
         for (const FagCelleData &fag : man) {
             QVERIFY(fag.unik && uuid.match(*fag.unik).hasMatch());
             QCOMPARE(fag.id, std::optional<QString>("4401"));

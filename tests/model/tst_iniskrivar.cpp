@@ -98,9 +98,10 @@ private slots:
             << tekstar({"", "måndag", "Kroppsøving 🏃", "a b", "http://x.no/a?b"});
         QTest::newRow("@ først") << tekstar({"@Invalid()", "@@", "@ByteArray(x)", "a@b"});
         QTest::newRow("skiljeteikn") << tekstar({"a,b", "a;b", "a=b", " a", "a ", "\"a\""});
-        QTest::newRow("escape")
-            << tekstar({"a\\b", "\t\n\r\v\f\a\b", QString::fromUtf16(u"\u0001a\u001fF\u007f")});
-        QTest::newRow("NUL") << tekstar({QString::fromUtf16(u"a\u0000" u"1b")});
+        QTest::newRow("escape") << tekstar(
+            {"a\\b", "\t\n\r\v\f\a\b", QString::fromUtf16(u"\u0001a\u001fF\u007f")});
+        QTest::newRow("NUL") << tekstar({QString::fromUtf16(u"a\u0000"
+                                                            u"1b")});
         QTest::newRow("einsleg surrogat")
             << tekstar({QString(QChar(0xdc00)) + "a", "a" + QString(QChar(0xd800)) + "b"});
         QByteArray allebytar;
@@ -110,13 +111,13 @@ private slots:
             {"tom", QByteArray()},
             {"alle", allebytar},
             {"json", QByteArray(R"({"fagnavn":"Kroppsøving","romnummer":"A, 1"})")},
-            {"nul-siffer", QByteArray("\0" "1\xff" "a", 4)}};
-        QTest::newRow("tal og flagg") << QVariantMap{{"i", 42},
-                                                     {"neg", -7},
-                                                     {"stor", qint64(1) << 53},
-                                                     {"d", 0.1},
-                                                     {"ja", true},
-                                                     {"nei", false}};
+            {"nul-siffer", QByteArray("\0"
+                                      "1\xff"
+                                      "a",
+                                      4)}};
+        QTest::newRow("tal og flagg")
+            << QVariantMap{{"i", 42},  {"neg", -7},  {"stor", qint64(1) << 53},
+                           {"d", 0.1}, {"ja", true}, {"nei", false}};
         QTest::newRow("lister") << QVariantMap{
             {"tom", QVariantList()},
             {"eitt", QVariantList{QByteArray("{}")}},
@@ -124,9 +125,8 @@ private slots:
             {"tekstliste", QStringList{"a", "b,c"}},
             {"tomt-kart", QVariantMap()},
             {"i-lista", QVariantList{QVariantList{1, 2}, QString()}}};
-        QTest::newRow("andre typar")
-            << QVariantMap{{"tid", QDateTime(QDate(2027, 1, 4), QTime(8, 15), Qt::UTC)},
-                           {"ugyldig", QVariant()}};
+        QTest::newRow("andre typar") << QVariantMap{
+            {"tid", QDateTime(QDate(2027, 1, 4), QTime(8, 15), Qt::UTC)}, {"ugyldig", QVariant()}};
         QTest::newRow("nøklar og bolkar")
             << QVariantMap{{"a", 1},         {"a/b", 2},       {"a/b/c", 3},
                            {"General/x", 4}, {"general/y", 5}, {"Fagceller/Måndag", 6},
@@ -171,12 +171,18 @@ private slots:
     void normalisertNokkel_data() {
         QTest::addColumn<QString>("nøkkel");
         QTest::addColumn<QString>("venta");
-        QTest::newRow("enkel") << "a" << "a";
-        QTest::newRow("bolk") << "a/b" << "a/b";
-        QTest::newRow("framfor og etter") << "/a/b/" << "a/b";
-        QTest::newRow("dobbel") << "a//b///c" << "a/b/c";
-        QTest::newRow("berre skråstrek") << "//" << "";
-        QTest::newRow("omvend skråstrek står") << "a\\b" << "a\\b";
+        QTest::newRow("enkel") << "a"
+                               << "a";
+        QTest::newRow("bolk") << "a/b"
+                              << "a/b";
+        QTest::newRow("framfor og etter") << "/a/b/"
+                                          << "a/b";
+        QTest::newRow("dobbel") << "a//b///c"
+                                << "a/b/c";
+        QTest::newRow("berre skråstrek") << "//"
+                                         << "";
+        QTest::newRow("omvend skråstrek står") << "a\\b"
+                                               << "a\\b";
     }
     void normalisertNokkel() {
         QFETCH(QString, nøkkel);

@@ -8,9 +8,9 @@
 #include <QDate>
 #include <QHash>
 #include <QRandomGenerator>
-#include <QUuid>
 
 #include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -48,11 +48,22 @@ public:
     }
 
     QString neste() {
-        QByteArray bytes(reinterpret_cast<const char *>(m_tilfeldig.data() + m_brukt), 16);
+        std::array<quint8, 16> bytes;
+        std::memcpy(bytes.data(), m_tilfeldig.data() + m_brukt, bytes.size());
         m_brukt += 4;
-        bytes[6] = char((bytes[6] & 0x0F) | 0x40);
-        bytes[8] = char((bytes[8] & 0x3F) | 0x80);
-        return QUuid::fromRfc4122(bytes).toString(QUuid::WithoutBraces).toUpper();
+        bytes[6] = quint8((bytes[6] & 0x0F) | 0x40);
+        bytes[8] = quint8((bytes[8] & 0x3F) | 0x80);
+        // 8-4-4-4-12 hex digits, written straight in upper case.
+        constexpr char siffer[] = "0123456789ABCDEF";
+        QString tekst(36, Qt::Uninitialized);
+        QChar *ut = tekst.data();
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (i == 4 || i == 6 || i == 8 || i == 10)
+                *ut++ = u'-';
+            *ut++ = QLatin1Char(siffer[bytes[i] >> 4]);
+            *ut++ = QLatin1Char(siffer[bytes[i] & 0xF]);
+        }
+        return tekst;
     }
 
 private:
@@ -75,8 +86,10 @@ std::optional<QString> Timeplanimport::formaterTid(qint64 n) {
     // Three or four digits, as the patterns "Hmm" and "HHmm" read them.
     if (n < 100 || n > 2359 || n % 100 > 59)
         return std::nullopt;
-    const QChar null(u'0');
-    return QStringLiteral("%1:%2").arg(n / 100, 2, 10, null).arg(n % 100, 2, 10, null);
+    const auto siffer = [](qint64 d) { return QChar(char16_t(u'0' + d)); };
+    const QChar tekst[] = {siffer(n / 1000), siffer(n / 100 % 10), u':', siffer(n / 10 % 10),
+                           siffer(n % 10)};
+    return QString(tekst, 5);
 }
 
 std::optional<Dag> Timeplanimport::dagFor(qint64 dato) {
