@@ -147,6 +147,7 @@ struct Oppsett {
         , tys(gruppe, innstillingar, skjulte) {
         man.setDag(QStringLiteral("man"));
         tys.setDag(QStringLiteral("tys"));
+        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
     }
     void lagre(TimeplanController &dag, const QList<FagCelleData> &fag) {
         QVERIFY(Timeplanlager::skrivDag(gruppe, dag.dag(), fag));
@@ -181,12 +182,17 @@ struct Oppsett {
                          });
         return detalj;
     }
+    // A window made from `qml` over the editor `detalj`.
+    std::unique_ptr<QQuickWindow> vis(const QByteArray &qml, DetaljController &detalj) {
+        return opneVindauge(motor, qml, {{"kontroller", QVariant::fromValue(&detalj)}});
+    }
     Lager gruppe;
     Lager standard;
     Innstillingar innstillingar;
     SkjulteFagMirror skjulte;
     TimeplanController man;
     TimeplanController tys;
+    QQmlEngine motor;
 };
 
 } // namespace
@@ -339,10 +345,7 @@ private slots:
         norsk.timeslutt = "09:00";
         o.lagre(o.man, {norsk});
         auto detalj = o.opne(o.man, 0);
-        QQmlEngine motor;
-        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
-        const auto vindauge =
-            opneVindauge(motor, vindaugeQml, {{"kontroller", QVariant::fromValue(detalj.get())}});
+        const auto vindauge = o.vis(vindaugeQml, *detalj);
         QVERIFY(vindauge);
         QQuickItem *start = finn(vindauge->contentItem(), [&](QQuickItem *i) {
             return i->property("tilstand").value<TextFelt *>() == detalj->startField();
@@ -374,10 +377,7 @@ private slots:
         Oppsett o(m_miljø.nyMappe());
         o.lagre(o.man, {testfag("Norsk", {.slutt = "09:00", .rom = "A12", .id = "1"})});
         auto detalj = o.opne(o.man, 0);
-        QQmlEngine motor;
-        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
-        const auto vindauge =
-            opneVindauge(motor, stabelQml, {{"kontroller", QVariant::fromValue(detalj.get())}});
+        const auto vindauge = o.vis(stabelQml, *detalj);
         QVERIFY(vindauge);
         QQuickItem *knapp = finn(vindauge->contentItem(), [](QQuickItem *i) {
             return i->objectName() == QLatin1String("detaljMenyKnapp");
@@ -430,10 +430,7 @@ private slots:
         Oppsett o(m_miljø.nyMappe());
         o.lagre(o.man, {testfag("Norsk", {.slutt = "09:00", .rom = "A12", .id = "1"})});
         auto detalj = o.opne(o.man, 0);
-        QQmlEngine motor;
-        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
-        const auto vindauge =
-            opneVindauge(motor, stabelQml, {{"kontroller", QVariant::fromValue(detalj.get())}});
+        const auto vindauge = o.vis(stabelQml, *detalj);
         QVERIFY(vindauge);
         QTRY_VERIFY(vindauge->activeFocusItem());
         for (int i = 0; i < tabar; ++i)
@@ -464,10 +461,7 @@ private slots:
         Oppsett o(m_miljø.nyMappe());
         o.lagre(o.man, {testfag("Norsk", {.slutt = "09:00", .rom = "A12", .id = "1"})});
         auto detalj = o.opne(o.man, 0);
-        QQmlEngine motor;
-        motor.addImportPath(QStringLiteral(DURMO_QML_MAPPE));
-        const auto vindauge =
-            opneVindauge(motor, kortmenyQml, {{"kontroller", QVariant::fromValue(detalj.get())}});
+        const auto vindauge = o.vis(kortmenyQml, *detalj);
         QVERIFY(vindauge);
         QObject *meny = vindauge->property("meny").value<QObject *>();
         QTRY_VERIFY(meny->property("opened").toBool());
