@@ -208,6 +208,8 @@ struct Maaling {
     QList<double> spegel;
     QList<double> ferdig;
     double cpuMs = 0;
+    // At rest after its start, before the watch pairs and the first refresh.
+    double rssStart = 0;
     double toppRss = 0;
     double rssEtter = 0;
 };
@@ -236,6 +238,7 @@ std::optional<Maaling> mål(UntisTestTenar &server, const Oppsett &o, int perDag
     }
 
     qint64 pid = 0;
+    double rssStart = 0;
     Klokkeeining klokke;
     if (o.teneste) {
         eining.startTenar();
@@ -244,6 +247,8 @@ std::optional<Maaling> mål(UntisTestTenar &server, const Oppsett &o, int perDag
             return std::nullopt;
         }
         pid = eining.tenarPid();
+        ventPåRo(pid);
+        rssStart = Prosessmaal::rss(pid);
         if (o.klokke && !par(eining, klokke)) {
             std::fprintf(stderr, "the watch did not pair\n");
             return std::nullopt;
@@ -253,6 +258,7 @@ std::optional<Maaling> mål(UntisTestTenar &server, const Oppsett &o, int perDag
     Spegelsjekk spegel(o.spegel ? eining.eigaFil(skymappe) : QString(), tenester.gruppe());
 
     Maaling m;
+    m.rssStart = rssStart;
     for (int runde = 0; runde <= rundar; ++runde) {
         server.setTimeplan(klasse, veke(perDag, runde));
         const double cpuFør = pid ? Prosessmaal::cpu(pid) : 0;
@@ -356,6 +362,8 @@ int main(int argc, char **argv) {
                 skriv(rad, "all settled after", m->ferdig);
                 std::printf("%s: service CPU per refresh: %.1f ms\n", qUtf8Printable(rad),
                             m->cpuMs);
+                std::printf("%s: service RSS at start: %.1f MB\n", qUtf8Printable(rad),
+                            m->rssStart);
                 std::printf("%s: service peak RSS: %.1f MB\n", qUtf8Printable(rad), m->toppRss);
                 std::printf("%s: service RSS after: %.1f MB\n", qUtf8Printable(rad), m->rssEtter);
             }

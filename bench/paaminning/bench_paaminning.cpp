@@ -204,6 +204,9 @@ int main(int argc, char **argv) {
         std::printf(inneEtter < 0 ? "mirror has the week in the store after: never (%.0f)\n"
                                   : "mirror has the week in the store after: %.2f s\n",
                     inneEtter);
+    if (sky)
+        std::printf("keys in the store (the mirror takes seven): %lld\n",
+                    qlonglong(Lager(gruppefil).nøklar().size()));
     std::printf("idle RSS: %.1f MB (after the minutes: %.1f MB)\n", rssIdle, rssSlutt);
     std::printf("peak RSS: %.1f MB\n", rssTopp);
     if (sekund > 0)
