@@ -7,10 +7,21 @@
 // while it idles between minutes, its CPU time scaled to an hour, and for each minute that
 // passed the delay from the full minute to its Notify. The aim is under 30 MB and under 1 s.
 //
-// Usage: bench_paaminning [MINUTES [COUNT]]   (3 minutes and 1,000 reminders unless told)
+// With --sky the service also runs the settings mirror on a sync folder where four other
+// devices' files carry 1,000 keys in all, among them full days of 200 lessons each, which the
+// mirror merges lesson by lesson and takes into the store at start; it prints how long that
+// took and the service's peak RSS as well.
+//
+// Usage: bench_paaminning [--sky] [MINUTES [COUNT]]   (3 minutes and 1,000 reminders unless told)
 
+#include "Prosessmaal.h"
+#include "Skyfylling.h"
 #include "Testbuss.h"
 #include "edit/paaminning/Paaminningslager.h"
+#include "model/Dag.h"
+#include "model/Innstillingar.h"
+#include "model/Lager.h"
+#include "model/Timeplanlager.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -24,8 +35,7 @@
 
 #include <algorithm>
 #include <cstdio>
-
-#include <unistd.h>
+#include <functional>
 
 namespace {
 
@@ -45,34 +55,28 @@ public slots:
     void CloseNotification(uint) {}
 };
 
-// RSS in MB and CPU seconds (user and system) of process `pid`.
-double rss(qint64 pid) {
-    QFile fil(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!fil.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &linje : fil.readAll().split('\n')) {
-        if (linje.startsWith("VmRSS:"))
-            return linje.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return -1;
-}
+// The mirror's load with --sky: other devices, keys in all, and lessons a day.
+constexpr int skyEiningar = 4;
+constexpr int skyNøklar = 1000;
+constexpr int skyFagPerDag = int(Timeplanlager::flestPerDag);
 
-double cpu(qint64 pid) {
-    QFile fil(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!fil.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray tekst = fil.readAll();
-    // The fields after the command's closing parenthesis: utime and stime are the 12th and 13th.
-    const QList<QByteArray> felt = tekst.mid(tekst.lastIndexOf(')') + 2).split(' ');
-    return (felt.value(11).toDouble() + felt.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+// Whether every weekday in the store file holds `fagPerDag` lessons.
+bool vekaErInne(const QString &gruppefil, int fagPerDag) {
+    const Lager gruppe(gruppefil);
+    return std::all_of(alleDagar.begin(), alleDagar.end(), [&](Dag dag) {
+        const auto fag = Timeplanlager::lesDag(gruppe, dagTekst(dag));
+        return fag && fag->size() == fagPerDag;
+    });
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    const int minutt = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    const int tal = argc > 2 ? std::max(1, atoi(argv[2])) : 1000;
+    QStringList argument = app.arguments().mid(1);
+    const bool sky = argument.removeAll(QStringLiteral("--sky")) > 0;
+    const int minutt = argument.size() > 0 ? std::max(1, argument[0].toInt()) : 3;
+    const int tal = argument.size() > 1 ? std::max(1, argument[1].toInt()) : 1000;
 
     QTemporaryDir mappe;
     for (const char *namn : {"config", "cache", "data", "runtime"})
@@ -109,6 +113,21 @@ int main(int argc, char **argv) {
         return 1;
     }
 
+    const QString gruppefil = mappe.filePath(QStringLiteral("config/durmo/group.durmo.ini"));
+    if (sky) {
+        const QString skymappe = mappe.filePath(QStringLiteral("sky"));
+        QDir().mkpath(skymappe);
+        if (const auto feil = Skyfylling::fyll(skymappe, skyEiningar, skyNøklar, skyFagPerDag)) {
+            std::fprintf(stderr, "%s\n", qUtf8Printable(*feil));
+            return 1;
+        }
+        Lager standard(mappe.filePath(QStringLiteral("config/durmo/durmo.ini")));
+        if (!Innstillingar(standard).velSkyMappe(skymappe)) {
+            std::fprintf(stderr, "the sync folder could not be set\n");
+            return 1;
+        }
+    }
+
     Testbuss buss(mappe.filePath(QStringLiteral("data/dbus-1/services")), env);
     if (buss.adresse().isEmpty()) {
         std::fprintf(stderr, "dbus-daemon did not start\n");
@@ -130,32 +149,66 @@ int main(int argc, char **argv) {
         return 1;
     }
     const qint64 pid = teneste.processId();
+    QElapsedTimer sidanStart;
+    sidanStart.start();
     std::printf("%d reminders pending, one a minute from %s; watching %d minute(s)\n", tal,
                 qPrintable(fyrste.toString(QStringLiteral("HH:mm"))), minutt);
+    if (sky)
+        std::printf("sync folder: %d other devices, %d keys, %d lessons a day\n", skyEiningar,
+                    skyNøklar, skyFagPerDag);
+
+    // With the mirror on, the week it takes in at start is noted as it lands in the store.
+    double inneEtter = -1;
+    QTimer inneVakt;
+    inneVakt.setInterval(20);
+    QObject::connect(&inneVakt, &QTimer::timeout, [&] {
+        if (!vekaErInne(gruppefil, skyFagPerDag))
+            return;
+        inneEtter = sidanStart.elapsed() / 1000.0;
+        inneVakt.stop();
+    });
+    if (sky)
+        inneVakt.start();
 
     // Idle figures are taken half-way between two minutes, once the service has settled.
     double rssIdle = 0;
     double cpuFra = -1;
     QElapsedTimer klokke;
+    std::function<void()> målIdle = [&] {
+        // Not while the mirror still merges what it found at start.
+        if (sky && sidanStart.elapsed() < 60000 &&
+            (inneEtter < 0 || sidanStart.elapsed() < inneEtter * 1000 + 2000)) {
+            QTimer::singleShot(500, målIdle);
+            return;
+        }
+        rssIdle = Prosessmaal::rss(pid);
+        cpuFra = Prosessmaal::cpu(pid);
+        klokke.start();
+    };
     QTimer::singleShot(QDateTime::currentDateTime().msecsTo(fyrste.addSecs(-30)) > 3000
                            ? QDateTime::currentDateTime().msecsTo(fyrste.addSecs(-30))
                            : 3000,
-                       [&] {
-                           rssIdle = rss(pid);
-                           cpuFra = cpu(pid);
-                           klokke.start();
-                       });
+                       målIdle);
     const QDateTime slutt = fyrste.addSecs(60 * (minutt - 1) + 30);
     QTimer::singleShot(QDateTime::currentDateTime().msecsTo(slutt), [&] { app.quit(); });
     app.exec();
 
-    const double cpuBrukt = cpu(pid) - cpuFra;
+    const double cpuBrukt = Prosessmaal::cpu(pid) - cpuFra;
     const double sekund = klokke.isValid() ? klokke.elapsed() / 1000.0 : 0;
-    const double rssSlutt = rss(pid);
+    const double rssSlutt = Prosessmaal::rss(pid);
+    const double rssTopp = Prosessmaal::toppRss(pid);
     teneste.terminate();
     teneste.waitForFinished(5000);
 
+    if (sky)
+        std::printf(inneEtter < 0 ? "mirror has the week in the store after: never (%.0f)\n"
+                                  : "mirror has the week in the store after: %.2f s\n",
+                    inneEtter);
+    if (sky)
+        std::printf("keys in the store (the mirror takes seven): %lld\n",
+                    qlonglong(Lager(gruppefil).nøklar().size()));
     std::printf("idle RSS: %.1f MB (after the minutes: %.1f MB)\n", rssIdle, rssSlutt);
+    std::printf("peak RSS: %.1f MB\n", rssTopp);
     if (sekund > 0)
         std::printf("CPU: %.2f s in %.0f s, %.1f s per hour\n", cpuBrukt, sekund,
                     cpuBrukt / sekund * 3600);

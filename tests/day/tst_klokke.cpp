@@ -8,6 +8,7 @@
 #include "day/klokke/Klokkeokt.h"
 #include "day/klokke/Klokkesendar.h"
 #include "day/klokke/Rammevakt.h"
+#include "model/Dag.h"
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
@@ -223,6 +224,56 @@ private slots:
         QVERIFY(etterpå.kople(o.kanal()));
         etterpå.send({{"token", token}});
         QTRY_COMPARE(etterpå.mottatt, QList<QJsonObject>{feil("ukjend-eining")});
+    }
+
+    // A week as large as the store holds goes out whole to a device that reads what it is sent:
+    // every day and the summary when it pairs, and every day again when another process stores a
+    // new week. The channel stays open throughout.
+    void storVekeTilEiningSomLes() {
+        Oppsett o(m_miljø.nyMappe());
+        const auto veke = [](const QString &fagnavn) {
+            QVariantMap veke;
+            QList<FagCelleData> dag;
+            for (int i = 0; i < Timeplanlager::flestPerDag; ++i) {
+                const QTime start = QTime(7, 0).addSecs(180 * i);
+                dag.append(testfag(fagnavn, {.start = start.toString("HH:mm"),
+                                             .slutt = start.addSecs(2700).toString("HH:mm")}));
+            }
+            for (Dag d : alleDagar)
+                veke.insert(Timeplanlager::fagcelleNøkkel(dagTekst(d)),
+                            Timeplanlager::kodaDag(dag));
+            return veke;
+        };
+        QVERIFY(o.gruppe.skrivFleire(veke("A")));
+        o.start();
+        StdoutFangar ut;
+        Klient klient;
+        QVERIFY(klient.kople(o.kanal()));
+        klient.send({{"par", o.økt->paring()->lagKode()}});
+        QVERIFY(o.slippInn());
+        // Waiting, the token, five days and the summary.
+        QTRY_COMPARE(klient.mottatt.size(), 8);
+        QCOMPARE(klient.tekstar(7).value("fre-Fagceller").count("\"fagnavn\":\"A\""),
+                 Timeplanlager::flestPerDag);
+
+        Lager annan(o.gruppe.filsti());
+        QVERIFY(annan.skrivFleire(veke("B")));
+        QVERIFY(o.gruppe.lesPaaNytt());
+        QTRY_COMPARE(klient.mottatt.size(), 13);
+        QSet<QString> dagar;
+        for (qsizetype i = 8; i < 13; ++i) {
+            const QMap<QString, QString> melding = klient.tekstar(i);
+            for (Dag d : alleDagar) {
+                const QString nøkkel = Timeplanlager::fagcelleNøkkel(dagTekst(d));
+                if (melding.value(nøkkel).count("\"fagnavn\":\"B\"") == Timeplanlager::flestPerDag)
+                    dagar.insert(nøkkel);
+            }
+        }
+        QCOMPARE(dagar.size(), qsizetype(alleDagar.size()));
+        // The guard over what waits for each channel looks every tenth of a second.
+        QTest::qWait(500);
+        QCOMPARE(o.økt->talKopla(), 1);
+        QCOMPARE(ut.linjer("Klokkeøkta avviste"), QStringList());
     }
 
     // Wrong codes never void the code, so a client guessing cannot keep the pupil from pairing;

@@ -104,6 +104,10 @@ public:
     bool tenarKøyrer() const {
         return m_kopling.interface()->isServiceRegistered(Appid::tenestenamn());
     }
+    // The process id of the running `durmo tenar`, 0 when none runs.
+    qint64 tenarPid() const { return m_tenar.processId(); }
+    // A connection of the device's own to its bus, to call the service as the window would.
+    QDBusConnection kopling() const { return m_kopling; }
     void stopp() {
         if (m_tenar.state() == QProcess::NotRunning)
             return;

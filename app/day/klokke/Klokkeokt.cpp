@@ -20,6 +20,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <utility>
+
 // The frames read on one upgraded socket: the guard, and how many of the bytes waiting in the
 // socket it has read already (those the channel has not taken yet).
 struct Rammelesing {
@@ -271,13 +273,22 @@ void Klokkeokt::loggAvvising(const QString &frå, const QString &grunn) {
 }
 
 void Klokkeokt::sjekkUsendt() {
+    const QSet<QWebSocket *> over = std::exchange(m_overGrensa, {});
+    const QSet<QWebSocket *> tok = std::exchange(m_tokImot, {});
     const QList<QWebSocket *> kanalar = findChildren<QWebSocket *>(Qt::FindDirectChildrenOnly);
     for (QWebSocket *kanal : kanalar) {
-        if (kanal->bytesToWrite() > grenseUsendt) {
-            loggAvvising(adressetekst(kanal->peerAddress()), QStringLiteral("tek ikkje imot"));
-            kanal->abort();
-        }
+        if (kanal->bytesToWrite() <= grenseUsendt)
+            continue;
+        if (over.contains(kanal) && !tok.contains(kanal))
+            kuttAv(kanal);
+        else
+            m_overGrensa.insert(kanal);
     }
+}
+
+void Klokkeokt::kuttAv(QWebSocket *kanal) {
+    loggAvvising(adressetekst(kanal->peerAddress()), QStringLiteral("tek ikkje imot"));
+    kanal->abort();
 }
 
 QSet<QByteArray> Klokkeokt::vertar() const {
@@ -385,8 +396,11 @@ void Klokkeokt::nyKanal() {
                 [this, kanal](const QString &t) { kanalMelding(kanal, t); });
         connect(kanal, &QWebSocket::binaryMessageReceived, this,
                 [this, kanal] { avvis(kanal, QStringLiteral("ukjend-melding")); });
+        connect(kanal, &QWebSocket::bytesWritten, this, [this, kanal] { m_tokImot.insert(kanal); });
         connect(kanal, &QWebSocket::disconnected, this, [this, kanal] {
             kanal->deleteLater();
+            m_overGrensa.remove(kanal);
+            m_tokImot.remove(kanal);
             if (m_para.remove(kanal))
                 emit talKoplaEndra();
             if (m_ventar.remove(kanal))
@@ -548,7 +562,10 @@ void Klokkeokt::sendMessage(const QMap<QString, QString> &melding, const Feilhan
         if (i.key()->sendTextMessage(json) != lengd)
             ++feila;
     }
-    sjekkUsendt();
+    for (QWebSocket *kanal : m_para.keys()) {
+        if (kanal->bytesToWrite() > grenseKø)
+            kuttAv(kanal);
+    }
     if (feila > 0 && feil)
         feil(QStringLiteral("%1 av %2 einingar tok ikkje imot meldinga.")
                  .arg(feila)

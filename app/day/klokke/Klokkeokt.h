@@ -44,9 +44,10 @@ class QWebSocketServer;
 // Everything a client sends is outside input, and bounded: the request's Host must name this
 // channel (so a web site that makes its name point here cannot reach it), at most
 // `grenseTilkoplingar` connections are open and `grenseUparte` of them not yet paired (the
-// oldest unpaired goes first), a connection that does not take what it is sent (more than
-// `grenseUsendt` bytes waiting) is closed, and refusals are written a few a minute, then as a
-// count.
+// oldest unpaired goes first), a connection that does not take what it is sent is closed (more
+// than `grenseUsendt` bytes waiting at two checks a tenth of a second apart with nothing taken
+// in between, or more than `grenseKø` waiting at any time, so a full week sent at once still
+// reaches a device that reads it), and refusals are written a few a minute, then as a count.
 class Klokkeokt : public QObject {
     Q_OBJECT
 public:
@@ -54,6 +55,7 @@ public:
     static constexpr int grenseTilkoplingar = 32;
     static constexpr int grenseUparte = 4;
     static constexpr qint64 grenseUsendt = 64 * 1024;
+    static constexpr qint64 grenseKø = 4 * 1024 * 1024;
     static constexpr int avvisingslinjerKvartMinutt = 5;
 
     explicit Klokkeokt(Innstillingar &innstillingar, QObject *parent = nullptr);
@@ -111,8 +113,11 @@ private:
     // A connection not yet paired has come; drops the oldest unpaired ones past the limits.
     void nyUpara(QObject *tilkopling);
     void loggAvvising(const QString &frå, const QString &grunn);
-    // Closes every channel that holds more unsent data than it may.
+    // Closes every channel that has held more than `grenseUsendt` unsent since the check before
+    // and taken none of it meanwhile.
     void sjekkUsendt();
+    // Cuts off a channel that does not take what it is sent.
+    void kuttAv(QWebSocket *kanal);
     // The frame guard of the socket under `kanal` starts reading; each piece it reads there
     // that breaks the rules closes the socket.
     void følgRammer(QWebSocket *kanal);
@@ -132,6 +137,10 @@ private:
     // Connections not yet paired (sockets before their upgrade, then channels), oldest first.
     QList<QPointer<QObject>> m_uparte;
     QTimer m_usendtvakt;
+    // Channels over `grenseUsendt` at the last check, and those that have written some of their
+    // data to the network since.
+    QSet<QWebSocket *> m_overGrensa;
+    QSet<QWebSocket *> m_tokImot;
     // Sockets handed to the channel server, until their channel has come.
     QList<std::pair<QPointer<QTcpSocket>, std::shared_ptr<Rammelesing>>> m_oppgraderande;
     QElapsedTimer m_monoton;
