@@ -1634,4 +1634,11 @@ browser shows it: https://server/WebUntis/?school=name</translation>
         <translation>the service answered “%1” (%2)</translation>
     </message>
 </context>
+<context>
+    <name>WebUntisOppdatering</name>
+    <message>
+        <source>veka har %1 timar på «%2», og ein dag kan ha høgst %3</source>
+        <translation>the week has %1 lessons on «%2», and a day can hold at most %3</translation>
+    </message>
+</context>
 </TS>

@@ -1634,4 +1634,11 @@ nettleseren viser den: https://server/WebUntis/?school=navn</translation>
         <translation>tjenesten svarte «%1» (%2)</translation>
     </message>
 </context>
+<context>
+    <name>WebUntisOppdatering</name>
+    <message>
+        <source>veka har %1 timar på «%2», og ein dag kan ha høgst %3</source>
+        <translation>uken har %1 timer på «%2», og en dag kan ha høyst %3</translation>
+    </message>
+</context>
 </TS>

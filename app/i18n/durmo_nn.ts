@@ -1634,4 +1634,11 @@ nettlesaren viser ho: https://tenar/WebUntis/?school=namn</translation>
         <translation>tenesta svarte «%1» (%2)</translation>
     </message>
 </context>
+<context>
+    <name>WebUntisOppdatering</name>
+    <message>
+        <source>veka har %1 timar på «%2», og ein dag kan ha høgst %3</source>
+        <translation>veka har %1 timar på «%2», og ein dag kan ha høgst %3</translation>
+    </message>
+</context>
 </TS>

@@ -14,7 +14,8 @@ class Lager;
 using Vekeplan = std::map<Dag, QList<FagCelleData>>;
 
 // Writes lessons per weekday: every day in the plan replaces that day's stored list,
-// days not in it keep theirs, and nothing else is touched.
+// days not in it keep theirs, and nothing else is touched. A day with more lessons than a day
+// can hold (Timeplanlager::flestPerDag) is refused: nothing is written.
 class Fagcellelagring {
 public:
     static bool lagreFagceller(Lager &gruppe, const Vekeplan &plan);

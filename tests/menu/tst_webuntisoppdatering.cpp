@@ -281,6 +281,48 @@ private slots:
         QVERIFY(onsdag->addKnappSkjult());
     }
 
+    // A week with a day longer than a day can hold is not stored, by a refresh or a link: the
+    // fetch fails with what was wrong, and the stored week and link stay. A full day is stored.
+    void forLangDagVertIkkjeLagra_data() {
+        QTest::addColumn<int>("timar");
+        QTest::addColumn<bool>("kople");
+        QTest::newRow("200, oppdatering") << 200 << false;
+        QTest::newRow("201, oppdatering") << 201 << false;
+        QTest::newRow("201, kopling") << 201 << true;
+    }
+    void forLangDagVertIkkjeLagra() {
+        QFETCH(int, timar);
+        QFETCH(bool, kople);
+        QList<Vekesvar::Time> veke{{20200128, 3400, 800, 845, 61}};
+        for (int i = 0; i < timar; ++i)
+            veke.append({20200127, 3401 + i, 800 + i % 10, 845, 62});
+        m_tenar->setTimeplan(34, Vekesvar::veke(34, veke));
+        QVERIFY(Timeplanlager::skrivDag(gruppe(), "man", {handlaga("Handlaga")}));
+        QVERIFY(innstillingar().setUntiskonto(konto(kople ? 31 : 34, "2STA")));
+        const std::optional<WebUntisKonto> før = innstillingar().untiskonto();
+
+        Fangar f;
+        if (kople)
+            oppdatering().kopleKlasse(34, QString::fromLatin1(skuleId), "Testskulen", "2STA",
+                                      std::nullopt, std::nullopt, f.fullføring());
+        else
+            QVERIFY(oppdatering().oppdaterTimeplan(std::nullopt, f.fullføring()));
+        QTRY_COMPARE_WITH_TIMEOUT(f.tal, 1, ventetid);
+        if (timar <= Timeplanlager::flestPerDag) {
+            QVERIFY(*f.utfall);
+            QCOMPARE(talFag("man"), timar);
+            return;
+        }
+        QVERIFY(!*f.utfall);
+        QCOMPARE(f.utfall->feil().kasus, Importfeil::hentingFeila);
+        QCOMPARE(
+            f.utfall->feil().detalj,
+            std::optional<QString>("veka har 201 timar på «man», og ein dag kan ha høgst 200"));
+        QCOMPARE(fagnamn("man"), QStringList{"Handlaga"});
+        QCOMPARE(talFag("tys"), -1);
+        QCOMPARE(innstillingar().untiskonto(), før);
+    }
+
     // A link made with the school's own server goes there every time, whatever server is
     // configured; one made without keeps following the configured one.
     void koplingaHuskarTenarenSin() {

@@ -11,6 +11,7 @@
 #include "model/Innstillingar.h"
 #include "model/Lager.h"
 #include "model/Tidskjelde.h"
+#include "model/Timeplanlager.h"
 #include "views/LoadingKontroller.h"
 
 #include <QPointer>
@@ -194,9 +195,12 @@ void WebUntisOppdatering::henta(quint64 nr, const WebUntisKonto &konto,
         fullfør(Importfeil{Importfeil::hentingFeila, detalj});
         return;
     }
-    const Timetable::TimetableResult::TimetableData &data = timeplan->result.data;
-    const Vekeplan plan = Timeplanimport::timeplanTilFagceller(data.elementPeriods, data.elements);
-    if (!Fagcellelagring::lagreFagceller(m_gruppe, plan)) {
+    const Importutfall plan = somFag(*timeplan);
+    if (!plan) {
+        fullfør(plan);
+        return;
+    }
+    if (!Fagcellelagring::lagreFagceller(m_gruppe, plan.verdi())) {
         fullfør(Importfeil{Importfeil::lagringFeila, m_gruppe.filsti()});
         return;
     }
@@ -264,17 +268,33 @@ void WebUntisOppdatering::avgjer(Koplingsforsøk &forsøk, const Importutfall &u
     forsøk.fullføring(utfall);
 }
 
+Importutfall WebUntisOppdatering::somFag(const Timetable &timeplan) {
+    const Timetable::TimetableResult::TimetableData &data = timeplan.result.data;
+    Vekeplan plan = Timeplanimport::timeplanTilFagceller(data.elementPeriods, data.elements);
+    // A day longer than a day can hold is not a class's week; the stored week stays.
+    for (const auto &[dag, fag] : plan) {
+        if (fag.size() > Timeplanlager::flestPerDag)
+            return Importfeil{Importfeil::hentingFeila,
+                              tr("veka har %1 timar på «%2», og ein dag kan ha høgst %3")
+                                  .arg(fag.size())
+                                  .arg(dagTekst(dag))
+                                  .arg(Timeplanlager::flestPerDag)};
+    }
+    return plan;
+}
+
 Importutfall WebUntisOppdatering::lagreKopling(const WebUntisKonto &konto,
                                                const std::optional<Timetable> &timeplan,
                                                const std::optional<QString> &detalj) {
     if (!timeplan)
         return Importfeil{Importfeil::hentingFeila, detalj};
+    const Importutfall plan = somFag(*timeplan);
+    if (!plan)
+        return plan;
     const std::optional<WebUntisKonto> før = m_innstillingar.untiskonto();
     if (!m_innstillingar.setUntiskonto(konto))
         return Importfeil{Importfeil::lagringFeila, m_innstillingar.filsti()};
-    const Timetable::TimetableResult::TimetableData &data = timeplan->result.data;
-    const Vekeplan plan = Timeplanimport::timeplanTilFagceller(data.elementPeriods, data.elements);
-    if (!Fagcellelagring::lagreFagceller(m_gruppe, plan)) {
+    if (!Fagcellelagring::lagreFagceller(m_gruppe, plan.verdi())) {
         // The old link goes back, so that it still names the week that is stored.
         if (før)
             m_innstillingar.setUntiskonto(*før);

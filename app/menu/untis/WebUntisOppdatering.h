@@ -138,6 +138,8 @@ private:
     void avgjer(Koplingsforsøk &forsøk, const Importutfall &utfall);
     Importutfall lagreKopling(const WebUntisKonto &konto, const std::optional<Timetable> &timeplan,
                               const std::optional<QString> &detalj);
+    // The week's lessons, or a fetch failure when a day has more than a day can hold.
+    static Importutfall somFag(const Timetable &timeplan);
 
     Lager &m_gruppe;
     Innstillingar &m_innstillingar;
