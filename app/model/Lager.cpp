@@ -16,7 +16,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -106,16 +105,18 @@ private:
 };
 
 // `innhald` in place of the file, whole or not at all: a temporary copy beside it, on disk
-// before it is renamed over the file.
-bool skrivFil(const QString &filsti, const QByteArray &innhald) {
+// before it is renamed over the file, and modified later than `etter`, the time of the file it
+// replaces. QSettings, in this process and others, takes a file of the same size and the same
+// modification time to the millisecond for the one it read before, so two writes within a
+// millisecond would leave its readers on the first.
+bool skrivFil(const QString &filsti, const QByteArray &innhald, const QDateTime &etter) {
     QSaveFile fil(filsti);
-    return fil.open(QIODevice::WriteOnly) && fil.write(innhald) == innhald.size() && fil.commit();
-}
-
-bool daterFil(const QString &filsti, const QDateTime &tid) {
-    const qint64 ms = tid.toMSecsSinceEpoch();
-    const timespec tider[2] = {{0, UTIME_OMIT}, {time_t(ms / 1000), long(ms % 1000) * 1000000}};
-    return ::utimensat(AT_FDCWD, QFile::encodeName(filsti).constData(), tider, 0) == 0;
+    if (!fil.open(QIODevice::WriteOnly) || fil.write(innhald) != innhald.size() || !fil.flush())
+        return false;
+    if (etter.isValid() && fil.fileTime(QFileDevice::FileModificationTime) <= etter &&
+        !fil.setFileTime(etter.addMSecs(1), QFileDevice::FileModificationTime))
+        return false;
+    return fil.commit();
 }
 
 bool kanOpnast(const QString &filsti) {
@@ -262,16 +263,9 @@ bool Lager::endre(const std::function<QStringList(QVariantMap &)> &endring) {
         }
         QVariantMap verdiar = m_innhald->verdiar;
         endraNøklar = endring(verdiar);
-        if (!skrivFil(m_filsti, Iniskrivar::tekst(verdiar)))
+        if (!skrivFil(m_filsti, Iniskrivar::tekst(verdiar), før.second))
             return false;
-        Filmerke merke = filmerke(m_filsti);
-        // QSettings, in this process and others, takes a file of the same size and the same
-        // modification time to the millisecond for the one it read before. Two writes in one
-        // millisecond would then leave its readers on the first: the second is dated after it.
-        if (før.second.isValid() && merke.second <= før.second &&
-            daterFil(m_filsti, før.second.addMSecs(1)))
-            merke = filmerke(m_filsti);
-        *m_innhald = {verdiar, merke};
+        *m_innhald = {verdiar, filmerke(m_filsti)};
     }
     m_lesingFeila = false;
     m_nyttForsøk.stop();

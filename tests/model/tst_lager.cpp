@@ -287,18 +287,22 @@ private slots:
         QCOMPARE(Lager(fil).verdi("l").toInt(), 2);
     }
 
-    // Writes of the same size one after another, many within a millisecond: a store opened
-    // after each, and one kept open that reads again, find the last.
+    // Writes of the same size one after another, many within a millisecond: a store kept
+    // open in another process, which reads again after each, finds the last every time.
     void raskeSkrivingarAvSameStorleikVertLesne() {
         const QString fil = nyFil();
         Lager lager(fil);
-        Lager lesar(fil);
-        for (int i = 1000; i < 1200; ++i) {
+        QVERIFY(lager.set("k", QStringLiteral("0999")));
+        QProcess lesar;
+        lesar.start(QStringLiteral(LAGERLESAR), {fil, QStringLiteral("følg"), "k"});
+        QVERIFY(lesar.waitForStarted());
+        for (int i = 1000; i < 1300; ++i) {
             QVERIFY(lager.set("k", QString::number(i)));
-            QCOMPARE(Lager(fil).tekst("k"), QString::number(i));
-            QVERIFY(lesar.lesPaaNytt());
-            QCOMPARE(lesar.tekst("k"), QString::number(i));
+            lesar.write("\n");
+            QCOMPARE(lesLinje(lesar), QByteArray::number(i));
         }
+        lesar.closeWriteChannel();
+        QVERIFY(lesar.waitForFinished(10000));
     }
 
     // A write reads the file again before it writes; what another process wrote since is
