@@ -81,7 +81,8 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(m_standard->filsti()).constData(), &etter), 0);
         QCOMPARE(etter.st_ino, før.st_ino);
         QCOMPARE(endra.count(), 0);
-        QCOMPARE(språk.currentLanguageCode(), std::optional(lagraKode.isEmpty() ? foretrekte.first() : lagraKode));
+        QCOMPARE(språk.currentLanguageCode(),
+                 std::optional(lagraKode.isEmpty() ? foretrekte.first() : lagraKode));
         QVERIFY(Lager(m_standard->filsti()).har(Innstillingar::høgreTilVenstreNøkkel));
     }
 
