@@ -65,7 +65,12 @@ Item {
     // dissolving in; once the controller has closed it, it fades out, and the controller
     // hears that it has gone (lukka).
     function lasting(kontroller, animert) {
-        const vising = lastingKomponent.createObject(null, { "kontroller": kontroller })
+        const vising = komponent("LoadingView.qml").createObject(null, { "kontroller": kontroller })
+        // The view goes before its controller, which may go as soon as it hears lukka.
+        vising.krympa.connect(() => lag.lukk(vising, true, () => {
+            vising.destroy()
+            kontroller.lukka()
+        }))
         presenter(vising, "fullskjerm", true, animert)
         return vising
     }
@@ -77,10 +82,11 @@ Item {
     // The "avbryt" button, a tap outside the alert and Esc close it without the action; the
     // "avbryt" button's handling, if any, runs then.
     function varsel(tittel, melding, knappar) {
-        const boks = varselKomponent.createObject(lag, {
+        const boks = komponent("Varselboks.qml").createObject(lag, {
+            "lag": lag,
             "handling": knappar.find((k) => k.stil !== "avbryt") ?? null,
             "avbryt": knappar.find((k) => k.stil === "avbryt") ?? null
-        }) as VarslingView
+        })
         boks.kontroller.tittel = tittel
         boks.kontroller.besk = melding
         rammer = rammer.concat([boks])
@@ -91,88 +97,21 @@ Item {
     // Shows Brakvel's action sheet for `kontroller` (a ModalActionsheetKontroller with its rows
     // added); the sheet's view goes once the sheet has closed.
     function actionsheet(kontroller) {
-        const ark = arkKomponent.createObject(lag, { "kontroller": kontroller }) as ModalActionsheetView
+        const ark = komponent("Handlingsark.qml").createObject(lag, { "lag": lag, "kontroller": kontroller })
         ark.open()
         return ark
     }
 
+    // The components of the loading view, the alert and the action sheet, each compiled when
+    // it is first shown rather than with the window (by file name; see komponent).
+    property var komponentar: ({})
+    function komponent(fil) {
+        if (!komponentar[fil])
+            komponentar[fil] = Qt.createComponent(fil)
+        return komponentar[fil]
+    }
+
     anchors.fill: parent
-
-    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
-    // qmllint disable unqualified
-    Component {
-        id: lastingKomponent
-        LoadingView {
-            id: vising
-            // The view goes before its controller, which may go as soon as it hears lukka.
-            onKrympa: lag.lukk(vising, true, () => {
-                const kontroller = vising.kontroller
-                vising.destroy()
-                kontroller.lukka()
-            })
-        }
-    }
-    // qmllint enable unqualified
-
-    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
-    // qmllint disable unqualified
-    Component {
-        id: varselKomponent
-        VarslingView {
-            id: boks
-
-            property var handling
-            property var avbryt
-            // As one of the layer's modal screens, the alert is its own content.
-            readonly property var innhald: boks
-            property var ferdig: null
-            property bool utanHandling: false
-
-            // Closed by the app rather than by the user: no button's handling runs.
-            function skjul(animert, ferdig) {
-                boks.ferdig = ferdig
-                utanHandling = true
-                lag.rammer = lag.rammer.filter((r) => r !== boks)
-                kontroller.lukkUtanFullforing()
-            }
-
-            parent: lag
-            stil: lag.dialogstil
-            avbrytTekst: avbryt ? avbryt.tekst : ""
-            kontroller: VarslingController {
-                knapp: boks.handling ? boks.handling.tekst : ""
-                avbrytbar: boks.avbryt !== null
-                oydeleggjande: boks.handling !== null && boks.handling.stil === "oydeleggjande"
-                onLukka: (fullfort) => {
-                    lag.rammer = lag.rammer.filter((r) => r !== boks)
-                    const knapp = boks.utanHandling ? null : fullfort ? boks.handling : boks.avbryt
-                    const ferdig = boks.ferdig
-                    boks.destroy()
-                    if (knapp && knapp.handling)
-                        knapp.handling()
-                    if (ferdig)
-                        ferdig()
-                }
-            }
-        }
-    }
-    // qmllint enable unqualified
-
-    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
-    // qmllint disable unqualified
-    Component {
-        id: arkKomponent
-        ModalActionsheetView {
-            id: ark
-            parent: lag
-            stil: lag.dialogstil
-            Connections {
-                target: ark.kontroller
-                function onLukka() { ark.destroy() }
-            }
-        }
-    }
-    // qmllint enable unqualified
 
     // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
     // qmllint disable unqualified
