@@ -119,7 +119,8 @@ T.Dialog {
         Behavior on opacity {
             id: dimming
             NumberAnimation {
-                duration: dimming.targetValue > 0 ? (ramme.enter ? 250 : 0) : (ramme.exit ? 200 : 0)
+                // Qt 6.4's qmllint misses the file's ids inside the dimming's implicit component.
+                duration: dimming.targetValue > 0 ? (ramme.enter ? 250 : 0) : (ramme.exit ? 200 : 0) // qmllint disable unqualified
                 easing.type: dimming.targetValue > 0 ? Easing.OutCubic : Easing.InCubic
             }
         }
