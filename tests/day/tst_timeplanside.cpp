@@ -241,7 +241,9 @@ private slots:
                     Fargar::minsteKontrast);
         }
         QVERIFY(tilgjengeNamn(alleKort[1]).endsWith(", no"));
-        QVERIFY(!barn(alleKort[2], "nomerke")->isVisible());
+        // The card after it has no mark (a mark is made only while it shows).
+        const QQuickItem *ingenMerke = barn(alleKort[2], "nomerke");
+        QVERIFY(!ingenMerke || !ingenMerke->isVisible());
 
         // The lesson that is over says so and is greyer than the later one; so is the
         // cancelled one.
