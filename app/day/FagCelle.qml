@@ -169,6 +169,7 @@ Item {
                 active: celle.kort.skjult
                 anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
                 sourceComponent: Rectangle {
+                    objectName: "skjultmerke"
                     width: 28
                     height: 28
                     radius: 14
