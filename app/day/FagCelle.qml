@@ -149,54 +149,64 @@ Item {
                 color: celle.fargar.tekst
                 Accessible.ignored: true
             }
+            // The bell, the hidden mark and the now-or-next mark show on few cards: each is made
+            // only while its card shows it, which keeps a full week's cards light.
+            // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+            // qmllint disable unqualified
             // A small bell beside the teacher while the lesson has a pending reminder.
-            Ikon {
-                objectName: "paaminningsbjelle"
-                visible: celle.kort.paaminning !== ""
+            Loader {
+                active: celle.kort.paaminning !== ""
                 anchors { left: lererLabel.right; leftMargin: lererLabel.text === "" ? 0 : 6; verticalCenter: lererLabel.verticalCenter }
-                width: 16
-                height: 16
-                namn: "round_notifications_black_48pt"
-                farge: "white"
+                sourceComponent: Ikon {
+                    objectName: "paaminningsbjelle"
+                    width: 16
+                    height: 16
+                    namn: "round_notifications_black_48pt"
+                    farge: "white"
+                }
             }
-            Rectangle {
-                visible: celle.kort.skjult
+            Loader {
+                active: celle.kort.skjult
                 anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
-                width: 28
-                height: 28
-                radius: 14
-                color: "white"
-                Ikon {
-                    id: badgeSymbol
-                    anchors.centerIn: parent
-                    width: 20
-                    height: 20
-                    namn: "round_visibility_off_black_36pt"
-                    farge: celle.fargar.badge
+                sourceComponent: Rectangle {
+                    objectName: "skjultmerke"
+                    width: 28
+                    height: 28
+                    radius: 14
+                    color: "white"
+                    Ikon {
+                        anchors.centerIn: parent
+                        width: 20
+                        height: 20
+                        namn: "round_visibility_off_black_36pt"
+                        farge: celle.fargar.badge
+                    }
                 }
             }
             // Now or next, in the card's own text colour, so it stands out on every card.
-            Rectangle {
-                id: nomerke
-                objectName: "nomerke"
-                visible: celle.markert
+            Loader {
+                active: celle.markert
                 anchors {
                     right: parent.right; bottom: parent.bottom
                     rightMargin: celle.kort.skjult ? 42 : 6; bottomMargin: 4
                 }
-                width: nomerkeTekst.implicitWidth + 16
-                height: nomerkeTekst.implicitHeight + 4
-                radius: height / 2
-                color: celle.fargar.merke
-                Text {
-                    id: nomerkeTekst
-                    anchors.centerIn: parent
-                    text: celle.markertNo ? qsTr("No") : qsTr("Neste")
-                    font { family: Stil.skrift; pixelSize: 13; weight: Font.Bold }
-                    color: celle.fargar.merkeTekst
-                    Accessible.ignored: true
+                sourceComponent: Rectangle {
+                    objectName: "nomerke"
+                    width: nomerkeTekst.implicitWidth + 16
+                    height: nomerkeTekst.implicitHeight + 4
+                    radius: height / 2
+                    color: celle.fargar.merke
+                    Text {
+                        id: nomerkeTekst
+                        anchors.centerIn: parent
+                        text: celle.markertNo ? qsTr("No") : qsTr("Neste")
+                        font { family: Stil.skrift; pixelSize: 13; weight: Font.Bold }
+                        color: celle.fargar.merkeTekst
+                        Accessible.ignored: true
+                    }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 

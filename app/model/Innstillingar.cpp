@@ -253,6 +253,14 @@ bool Innstillingar::høgreTilVenstre() const {
     return m_standard.boolVerdi(tekstretningNøkkel);
 }
 
+bool Innstillingar::harHøgreTilVenstre(bool rtl) const {
+    for (const QString &nøkkel : {tekstretningNøkkel, høgreTilVenstreNøkkel}) {
+        if (!m_standard.har(nøkkel) || m_standard.boolVerdi(nøkkel) != rtl)
+            return false;
+    }
+    return true;
+}
+
 bool Innstillingar::setHøgreTilVenstre(bool rtl) {
     return m_standard.skrivFleire({{tekstretningNøkkel, rtl}, {høgreTilVenstreNøkkel, rtl}});
 }

@@ -131,6 +131,8 @@ public:
     bool setForetrekteSpråk(const QStringList &koder);
     // Whether texts run right to left; written as two keys in one go.
     bool høgreTilVenstre() const;
+    // Whether both direction keys hold `rtl` already, so that writing them would change nothing.
+    bool harHøgreTilVenstre(bool rtl) const;
     bool setHøgreTilVenstre(bool rtl);
 
     // Whether the day pages show hidden lessons.

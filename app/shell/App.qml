@@ -74,6 +74,7 @@ Item {
     Component.onCompleted: {
         kontroller.lastaView()
         pagerLaster.setSource("Vekesider.qml", { "appKontroller": kontroller })
+        knappar.setSource("Rotknappar.qml", { "kontroller": kontroller })
     }
 
     // A reminder clicked or `durmo vis DAG` while the window is open.
@@ -123,17 +124,13 @@ Item {
         }
     }
 
-    IconKnapp {
-        id: menyKnapp
-        visible: app.kontroller.menyKnappSynleg
-        opacity: app.kontroller.menyKnappAlpha
-        Behavior on opacity { NumberAnimation { duration: 150 } }
-        x: 8
-        y: 4
-        icon: "round_menu_black_48pt"
-        farge: "transparent"
-        tint: Stil.tekst
-        onTrykt: app.opneMeny()
+    // The menu button and the launch refresh's status line, loaded behind the cover once the
+    // first frame is out (see Rotknappar).
+    Loader {
+        id: knappar
+        anchors.fill: parent
+        asynchronous: true
+        onLoaded: (item as Rotknappar).opneMeny.connect(app.opneMeny)
     }
 
     // What a screen reader calls the add button of day `i` (Monday 0), whose pages all read
@@ -195,7 +192,11 @@ Item {
         { "sekvensar": ["Ctrl+N"], "tastar": qsTr("Ctrl+N"), "kva": qsTr("Nytt fag på dagen som syner"),
           "handling": () => app.kontroller.timeplanar[app.dagenSomSyner()].trykktePaAdd() },
         { "sekvensar": ["Ctrl+,", "F10"], "tastar": qsTr("F10 eller Ctrl+,"), "kva": qsTr("Opne menyen"),
-          "handling": () => { if (menyKnapp.visible && menyKnapp.opacity > 0) app.opneMeny() } },
+          "handling": () => {
+              const knapp = knappar.item ? (knappar.item as Rotknappar).menyKnapp : null
+              if (knapp && knapp.visible && knapp.opacity > 0)
+                  app.opneMeny()
+          } },
         { "sekvensar": [], "tastar": qsTr("Alt+Venstre eller Esc"), "kva": qsTr("Gå tilbake") },
         { "sekvensar": ["Ctrl+PgUp"], "tastar": qsTr("Ctrl+PgUp"), "kva": qsTr("Førre dag"),
           "handling": () => app.byttDag(-1) },
@@ -229,14 +230,6 @@ Item {
         skjerm.lukk.connect(() => Plattform.presentasjonar.lukk(skjerm, true, () => skjerm.destroy()))
         Plattform.presentasjonar.presenter(skjerm, "skjemaark", false, true)
         skjerm.forceActiveFocus()
-    }
-
-    // The launch refresh behind the pages: its progress mark, and its status line when the
-    // week did not come.
-    Hentestatuslinje {
-        status: app.kontroller.hentestatus
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
-        width: Math.min(560, parent.width - 32)
     }
 
     Rectangle {

@@ -6,6 +6,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include <link.h>
+
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +39,20 @@ long residentKb() {
     return kb;
 }
 
+// One "bibliotek" line per shared library mapped into the process, by file name.
+void skrivBibliotek() {
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *) {
+            const char *sti = info->dlpi_name;
+            if (sti && *sti) {
+                const char *skråstrek = std::strrchr(sti, '/');
+                std::printf("bibliotek %s\n", skråstrek ? skråstrek + 1 : sti);
+            }
+            return 0;
+        },
+        nullptr);
+}
+
 } // namespace
 
 void meldFyrsteBilete(QQmlApplicationEngine &motor) {
@@ -51,6 +67,7 @@ void meldFyrsteBilete(QQmlApplicationEngine &motor) {
                 if (meldt->exchange(true))
                     return;
                 std::printf("fyrste-bilete %lld\n", klokkaMikro());
+                skrivBibliotek();
                 std::fflush(stdout);
             },
             Qt::DirectConnection);

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Window
 import Durmo
 
 // The window: it opens where it was when it last closed (see Vindaugsplass).

@@ -30,7 +30,9 @@ void LanguageManager::setupCurrentLanguage() {
             m_innstillingar.setSpråk(*kode);
         }
     }
-    if (kode)
+    // A start over a store that has the language already writes nothing: each write is a
+    // durable one, and the other processes that watch the store would read it again.
+    if (kode && m_innstillingar.foretrekteSpråk() != std::optional(QStringList{*kode}))
         m_innstillingar.setForetrekteSpråk({*kode});
     setLanguage(kode);
 }
@@ -81,7 +83,8 @@ void LanguageManager::setLanguage(const std::optional<QString> &kode) {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
     // The stored direction is for other readers of the store; the layout has it already.
-    m_innstillingar.setHøgreTilVenstre(rtl);
+    if (!m_innstillingar.harHøgreTilVenstre(rtl))
+        m_innstillingar.setHøgreTilVenstre(rtl);
     Omsetjing::bruk(kode);
     emit spraakEndra();
 }

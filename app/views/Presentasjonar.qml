@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Templates as T
 import Brakvel
 import Durmo
 
@@ -42,11 +41,11 @@ Item {
     }
 
     function presenter(item, stil, kryssoverblanding, animert) {
-        const ramme = ramma.createObject(lag, { "innhald": item, "stil": stil,
-                                                "kryssoverblanding": kryssoverblanding })
+        const ramme = komponent("Presentasjonsramme.qml").createObject(lag, {
+            "lag": lag, "innhald": item, "stil": stil, "kryssoverblanding": kryssoverblanding
+        })
         rammer = rammer.concat([ramme])
-        // The frame is this file's own unnamed object.
-        ramme.vis(animert) // qmllint disable type
+        ramme.vis(animert)
         return ramme
     }
 
@@ -65,7 +64,12 @@ Item {
     // dissolving in; once the controller has closed it, it fades out, and the controller
     // hears that it has gone (lukka).
     function lasting(kontroller, animert) {
-        const vising = lastingKomponent.createObject(null, { "kontroller": kontroller })
+        const vising = komponent("LoadingView.qml").createObject(null, { "kontroller": kontroller })
+        // The view goes before its controller, which may go as soon as it hears lukka.
+        vising.krympa.connect(() => lag.lukk(vising, true, () => {
+            vising.destroy()
+            kontroller.lukka()
+        }))
         presenter(vising, "fullskjerm", true, animert)
         return vising
     }
@@ -77,10 +81,11 @@ Item {
     // The "avbryt" button, a tap outside the alert and Esc close it without the action; the
     // "avbryt" button's handling, if any, runs then.
     function varsel(tittel, melding, knappar) {
-        const boks = varselKomponent.createObject(lag, {
+        const boks = komponent("Varselboks.qml").createObject(lag, {
+            "lag": lag,
             "handling": knappar.find((k) => k.stil !== "avbryt") ?? null,
             "avbryt": knappar.find((k) => k.stil === "avbryt") ?? null
-        }) as VarslingView
+        })
         boks.kontroller.tittel = tittel
         boks.kontroller.besk = melding
         rammer = rammer.concat([boks])
@@ -91,209 +96,19 @@ Item {
     // Shows Brakvel's action sheet for `kontroller` (a ModalActionsheetKontroller with its rows
     // added); the sheet's view goes once the sheet has closed.
     function actionsheet(kontroller) {
-        const ark = arkKomponent.createObject(lag, { "kontroller": kontroller }) as ModalActionsheetView
+        const ark = komponent("Handlingsark.qml").createObject(lag, { "lag": lag, "kontroller": kontroller })
         ark.open()
         return ark
     }
 
+    // The components of the presentation frame, the loading view, the alert and the action
+    // sheet, each compiled when it is first shown rather than with the window (by file name).
+    property var komponentar: ({})
+    function komponent(fil) {
+        if (!komponentar[fil])
+            komponentar[fil] = Qt.createComponent(fil)
+        return komponentar[fil]
+    }
+
     anchors.fill: parent
-
-    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
-    // qmllint disable unqualified
-    Component {
-        id: lastingKomponent
-        LoadingView {
-            id: vising
-            // The view goes before its controller, which may go as soon as it hears lukka.
-            onKrympa: lag.lukk(vising, true, () => {
-                const kontroller = vising.kontroller
-                vising.destroy()
-                kontroller.lukka()
-            })
-        }
-    }
-    // qmllint enable unqualified
-
-    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
-    // qmllint disable unqualified
-    Component {
-        id: varselKomponent
-        VarslingView {
-            id: boks
-
-            property var handling
-            property var avbryt
-            // As one of the layer's modal screens, the alert is its own content.
-            readonly property var innhald: boks
-            property var ferdig: null
-            property bool utanHandling: false
-
-            // Closed by the app rather than by the user: no button's handling runs.
-            function skjul(animert, ferdig) {
-                boks.ferdig = ferdig
-                utanHandling = true
-                lag.rammer = lag.rammer.filter((r) => r !== boks)
-                kontroller.lukkUtanFullforing()
-            }
-
-            parent: lag
-            stil: lag.dialogstil
-            avbrytTekst: avbryt ? avbryt.tekst : ""
-            kontroller: VarslingController {
-                knapp: boks.handling ? boks.handling.tekst : ""
-                avbrytbar: boks.avbryt !== null
-                oydeleggjande: boks.handling !== null && boks.handling.stil === "oydeleggjande"
-                onLukka: (fullfort) => {
-                    lag.rammer = lag.rammer.filter((r) => r !== boks)
-                    const knapp = boks.utanHandling ? null : fullfort ? boks.handling : boks.avbryt
-                    const ferdig = boks.ferdig
-                    boks.destroy()
-                    if (knapp && knapp.handling)
-                        knapp.handling()
-                    if (ferdig)
-                        ferdig()
-                }
-            }
-        }
-    }
-    // qmllint enable unqualified
-
-    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
-    // qmllint disable unqualified
-    Component {
-        id: arkKomponent
-        ModalActionsheetView {
-            id: ark
-            parent: lag
-            stil: lag.dialogstil
-            Connections {
-                target: ark.kontroller
-                function onLukka() { ark.destroy() }
-            }
-        }
-    }
-    // qmllint enable unqualified
-
-    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
-    // qmllint disable unqualified
-    Component {
-        id: ramma
-        T.Dialog {
-            id: ramme
-            property Item innhald
-            property string stil: "fullskjerm"
-            property bool kryssoverblanding: false
-            readonly property bool ark: stil === "skjemaark" && Plattform.regular
-            // 0 while hidden, 1 when in place; the transitions move it.
-            property real framme: 0
-            property var ferdig
-            // Where the keys were before, to give them back on closing (see Fokusminne).
-            property var forreFokus
-            readonly property bool glir: stil === "slide" && lag.transisjonering !== null
-            // Whether it came in through the slide animator, which then also takes it away.
-            property bool glidd: false
-            readonly property real arkBreidde: Math.min(560, lag.width - 40)
-            readonly property real arkHogd: Math.min(innhald.implicitHeight > 0 ? innhald.implicitHeight : 640,
-                                                     lag.height - 40)
-
-            parent: lag
-            modal: true
-            dim: ark
-            focus: true
-            closePolicy: T.Popup.NoAutoClose
-            // A presented screen may have a `tittel`.
-            title: innhald && innhald.tittel !== undefined ? innhald.tittel : "" // qmllint disable type
-            padding: 0
-
-            width: ark ? arkBreidde : lag.width
-            height: ark ? arkHogd : lag.height
-            x: (lag.width - width) / 2
-            y: (lag.height - height) / 2 + (kryssoverblanding ? 0 : (1 - framme) * lag.height)
-            opacity: kryssoverblanding ? framme : 1
-
-            function vis(animert) {
-                forreFokus = Fokusminne.merk(lag.parent)
-                innhald.parent = contentItem
-                innhald.anchors.fill = contentItem
-                innhald.visible = true
-                innhald.focus = true
-                if (!animert || glir) {
-                    enter = null
-                    framme = 1
-                }
-                open()
-                if (animert && glir)
-                    glidInn()
-            }
-
-            function skjul(animert, ferdig) {
-                ramme.ferdig = ferdig
-                if (!animert || glidd)
-                    exit = null
-                if (animert && glidd)
-                    glidUt()
-                else
-                    close()
-            }
-
-            // The slide animator moves the frame (its popup item, background and all) and
-            // the screen under it: the frame below, or the window's content.
-            function glidInn() {
-                const under = lag.rammer.length > 1 ? lag.rammer[lag.rammer.length - 2].contentItem.parent
-                                                    : lag.parent
-                const animator = lag.transisjonering.animationControllerForPresented(innhald, under, under)
-                glidd = true
-                animator.animateTransition({ "containerView": contentItem.parent, "toView": innhald })
-            }
-
-            function glidUt() {
-                const animator = lag.transisjonering.animationControllerForDismissed(innhald)
-                animator.animateTransition({ "containerView": contentItem.parent,
-                                             "completeTransition": () => ramme.close() })
-            }
-
-            enter: Transition {
-                NumberAnimation { property: "framme"; from: 0; to: 1; duration: 250; easing.type: Easing.OutCubic }
-            }
-            exit: Transition {
-                NumberAnimation { property: "framme"; to: 0; duration: 200; easing.type: Easing.InCubic }
-            }
-
-            onClosed: {
-                const f = ferdig
-                const minne = forreFokus
-                ferdig = null
-                innhald.visible = false
-                innhald.parent = null
-                lag.rammer = lag.rammer.filter((r) => r !== ramme)
-                const igjen = lag.rammer.length
-                ramme.destroy()
-                if (f)
-                    f()
-                // After `ferdig`, which may change what is under the dialog (a reset day), and
-                // not when it opened another dialog, which has the keys then.
-                if (lag.rammer.length <= igjen)
-                    Fokusminne.gjeTilbake(minne)
-            }
-
-            background: Rectangle {
-                radius: ramme.ark ? 14 : 0
-                color: Stil.grupperaBakgrunn
-            }
-
-            // The dialog shows its dimming at once and hides it when it starts to close; the
-            // fade follows the sheet's own timing both ways.
-            T.Overlay.modal: Rectangle {
-                color: Qt.rgba(0, 0, 0, 0.4)
-                Behavior on opacity {
-                    id: dimming
-                    NumberAnimation {
-                        duration: dimming.targetValue > 0 ? (ramme.enter ? 250 : 0) : (ramme.exit ? 200 : 0)
-                        easing.type: dimming.targetValue > 0 ? Easing.OutCubic : Easing.InCubic
-                    }
-                }
-            }
-        }
-    }
-    // qmllint enable unqualified
 }

@@ -8,7 +8,8 @@
 # their ratios; the aim is within 1.5x on the first frame and 1.3x on memory. It prints when
 # durmo's launch cover lifted against its floor (the first frame, the warm-up screen's push, the
 # warm-up's two one-second steps and the cover's fade) and a profile: the time and resident memory at each step of
-# durmo's start, and the mappings whose resident memory durmo has above the minimal window.
+# durmo's start, the shared libraries durmo has loaded by its first frame beyond the minimal
+# window's, and the mappings whose resident memory durmo has above the minimal window.
 # It then shows that no library of QtWebEngine is mapped in durmo once the welcome page has
 # been passed, and, for contrast, that it is while the welcome page shows.
 #
@@ -70,8 +71,9 @@ veke() {
 
 # Runs a program until its first frame plus $roe seconds. Prints "<ms to first frame>
 # <peak RSS in kB> <QtWebEngine libraries mapped, or none>" and stops it. Its start-up steps
-# ("<step> <ms from start> <RSS in kB>") are added to $tmp/fasar and the resident memory of its
-# mappings ("<kB> <mapping>") is left in $tmp/kart.
+# ("<step> <ms from start> <RSS in kB>") are added to $tmp/fasar, the shared libraries it had
+# loaded at its first frame are left in $tmp/bibl and the resident memory of its mappings
+# ("<kB> <mapping>") in $tmp/kart.
 maal() {
   local ut=$tmp/ut.$RANDOM
   : >"$ut"
@@ -100,6 +102,7 @@ maal() {
        END { for (n in kb) print kb[n], n }' "/proc/$pid/smaps" >"$tmp/kart"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  awk '/^bibliotek / { print $2 }' "$ut" | sort -u >"$tmp/bibl"
   awk -v s="$start" '/^fase / { printf "%s %.1f %d\n", $2, ($3 * 1000 - s) / 1e6, $4 }' "$ut" >>"$tmp/fasar"
   awk -v b="$bilete" -v s="$start" -v h="$hwm" -v w="${webengine:-none}" \
     'BEGIN { printf "%.1f %d %s\n", (b * 1000 - s) / 1e6, h, w }'
@@ -120,8 +123,10 @@ echo "Start-up, offscreen, median of $runs runs (first frame: ms from exec; memo
 for _ in $(seq 1 "$runs"); do
   maal "$durmo" >>"$tmp/durmo"
   mv "$tmp/kart" "$tmp/kart.durmo"
+  mv "$tmp/bibl" "$tmp/bibl.durmo"
   maal "$minimal" >>"$tmp/minimal"
   mv "$tmp/kart" "$tmp/kart.minimal"
+  mv "$tmp/bibl" "$tmp/bibl.minimal"
 done
 
 d_tid=$(cut -d' ' -f1 "$tmp/durmo" | median)
@@ -146,6 +151,10 @@ for fase in $(awk '!sett[$1]++ { print $1 }' "$tmp/fasar"); do
   rss=$(awk -v f="$fase" '$1 == f { print $3 }' "$tmp/fasar" | median)
   awk -v f="$fase" -v t="$tid" -v r="$rss" 'BEGIN { printf "  %-20s %8.1f ms %8.1f MB\n", f, t, r / 1024 }'
 done
+
+echo
+echo "Shared libraries loaded by the first frame: durmo $(wc -l <"$tmp/bibl.durmo"), minimal window $(wc -l <"$tmp/bibl.minimal"); durmo's beyond the minimal window's (last run)"
+comm -23 "$tmp/bibl.durmo" "$tmp/bibl.minimal" | paste -sd' ' | fold -s -w 94 | sed 's/^/  /'
 
 echo
 echo "Resident memory of durmo above the minimal window, by mapping (last run, MB)"

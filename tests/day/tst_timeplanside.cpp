@@ -15,6 +15,7 @@
 #include "model/Lager.h"
 #include "model/SkjulteFagMirror.h"
 #include "model/Tidskjelde.h"
+#include "model/Timeplanlager.h"
 #include "views/Fargar.h"
 
 #include <QAccessible>
@@ -241,7 +242,9 @@ private slots:
                     Fargar::minsteKontrast);
         }
         QVERIFY(tilgjengeNamn(alleKort[1]).endsWith(", no"));
-        QVERIFY(!barn(alleKort[2], "nomerke")->isVisible());
+        // The card after it has no mark (a mark is made only while it shows).
+        const QQuickItem *ingenMerke = barn(alleKort[2], "nomerke");
+        QVERIFY(!ingenMerke || !ingenMerke->isVisible());
 
         // The lesson that is over says so and is greyer than the later one; so is the
         // cancelled one.
@@ -372,6 +375,34 @@ private slots:
     }
 
     // A short day has no cue.
+    // A hidden lesson's card has its mark while hidden lessons are shown, and loses it when
+    // the lesson is shown again; the other card never has one.
+    void skjultFagHarMerke() {
+        FagCelleData skjult = fag("Norsk", "08:15", "09:00");
+        skjult.id = QStringLiteral("11");
+        FagCelleData synleg = fag("Tysk", "09:15", "10:00");
+        synleg.id = QStringLiteral("12");
+        QQuickItem *rot = vis({skjult, synleg});
+        QVERIFY(rot);
+        const auto merke = [&](int i) {
+            QQuickItem *k = kort(rot).value(i);
+            QQuickItem *m = k ? barn(k, "skjultmerke") : nullptr;
+            return m && m->isVisible() && m->width() > 0;
+        };
+        QVERIFY(Timeplanlager::skrivDag(m_oppsett->gruppe, "tys", {skjult, synleg}));
+        QVERIFY(m_oppsett->innstillingar.setSkalViseSkjulteFag(true));
+        QVERIFY(m_oppsett->skjulte.leggTil(skjult));
+        m_oppsett->dag.oppfrisk();
+        QTRY_VERIFY(merke(0));
+        QVERIFY(tilgjengeNamn(kort(rot).value(0)).contains(", skjult"));
+        QVERIFY(!merke(1));
+        bilete();
+        QVERIFY(m_oppsett->skjulte.fjern(skjult));
+        m_oppsett->dag.oppfrisk();
+        QTRY_VERIFY(!merke(0));
+        QVERIFY(!merke(1));
+    }
+
     void kortDagUtanVink() {
         QQuickItem *rot = vis({fag("Norsk", "08:15", "09:00")});
         QVERIFY(rot);

@@ -687,6 +687,30 @@ private slots:
         QCOMPARE(m_vakt->hent(), QStringList());
     }
 
+    // The menu's shortcuts open it over the week as its button does (the button is made after
+    // the first frame, the shortcuts are not), and Esc closes it again.
+    void menyenMedSnoggtast_data() {
+        QTest::addColumn<int>("tast");
+        QTest::addColumn<int>("val");
+        QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+,") << int(Qt::Key_Comma) << int(Qt::ControlModifier);
+    }
+    void menyenMedSnoggtast() {
+        QFETCH(int, tast);
+        QFETCH(int, val);
+        brukPalett(false);
+        m_vakt->hent();
+        QQmlApplicationEngine motor;
+        QQuickWindow *vindauge = opne(motor, QSize(1280, 800));
+        QVERIFY(vindauge);
+        QVERIFY(!menyI(vindauge));
+        QTest::keyClick(vindauge, Qt::Key(tast), Qt::KeyboardModifiers(val));
+        QTRY_VERIFY(menyI(vindauge));
+        QTest::keyClick(vindauge, Qt::Key_Escape);
+        QTRY_VERIFY(!menyI(vindauge));
+        QCOMPARE(m_vakt->hent(), QStringList());
+    }
+
     // The reset alert has "avbryt" as its default: Return on the menu's reset button and
     // Return again close the alert and keep the week; "Ja" is a Tab away.
     void resetVarseletAvbrytMedEnter() {

@@ -8,8 +8,11 @@
 #include "sync/Omsetjing.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 QString importfeil() {
@@ -51,6 +54,36 @@ private slots:
         QCOMPARE(språk.currentLanguageString(), QStringLiteral("English"));
         QCOMPARE(m_standard->liste(Innstillingar::foretrekteSpråkNøkkel),
                  std::optional(QVariantList{QStringLiteral("en")}));
+    }
+
+    // Once the store has the language and its direction, a start writes nothing: no durable
+    // write before the first frame, and nothing for the store's watchers to read again.
+    void startOverUendraLagerSkrivIngenting_data() {
+        QTest::addColumn<QString>("lagraKode");
+        QTest::addColumn<QStringList>("foretrekte");
+        QTest::newRow("lagra kode") << QStringLiteral("en") << QStringList{"nb"};
+        QTest::newRow("berre foretrekte") << QString() << QStringList{"nn", "en"};
+    }
+    void startOverUendraLagerSkrivIngenting() {
+        QFETCH(QString, lagraKode);
+        QFETCH(QStringList, foretrekte);
+        if (!lagraKode.isEmpty())
+            QVERIFY(m_standard->set(Innstillingar::språkNøkkel, lagraKode));
+        QVERIFY(m_standard->set(Innstillingar::foretrekteSpråkNøkkel, foretrekte));
+        LanguageManager(*m_innstillingar).setupCurrentLanguage();
+        struct stat før {};
+        QCOMPARE(::stat(QFile::encodeName(m_standard->filsti()).constData(), &før), 0);
+
+        QSignalSpy endra(m_standard.get(), &Lager::endra);
+        LanguageManager språk(*m_innstillingar);
+        språk.setupCurrentLanguage();
+        struct stat etter {};
+        QCOMPARE(::stat(QFile::encodeName(m_standard->filsti()).constData(), &etter), 0);
+        QCOMPARE(etter.st_ino, før.st_ino);
+        QCOMPARE(endra.count(), 0);
+        QCOMPARE(språk.currentLanguageCode(),
+                 std::optional(lagraKode.isEmpty() ? foretrekte.first() : lagraKode));
+        QVERIFY(Lager(m_standard->filsti()).har(Innstillingar::høgreTilVenstreNøkkel));
     }
 
     void valAvSpraakVerkarMedEin() {
