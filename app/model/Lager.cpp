@@ -263,9 +263,12 @@ bool Lager::endre(const std::function<QStringList(QVariantMap &)> &endring) {
         }
         QVariantMap verdiar = m_innhald->verdiar;
         endraNøklar = endring(verdiar);
-        if (!skrivFil(m_filsti, Iniskrivar::tekst(verdiar), før.second))
-            return false;
-        *m_innhald = {verdiar, filmerke(m_filsti)};
+        // A write that changes nothing leaves the file, and those who watch it, alone.
+        if (verdiar != m_innhald->verdiar) {
+            if (!skrivFil(m_filsti, Iniskrivar::tekst(verdiar), før.second))
+                return false;
+            *m_innhald = {verdiar, filmerke(m_filsti)};
+        }
     }
     m_lesingFeila = false;
     m_nyttForsøk.stop();

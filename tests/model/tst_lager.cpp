@@ -23,6 +23,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -139,6 +140,26 @@ private slots:
         QCOMPARE(endra.count(), 5);
         QVERIFY(lager.fjern("c"));
         QVERIFY(lager.nøklar().isEmpty());
+    }
+
+    // A write of what the file already holds leaves the file as it is, and succeeds.
+    void skrivingUtanEndringLetFilaVere() {
+        const QString fil = nyFil();
+        Lager lager(fil);
+        QVERIFY(lager.skrivFleire({{"a", QStringLiteral("x")}, {"b", QVariantList{}}}));
+        const auto inode = [&] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(fil).constData(), &st) == 0 ? st.st_ino : 0;
+        };
+        const auto før = inode();
+        QVERIFY(før != 0);
+        QVERIFY(lager.set("a", QStringLiteral("x")));
+        QVERIFY(lager.set("b", QVariantList{}));
+        QVERIFY(lager.fjern("finst-ikkje"));
+        QCOMPARE(inode(), før);
+        QVERIFY(lager.set("a", QStringLiteral("y")));
+        QVERIFY(inode() != før);
+        QCOMPARE(Lager(fil).tekst("a"), QStringLiteral("y"));
     }
 
     // A write that cannot reach the file changes nothing, on disk or in memory, and does not
