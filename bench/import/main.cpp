@@ -87,7 +87,9 @@ int main(int argc, char **argv) {
     for (const auto &[dag, liste] : *prøve)
         fag += liste.size();
 
-    // The steps take turns, so that a change in the machine's load falls on all alike.
+    // The steps take turns, so that a change in the machine's load falls on all alike. Every
+    // store changes the file, which a store of what it already holds would not: a conversion
+    // gives each lesson a new `unik`, so the two stores of a round write different weeks.
     std::vector<double> tolking, skriving, dekoding, omforming, lagring, heile;
     const QString skrivestad = mappe.path() + QStringLiteral("/veke.json");
     for (int r = 0; r < rundar; ++r) {
