@@ -11,12 +11,18 @@
 
 #include <QSet>
 
+#include <utility>
+
 KvadiCloudSync::KvadiCloudSync(Lager &lokal, Skylager &sky, const QString &minnefil,
                                QObject *parent)
     : QObject(parent)
     , m_lokal(lokal)
     , m_sky(sky)
-    , m_minne(minnefil) {}
+    , m_minne(minnefil) {
+    m_sending.setSingleShot(true);
+    m_sending.setInterval(0);
+    connect(&m_sending, &QTimer::timeout, this, &KvadiCloudSync::sendEndra);
+}
 
 void KvadiCloudSync::startWithPrefix(const QString &) {
     if (m_starta)
@@ -47,9 +53,13 @@ void KvadiCloudSync::publiserAlt() {
 }
 
 QStringList KvadiCloudSync::publiser(const QStringList &nøklar) {
-    if (!m_sky.erTilgjengeleg())
-        return {};
+    return skrivSendt(settISky(nøklar));
+}
+
+QVariantMap KvadiCloudSync::settISky(const QStringList &nøklar) {
     QVariantMap sendt;
+    if (!m_sky.erTilgjengeleg())
+        return sendt;
     for (const QString &nøkkel : nøklar) {
         const QVariant lokal = m_lokal.verdi(nøkkel);
         const QVariant sky = m_sky.verdi(nøkkel);
@@ -62,7 +72,17 @@ QStringList KvadiCloudSync::publiser(const QStringList &nøklar) {
         if (m_sky.set(nøkkel, lokal, kjend ? std::nullopt : m_minne.grunnlag(nøkkel)))
             sendt.insert(nøkkel, lokal);
     }
-    if (sendt.isEmpty())
+    return sendt;
+}
+
+QStringList KvadiCloudSync::skrivSendt(QVariantMap sendt) {
+    // Values set earlier in this turn are in the view too, and go out with this write.
+    for (auto it = m_usendt.cbegin(); it != m_usendt.cend(); ++it) {
+        if (!sendt.contains(it.key()))
+            sendt.insert(it.key(), it.value());
+    }
+    m_usendt.clear();
+    if (sendt.isEmpty() || !m_sky.erTilgjengeleg())
         return {};
     // The store logs why a write failed, and tries it again.
     if (!m_sky.synkroniser())
@@ -130,14 +150,25 @@ void KvadiCloudSync::taInn(const QStringList &nøklar) {
 void KvadiCloudSync::updateToiCloud(const QString &nokkel) {
     if (!m_lokal.verdi(nokkel).isValid())
         return;
-    publiser({nokkel});
-    taInn({nokkel});
+    m_usendt.insert(settISky({nokkel}));
+    if (!m_endra.contains(nokkel))
+        m_endra.append(nokkel);
+    m_sending.start();
+}
+
+void KvadiCloudSync::sendEndra() {
+    m_sending.stop();
+    const QStringList nøklar = std::exchange(m_endra, {});
+    skrivSendt({});
+    if (!nøklar.isEmpty())
+        taInn(nøklar);
 }
 
 void KvadiCloudSync::updateFromiCloud() {
     // What another process wrote to the local store just now goes out before anything comes
     // in over it.
     m_lokal.lesPaaNytt();
+    sendEndra();
     const QStringList nøklar = m_sky.alt().keys();
     publiser(nøklar);
     taInn(nøklar);

@@ -7,6 +7,9 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantMap>
 
 class Lager;
 class Skylager;
@@ -29,8 +32,10 @@ public:
     // Starts mirroring, from now on whenever the cloud store is available. The prefix does not
     // restrict which keys are mirrored.
     void startWithPrefix(const QString &prefix);
-    // Publishes one changed local key to the cloud store (a removed key is not published), and
-    // takes what the cloud store merged it with.
+    // Publishes a changed local key to the cloud store (a removed key is not published), and
+    // takes what the cloud store merged it with. The value goes into the cloud store's view at
+    // once, stamped now; the files are written, and the merged values taken, when the turn of
+    // the event loop ends, once for all keys changed in it (a week refresh changes five).
     void updateToiCloud(const QString &nokkel);
     // Takes what is newer in the cloud store's view into the local store.
     void updateFromiCloud();
@@ -53,6 +58,13 @@ private:
     void publiserAlt();
     // Sets the keys' local values in the cloud store and writes it; the keys that went out.
     QStringList publiser(const QStringList &nøklar);
+    // Sets the keys' local values in the cloud store's view; the values that went in.
+    QVariantMap settISky(const QStringList &nøklar);
+    // Writes the cloud store's file, and then what was agreed for `sendt`, with the values
+    // set but not yet written; the keys written.
+    QStringList skrivSendt(QVariantMap sendt);
+    // Writes what updateToiCloud set in this turn, and takes what the cloud store merged.
+    void sendEndra();
     // Writes the view's values of these keys into the local store where they differ.
     void taInn(const QStringList &nøklar);
 
@@ -60,6 +72,10 @@ private:
     Skylager &m_sky;
     Spegelminne m_minne;
     QMetaObject::Connection m_lokalObservasjon;
+    // Set by updateToiCloud, not yet written, and the keys to take in after the write.
+    QVariantMap m_usendt;
+    QStringList m_endra;
+    QTimer m_sending;
     bool m_starta = false;
     QDateTime m_sistSendt;
     QDateTime m_sistMotteke;

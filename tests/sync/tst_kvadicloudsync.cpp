@@ -385,7 +385,7 @@ private slots:
         const QVariant no = QVariantList{QStringLiteral("no")};
         QVERIFY(a.lager.set(skjulte, no));
         QCOMPARE(a.lager.verdi(skjulte), no);
-        QCOMPARE(Skylager(mappe, QStringLiteral("c")).verdi(skjulte), no);
+        QTRY_COMPARE(Skylager(mappe, QStringLiteral("c")).verdi(skjulte), no);
     }
 
     // Without a sync folder the mirror does nothing.
