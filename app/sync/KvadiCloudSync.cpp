@@ -9,8 +9,6 @@
 #include "model/Tidskjelde.h"
 #include "sync/Spegelnoklar.h"
 
-#include <QSet>
-
 #include <utility>
 
 KvadiCloudSync::KvadiCloudSync(Lager &lokal, Skylager &sky, const QString &minnefil,
@@ -75,13 +73,10 @@ QVariantMap KvadiCloudSync::settISky(const QStringList &nøklar) {
     return sendt;
 }
 
-QStringList KvadiCloudSync::skrivSendt(QVariantMap sendt) {
+QStringList KvadiCloudSync::skrivSendt(const QVariantMap &nye) {
     // Values set earlier in this turn are in the view too, and go out with this write.
-    for (auto it = m_usendt.cbegin(); it != m_usendt.cend(); ++it) {
-        if (!sendt.contains(it.key()))
-            sendt.insert(it.key(), it.value());
-    }
-    m_usendt.clear();
+    m_usendt.insert(nye);
+    const QVariantMap sendt = std::exchange(m_usendt, {});
     if (sendt.isEmpty() || !m_sky.erTilgjengeleg())
         return {};
     // The store logs why a write failed, and tries it again.

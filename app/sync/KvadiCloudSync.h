@@ -60,9 +60,9 @@ private:
     QStringList publiser(const QStringList &nøklar);
     // Sets the keys' local values in the cloud store's view; the values that went in.
     QVariantMap settISky(const QStringList &nøklar);
-    // Writes the cloud store's file, and then what was agreed for `sendt`, with the values
-    // set but not yet written; the keys written.
-    QStringList skrivSendt(QVariantMap sendt);
+    // Writes the cloud store's file, and then what was agreed for `nye` and the values set
+    // but not yet written; the keys written.
+    QStringList skrivSendt(const QVariantMap &nye);
     // Writes what updateToiCloud set in this turn, and takes what the cloud store merged.
     void sendEndra();
     // Writes the view's values of these keys into the local store where they differ.
