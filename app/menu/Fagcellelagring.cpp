@@ -7,12 +7,19 @@
 #include "model/Timeplanlager.h"
 
 bool Fagcellelagring::lagreFagceller(Lager &gruppe, const Vekeplan &plan) {
+    // A day longer than can be read back is refused, as a single day's write is.
+    if (forLangDag(plan))
+        return false;
     QVariantMap verdiar;
-    for (const auto &[dag, fag] : plan) {
-        // A day longer than can be read back is refused, as a single day's write is.
-        if (fag.size() > Timeplanlager::flestPerDag)
-            return false;
+    for (const auto &[dag, fag] : plan)
         verdiar.insert(Timeplanlager::fagcelleNøkkel(dagTekst(dag)), Timeplanlager::kodaDag(fag));
-    }
     return gruppe.skrivFleire(verdiar);
+}
+
+std::optional<Dag> Fagcellelagring::forLangDag(const Vekeplan &plan) {
+    for (const auto &[dag, fag] : plan) {
+        if (fag.size() > Timeplanlager::flestPerDag)
+            return dag;
+    }
+    return std::nullopt;
 }

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <map>
+#include <optional>
 
 class Lager;
 
@@ -19,4 +20,6 @@ using Vekeplan = std::map<Dag, QList<FagCelleData>>;
 class Fagcellelagring {
 public:
     static bool lagreFagceller(Lager &gruppe, const Vekeplan &plan);
+    // The first day of the plan with more lessons than a day can hold, if any.
+    static std::optional<Dag> forLangDag(const Vekeplan &plan);
 };

@@ -272,14 +272,12 @@ Importutfall WebUntisOppdatering::somFag(const Timetable &timeplan) {
     const Timetable::TimetableResult::TimetableData &data = timeplan.result.data;
     Vekeplan plan = Timeplanimport::timeplanTilFagceller(data.elementPeriods, data.elements);
     // A day longer than a day can hold is not a class's week; the stored week stays.
-    for (const auto &[dag, fag] : plan) {
-        if (fag.size() > Timeplanlager::flestPerDag)
-            return Importfeil{Importfeil::hentingFeila,
-                              tr("veka har %1 timar på «%2», og ein dag kan ha høgst %3")
-                                  .arg(fag.size())
-                                  .arg(dagTekst(dag))
-                                  .arg(Timeplanlager::flestPerDag)};
-    }
+    if (const std::optional<Dag> dag = Fagcellelagring::forLangDag(plan))
+        return Importfeil{Importfeil::hentingFeila,
+                          tr("veka har %1 timar på «%2», og ein dag kan ha høgst %3")
+                              .arg(plan.at(*dag).size())
+                              .arg(dagTekst(*dag))
+                              .arg(Timeplanlager::flestPerDag)};
     return plan;
 }
 
