@@ -285,9 +285,10 @@ bool Lager::fjern(const QString &nøkkel) {
     return endre([&](QVariantMap &verdiar) {
         // As in QSettings, a key goes with the keys under it.
         const QString k = Iniskrivar::normalisertNøkkel(nøkkel);
+        const QString under = k + u'/';
         verdiar.remove(k);
-        for (auto it = verdiar.lowerBound(k + u'/');
-             it != verdiar.end() && it.key().startsWith(k + u'/');)
+        for (auto it = verdiar.lowerBound(under);
+             it != verdiar.end() && it.key().startsWith(under);)
             it = verdiar.erase(it);
         return QStringList{nøkkel};
     });
