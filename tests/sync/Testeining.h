@@ -16,7 +16,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTest>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -115,6 +117,13 @@ public:
         m_tenar.waitForFinished(10000);
     }
     QByteArray utskrift() { return m_tenar.readAll(); }
+    // After a failed test, what each device's service printed, so the failure can be read.
+    static void visUtskriftEtterFeil(std::initializer_list<Testeining *> einingar) {
+        if (!QTest::currentTestFailed())
+            return;
+        for (Testeining *e : einingar)
+            qWarning().noquote() << "durmo tenar" << e->namn() << ":" << e->utskrift();
+    }
 
 private:
     QString m_rot;

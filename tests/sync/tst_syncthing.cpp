@@ -70,10 +70,7 @@ private slots:
     }
 
     void cleanup() {
-        for (Testeining *e : {m_a.get(), m_b.get()}) {
-            if (QTest::currentTestFailed())
-                qWarning().noquote() << "durmo tenar" << e->namn() << ":" << e->utskrift();
-        }
+        Testeining::visUtskriftEtterFeil({m_a.get(), m_b.get()});
         m_a.reset();
         m_b.reset();
         m_par.reset();
