@@ -51,8 +51,9 @@ Item {
     Accessible.onPressAction: opna()
     Accessible.name: {
         const deler = [kort.tid, kort.fagnavn]
-        if (statusmerke.tekst !== "")
-            deler.push(statusmerke.tekst.toLocaleLowerCase())
+        const status = statusmerke.item ? (statusmerke.item as Statusmerke).tekst : ""
+        if (status !== "")
+            deler.push(status.toLocaleLowerCase())
         if (kort.lerarkode !== "")
             deler.push(qsTr("lærar %1").arg(kort.lerarkode))
         if (kort.romnummer !== "")
@@ -210,12 +211,19 @@ Item {
         }
     }
 
-    Statusmerke {
+    // "Avlyst" or "Fri", made only for a lesson that is not held.
+    // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
+    // qmllint disable unqualified
+    Loader {
         id: statusmerke
-        status: celle.kort.status
+        active: !celle.kort.haldast
         anchors {
             right: parent.right; bottom: parent.bottom
             rightMargin: celle.kort.skjult ? 48 : 12; bottomMargin: 10
         }
+        sourceComponent: Statusmerke {
+            status: celle.kort.status
+        }
     }
+    // qmllint enable unqualified
 }

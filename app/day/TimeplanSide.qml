@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Durmo
 
 // A weekday page: its cards, one row per start time, in a list that scrolls over all rows.
@@ -75,7 +74,6 @@ Item {
         cacheBuffer: 10000
         model: side.kontroller.rader
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { Accessible.name: side.tittel }
         // One row per start time: its cards side by side, or stacked when side by side they
         // would be too narrow to read.
         // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
@@ -109,6 +107,11 @@ Item {
             }
         }
         // qmllint enable unqualified
+    }
+
+    Rullefelt {
+        flate: liste
+        Accessible.name: side.tittel
     }
 
     // While more lessons lie below the bottom edge the list fades out there and a down arrow

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Templates as T
 import Durmo
 
 // A round button of `siz` x `siz` that shows one icon, in the accent colour with a white
@@ -12,10 +11,9 @@ import Durmo
 // does nothing. `text` is not drawn: it is the button's name for assistive technology, and
 // without it the icon's own name from `standardnamn` is used, never the icon's file name.
 //
-// The button proper is a Qt Quick Controls button inside this scope: its own `icon` is a
-// group of properties, and here `icon` is the name of one of the app's icons. Faded out to
-// opacity 0 it is not there for anyone: it takes no pointer or keys and leaves the
-// accessibility tree.
+// The button proper is an item inside this scope, drawn here rather than made of Qt Quick
+// Templates, which a page at rest then does not load. Faded out to opacity 0 it is not there
+// for anyone: it takes no pointer or keys and leaves the accessibility tree.
 FocusScope {
     id: knapp
 
@@ -29,8 +27,8 @@ FocusScope {
     // The colour of the circle; transparent for a bare icon.
     property color farge: Stil.aksent
     property color tint: "white"
-    readonly property bool erTrykt: peikar.held || flate.pressed || tast.nede
-    readonly property bool erOver: flate.hovered
+    readonly property bool erTrykt: peikar.held || tast.nede
+    readonly property bool erOver: over.hovered
 
     // What the app's icons do, for buttons that do not name themselves.
     readonly property var standardnamn: ({
@@ -50,29 +48,25 @@ FocusScope {
     height: width
     activeFocusOnTab: false
 
-    T.AbstractButton {
+    Item {
         id: flate
+        property string text
+        // The focus ring shows while the button has the keys, which only Tab or the program
+        // gives it: a press does not take them.
+        readonly property bool visualFocus: activeFocus
         anchors.fill: parent
         enabled: knapp.opacity > 0
-        padding: 4
-        hoverEnabled: true
         focus: true
-        focusPolicy: Qt.TabFocus
+        activeFocusOnTab: true
 
+        Accessible.role: Accessible.Button
         Accessible.name: text !== "" ? text : (knapp.standardnamn[knapp.icon] ?? "")
         Accessible.ignored: knapp.opacity === 0
-
-        onClicked: knapp.utfor()
-        // The press action of assistive technology (Qt 6.4's buttons leave it to us).
+        Accessible.focusable: true
         Accessible.onPressAction: knapp.utfor()
 
-        contentItem: Ikon {
-            id: bilete
-            namn: knapp.icon
-            farge: knapp.tint
-        }
-
-        background: Rectangle {
+        Rectangle {
+            anchors.fill: parent
             radius: height / 2
             color: {
                 const tom = knapp.farge.a === 0
@@ -82,6 +76,7 @@ FocusScope {
                     return tom ? Qt.rgba(0.5, 0.5, 0.55, 0.16) : Fargar.lysare(knapp.farge, 1)
                 return knapp.farge
             }
+            // The keyboard focus: a ring just outside the circle.
             Rectangle {
                 anchors { fill: parent; margins: -3 }
                 radius: height / 2
@@ -91,34 +86,37 @@ FocusScope {
             }
         }
 
+        Ikon {
+            id: bilete
+            anchors { fill: parent; margins: 4 }
+            namn: knapp.icon
+            farge: knapp.tint
+        }
+
         // The pointer: a press stays down while it is dragged outside, as on a touch screen,
         // and only a release inside counts. A flick that takes the press over cancels it.
-        // The handler sits on an item of its own over the button, which then never sees the
-        // pointer (it would take the press over and let it go when dragged outside).
-        Item {
-            anchors.fill: parent
-            TapHandler {
-                id: peikar
-                property bool held: false
-                gesturePolicy: TapHandler.ReleaseWithinBounds
-                onGrabChanged: (overgang) => {
-                    if (overgang === PointerDevice.GrabExclusive)
-                        held = true
-                    else if (overgang === PointerDevice.UngrabExclusive
-                             || overgang === PointerDevice.CancelGrabExclusive)
-                        held = false
-                }
-                onTapped: knapp.utfor()
+        TapHandler {
+            id: peikar
+            property bool held: false
+            gesturePolicy: TapHandler.ReleaseWithinBounds
+            onGrabChanged: (overgang) => {
+                if (overgang === PointerDevice.GrabExclusive)
+                    held = true
+                else if (overgang === PointerDevice.UngrabExclusive
+                         || overgang === PointerDevice.CancelGrabExclusive)
+                    held = false
             }
+            onTapped: knapp.utfor()
         }
 
         HoverHandler {
+            id: over
             cursorShape: Qt.PointingHandCursor
         }
 
-        // Enter and Return press the button like Space does.
+        // Space, Enter and Return press the button while held and act when let go.
         Keys.onPressed: (hending) => {
-            if (hending.key !== Qt.Key_Return && hending.key !== Qt.Key_Enter)
+            if (hending.key !== Qt.Key_Space && hending.key !== Qt.Key_Return && hending.key !== Qt.Key_Enter)
                 return
             hending.accepted = true
             if (!hending.isAutoRepeat)
@@ -127,7 +125,7 @@ FocusScope {
         Keys.onReleased: (hending) => {
             if (!tast.nede || hending.isAutoRepeat)
                 return
-            if (hending.key === Qt.Key_Return || hending.key === Qt.Key_Enter) {
+            if (hending.key === Qt.Key_Space || hending.key === Qt.Key_Return || hending.key === Qt.Key_Enter) {
                 hending.accepted = true
                 tast.nede = false
                 knapp.utfor()

@@ -6,7 +6,9 @@ import Durmo
 
 // A short note at the foot of a screen (a toast): one line of text on a dark pill, shown while
 // `tekst` is not empty, with a button when `knapptekst` is given. A screen reader hears it as
-// an alert. Place it with anchors; the screen that owns it decides how long it shows.
+// an alert. Place it with anchors; the screen that owns it decides how long it shows. The
+// button is loaded the first time the note shows, so a screen at rest does not load Qt Quick
+// Templates for it.
 Rectangle {
     id: kunngjering
 
@@ -18,7 +20,13 @@ Rectangle {
 
     visible: tekst !== ""
     // A hidden button keeps the keys in Qt Quick, where nobody sees them.
-    onVisibleChanged: if (!visible && knapp.activeFocus) fokusMista()
+    onVisibleChanged: {
+        const knappen = knapp.item as Item
+        if (!visible && knappen && knappen.activeFocus)
+            fokusMista()
+        else if (visible && knapp.status === Loader.Null)
+            knapp.source = "TekstKnapp.qml"
+    }
     width: Math.min(parent.width - 24, rad.implicitWidth + 32)
     height: rad.implicitHeight + 12
     radius: 12
@@ -43,16 +51,18 @@ Rectangle {
             color: "white"
             Accessible.ignored: true
         }
-        TekstKnapp {
+        Loader {
             id: knapp
-            objectName: "kunngjeringKnapp"
+            anchors.verticalCenter: parent.verticalCenter
             visible: kunngjering.knapptekst !== ""
-            // Not read out while there is no button to press.
-            Accessible.ignored: !visible
-            text: kunngjering.knapptekst
-            // The accent read on the dark pill.
-            farge: Fargar.lesbar(Stil.aksent, kunngjering.color)
-            onClicked: kunngjering.knappTrykt()
+            onLoaded: {
+                const knappen = item as TekstKnapp
+                knappen.objectName = "kunngjeringKnapp"
+                knappen.text = Qt.binding(() => kunngjering.knapptekst)
+                // The accent read on the dark pill.
+                knappen.farge = Qt.binding(() => Fargar.lesbar(Stil.aksent, kunngjering.color))
+                knappen.clicked.connect(kunngjering.knappTrykt)
+            }
         }
     }
 }

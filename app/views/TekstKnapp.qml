@@ -21,6 +21,8 @@ T.AbstractButton {
     font { family: Stil.skrift; pixelSize: 20; weight: Font.DemiBold }
 
     Accessible.name: text
+    // A hidden button is not read out.
+    Accessible.ignored: !visible
     // The press action of assistive technology (Qt 6.4's buttons leave it to us).
     Accessible.onPressAction: clicked()
 
