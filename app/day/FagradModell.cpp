@@ -7,7 +7,25 @@
 #include "model/SkjulteFagMirror.h"
 #include "views/Fargar.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Whether two sets of rows show the same cards, field for field (a lesson's own equality is
+// its identity).
+bool sammeRader(const QList<QList<FagKort>> &a, const QList<QList<FagKort>> &b) {
+    const auto sammeKort = [](const FagKort &x, const FagKort &y) {
+        return x.indeks == y.indeks && x.gruppeStorleik == y.gruppeStorleik &&
+               x.skjult == y.skjult && x.paaminning == y.paaminning && x.fag.koda() == y.fag.koda();
+    };
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [&](const QList<FagKort> &x, const QList<FagKort> &y) {
+                          return std::equal(x.cbegin(), x.cend(), y.cbegin(), y.cend(), sammeKort);
+                      });
+}
+
+} // namespace
 
 FagradModell::FagradModell(QObject *parent)
     : QAbstractListModel(parent) {}
@@ -64,6 +82,9 @@ void FagradModell::sett(const QList<FagCelleData> &celler,
                                     fag.id && skjulteId.contains(*fag.id),
                                     merke ? merke->tidspunkt(dag, fag) : QString()});
     }
+    // The page asks again each time it shows; rows as they are keep their cards.
+    if (sammeRader(rader, m_rader))
+        return;
     beginResetModel();
     m_rader = std::move(rader);
     endResetModel();

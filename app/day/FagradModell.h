@@ -30,7 +30,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // Rebuilds the rows from the shown lessons and their group sizes; with `merke`, the cards
-    // of day `dag` show their pending reminders.
+    // of day `dag` show their pending reminders. Rows that show what they show already are left
+    // alone, cards and all.
     void sett(const QList<FagCelleData> &celler, const QList<QPair<int, bool>> &multiCeller,
               const SkjulteFagMirror &skjulte, const Paaminningsmerke *merke = nullptr,
               const QString &dag = {});

@@ -9,6 +9,7 @@
 #include "views/Fargar.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -105,6 +106,48 @@ private slots:
         QCOMPARE(qRound(Fargar::lysare(c, 3).valueF() * 100), 100);
         QCOMPARE(qRound(Fargar::lysare(c, 3).hsvSaturationF() * 100), 15);
         QCOMPARE(Fargar::lysare(QColor(10, 20, 30, 40), 1).alpha(), 255);
+    }
+
+    // The page sets its rows each time it shows: the same rows keep their cards, and any
+    // field a card shows makes new ones.
+    void sammeRaderLetKortaVere_data() {
+        QTest::addColumn<QString>("felt");
+        QTest::addColumn<bool>("nye");
+        QTest::newRow("ingenting") << "" << false;
+        QTest::newRow("rom") << "rom" << true;
+        QTest::newRow("lærar") << "lerar" << true;
+        QTest::newRow("slutt") << "slutt" << true;
+        QTest::newRow("status") << "status" << true;
+        QTest::newRow("skjult") << "skjult" << true;
+        QTest::newRow("gruppe") << "gruppe" << true;
+    }
+    void sammeRaderLetKortaVere() {
+        QFETCH(QString, felt);
+        QFETCH(bool, nye);
+        Lager gruppe(m_miljø.nyMappe() + "/g.ini");
+        SkjulteFagMirror skjulte(gruppe);
+        const QList<FagCelleData> dag{testfag("A", {.id = "a"}),
+                                      testfag("B", {.start = "09:00", .id = "b"})};
+        FagradModell modell;
+        modell.sett(dag, {{1, true}, {1, true}}, skjulte);
+        QSignalSpy nullstilt(&modell, &QAbstractItemModel::modelReset);
+
+        QList<FagCelleData> endra = dag;
+        QList<QPair<int, bool>> grupper{{1, true}, {1, true}};
+        if (felt == "rom")
+            endra[1].romnummer = "B2";
+        else if (felt == "lerar")
+            endra[1].lerarkode = "XY";
+        else if (felt == "slutt")
+            endra[1].timeslutt = "09:50";
+        else if (felt == "status")
+            endra[1].status = FagCelleData::avlyst;
+        else if (felt == "skjult")
+            QVERIFY(skjulte.leggTil(endra[1]));
+        else if (felt == "gruppe")
+            grupper = {{2, false}, {2, true}};
+        modell.sett(endra, grupper, skjulte);
+        QCOMPARE(nullstilt.size(), nye ? 1 : 0);
     }
 
     void skjulteFagFaarMerke() {
