@@ -211,10 +211,6 @@ T.Dialog {
                 keyNavigationEnabled: true
                 Accessible.role: Accessible.List
                 Accessible.name: val.kontroller.tittel
-                ScrollBar.vertical: ScrollBar {
-                    policy: tabell.contentHeight > tabell.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
-                    Accessible.name: val.kontroller.tittel
-                }
 
                 // Qt 6.4's qmllint misses the file's ids inside inline components and delegates.
                 // qmllint disable unqualified
@@ -240,6 +236,11 @@ T.Dialog {
                 Keys.onEnterPressed: val.velRad(currentIndex)
                 Keys.onSpacePressed: val.velRad(currentIndex)
                 Keys.onEscapePressed: val.kontroller.avbryt()
+            }
+
+            Rullefelt {
+                flate: tabell
+                Accessible.name: val.kontroller.tittel
             }
         }
     }

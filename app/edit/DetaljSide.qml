@@ -133,7 +133,6 @@ FocusScope {
         contentWidth: width
         contentHeight: kort.y + kort.height + 100
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { Accessible.name: side.tittel }
 
         TapHandler {
             onTapped: side.tappaPaView()
@@ -279,5 +278,10 @@ FocusScope {
                 }
             }
         }
+    }
+
+    Rullefelt {
+        flate: rull
+        Accessible.name: side.tittel
     }
 }

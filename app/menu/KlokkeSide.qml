@@ -77,7 +77,6 @@ FocusScope {
         contentHeight: innhald.implicitHeight + 16
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { Accessible.name: side.tittel }
 
         Column {
             id: innhald
@@ -234,6 +233,11 @@ FocusScope {
                 }
             }
         }
+    }
+
+    Rullefelt {
+        flate: rull
+        Accessible.name: side.tittel
     }
 
     // A rounded card whose children stand in a column.

@@ -65,7 +65,6 @@ FocusScope {
         cacheBuffer: 10000
         // Qt 6.4's qmllint knows no lists of C++ objects.
         model: meny.kontroller.celler // qmllint disable type
-        ScrollBar.vertical: ScrollBar { Accessible.name: meny.tittel }
         delegate: MenyCelle {
             required property var modelData
             required property int index
@@ -74,6 +73,11 @@ FocusScope {
             onFokusert: ListView.view.positionViewAtIndex(index, ListView.Contain)
         }
         footer: Item { height: 20 }
+    }
+
+    Rullefelt {
+        flate: liste
+        Accessible.name: meny.tittel
     }
 
     // After an export: which file it went to, for a few seconds.

@@ -48,12 +48,12 @@ FocusScope {
     }
 
     Flickable {
+        id: rull
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         anchors { leftMargin: 16; rightMargin: 16; topMargin: 8 }
         contentHeight: kolonne.implicitHeight + 16
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { Accessible.name: skjerm.tittel }
 
         Column {
             id: kolonne
@@ -99,5 +99,10 @@ FocusScope {
             }
             // qmllint enable unqualified
         }
+    }
+
+    Rullefelt {
+        flate: rull
+        Accessible.name: skjerm.tittel
     }
 }

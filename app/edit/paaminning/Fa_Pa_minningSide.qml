@@ -76,7 +76,6 @@ FocusScope {
         contentWidth: width
         contentHeight: kort.y + kort.height + 100
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { Accessible.name: side.tittel }
 
         Column {
             id: kort
@@ -263,6 +262,11 @@ FocusScope {
                 }
             }
         }
+    }
+
+    Rullefelt {
+        flate: scrollView
+        Accessible.name: side.tittel
     }
 
     // The sound chooser: the seven sounds, the current one marked.

@@ -80,7 +80,6 @@ FocusScope {
         model: side.kontroller.liste
         focus: true
         keyNavigationEnabled: false
-        ScrollBar.vertical: ScrollBar { Accessible.name: side.tittel }
         Accessible.role: Accessible.List
         Accessible.name: side.tittel
 
@@ -134,6 +133,11 @@ FocusScope {
             }
         }
         // qmllint enable unqualified
+    }
+
+    Rullefelt {
+        flate: liste
+        Accessible.name: side.tittel
     }
 
 }
