@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Durmo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up of durmo against a minimal Qt Quick window (one Text), offscreen, in the same run.
+# Start-up of durmo against a minimal Qt Quick window (one Text), offscreen, in the same run, and
+# against a plain Qt Quick window that shows a week like durmo's (40 cards of two rounded
+# rectangles and four texts, none of the program behind them).
 # durmo starts over a full week (40 lessons, imported with `durmo importer`) with the welcome
 # page already passed. For both it prints the time from start to the first frame and the peak
 # RSS (VmHWM of the process a few seconds after its first frame), medians of several runs, and
@@ -119,7 +121,7 @@ veke >"$tmp/veke.json"
 printf '[General]\nHarsettoppsett=true\n' >>"$XDG_CONFIG_HOME/durmo/durmo.ini"
 
 echo "Start-up, offscreen, median of $runs runs (first frame: ms from exec; memory: peak RSS)"
-: >"$tmp/durmo" && : >"$tmp/minimal" && : >"$tmp/fasar"
+: >"$tmp/durmo" && : >"$tmp/minimal" && : >"$tmp/minimal-veke" && : >"$tmp/fasar"
 for _ in $(seq 1 "$runs"); do
   maal "$durmo" >>"$tmp/durmo"
   mv "$tmp/kart" "$tmp/kart.durmo"
@@ -127,16 +129,21 @@ for _ in $(seq 1 "$runs"); do
   maal "$minimal" >>"$tmp/minimal"
   mv "$tmp/kart" "$tmp/kart.minimal"
   mv "$tmp/bibl" "$tmp/bibl.minimal"
+  maal "$minimal" veke >>"$tmp/minimal-veke"
 done
 
 d_tid=$(cut -d' ' -f1 "$tmp/durmo" | median)
 d_rss=$(cut -d' ' -f2 "$tmp/durmo" | median)
 m_tid=$(cut -d' ' -f1 "$tmp/minimal" | median)
 m_rss=$(cut -d' ' -f2 "$tmp/minimal" | median)
-awk -v dt="$d_tid" -v dr="$d_rss" -v mt="$m_tid" -v mr="$m_rss" 'BEGIN {
+v_tid=$(cut -d' ' -f1 "$tmp/minimal-veke" | median)
+v_rss=$(cut -d' ' -f2 "$tmp/minimal-veke" | median)
+awk -v dt="$d_tid" -v dr="$d_rss" -v mt="$m_tid" -v mr="$m_rss" -v vt="$v_tid" -v vr="$v_rss" 'BEGIN {
   printf "  %-34s %8.1f ms %8.1f MB\n", "durmo (40 lessons, welcome passed)", dt, dr / 1024
   printf "  %-34s %8.1f ms %8.1f MB\n", "minimal Qt Quick window", mt, mr / 1024
   printf "  %-34s %8.2f x  %8.2f x    (aim: 1.5 x, 1.3 x)\n", "ratio", dt / mt, dr / mr
+  printf "  %-34s %8.1f ms %8.1f MB\n", "plain window with the same week", vt, vr / 1024
+  printf "  %-34s %8.2f x  %8.2f x\n", "ratio to it", dt / vt, dr / vr
 }'
 
 lyft=$(awk '$1 == "cover-lofta" { print $2 }' "$tmp/fasar" | median)
