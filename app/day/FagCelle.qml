@@ -38,13 +38,11 @@ Item {
             hending.accepted = false
     }
 
+    // A click or tap opens the card; a right click or a long press shows its menu.
     TapHandler {
-        onTapped: celle.opna()
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onTapped: (punkt, knapp) => knapp === Qt.RightButton ? celle.kontekstmeny() : celle.opna()
         onLongPressed: celle.kontekstmeny()
-    }
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: celle.kontekstmeny()
     }
 
     Accessible.role: Accessible.ListItem
@@ -69,13 +67,15 @@ Item {
         return deler.join(", ")
     }
 
-    // The keyboard focus: a ring just outside the card.
-    Rectangle {
-        visible: celle.activeFocus
+    // The keyboard focus: a ring just outside the card, made while the card has the keys.
+    Loader {
+        active: celle.activeFocus
         anchors { fill: parent; margins: -4 }
-        radius: 15
-        color: "transparent"
-        border { width: 2; color: Stil.tekst }
+        sourceComponent: Rectangle {
+            radius: 15
+            color: "transparent"
+            border { width: 2; color: Stil.tekst }
+        }
     }
 
     Rectangle {
@@ -114,11 +114,6 @@ Item {
             }
             // A subject that does not fit on one line wraps to two in a smaller size, and is
             // cut short only after the second.
-            TextMetrics {
-                id: fagMaal
-                text: celle.kort.fagnavn
-                font { family: Stil.skrift; pixelSize: 26; weight: Font.Bold }
-            }
             Text {
                 id: fagLabel
                 objectName: "fagLabel"
@@ -127,7 +122,8 @@ Item {
                     top: klokkeslettLabel.bottom; bottom: lererLabel.top
                     leftMargin: 12; rightMargin: celle.kort.skjult ? 40 : 12; topMargin: -2
                 }
-                readonly property bool eiLinje: fagMaal.advanceWidth <= width
+                readonly property bool eiLinje: celle.modell.faarPlass(celle.kort.fagnavn, Qt.font({
+                    "family": Stil.skrift, "pixelSize": 26, "weight": Font.Bold }), width)
                 text: celle.kort.fagnavn
                 wrapMode: eiLinje ? Text.NoWrap : Text.Wrap
                 maximumLineCount: 2

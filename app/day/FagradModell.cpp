@@ -7,6 +7,8 @@
 #include "model/SkjulteFagMirror.h"
 #include "views/Fargar.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -97,6 +99,10 @@ int FagradModell::kortbreidde(qreal breidde, int n) const {
 
 bool FagradModell::stabla(qreal breidde, int n) const {
     return n > 1 && kortbreidde(breidde, n) < minsteKortbreidde;
+}
+
+bool FagradModell::faarPlass(const QString &tekst, const QFont &skrift, qreal breidde) const {
+    return QFontMetricsF(skrift).horizontalAdvance(tekst) <= breidde;
 }
 
 bool FagradModell::romFaarPlass(qreal tidBreidde, qreal romBreidde, qreal kortBreidde) const {

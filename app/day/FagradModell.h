@@ -7,6 +7,7 @@
 #include "model/FagCelleData.h"
 
 #include <QAbstractListModel>
+#include <QFont>
 #include <QtQml/qqmlregistration.h>
 
 class Paaminningsmerke;
@@ -48,6 +49,8 @@ public:
     Q_INVOKABLE bool stabla(qreal breidde, int n) const;
     // The room is left out when it does not fit beside the time.
     Q_INVOKABLE bool romFaarPlass(qreal tidBreidde, qreal romBreidde, qreal kortBreidde) const;
+    // Whether `tekst` in `skrift` fits on one line `breidde` wide.
+    Q_INVOKABLE bool faarPlass(const QString &tekst, const QFont &skrift, qreal breidde) const;
 
 private:
     QList<QList<FagKort>> m_rader;

@@ -20,6 +20,7 @@
 
 #include <QAccessible>
 #include <QQuickItemGrabResult>
+#include <QSignalSpy>
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -372,6 +373,39 @@ private slots:
         QQuickItem *fokus = m_vindauge->activeFocusItem();
         QVERIFY(fokus);
         QVERIFY2(kort(rot).contains(fokus), qPrintable(fokus->objectName()));
+    }
+
+    // The pointer on a card: a click opens it; a right click or a long press shows its menu.
+    void peikarPaaKort_data() {
+        QTest::addColumn<QString>("trykk");
+        QTest::addColumn<bool>("meny");
+        QTest::newRow("klikk") << "klikk" << false;
+        QTest::newRow("høgreklikk") << "høgre" << true;
+        QTest::newRow("langt trykk") << "langt" << true;
+    }
+    void peikarPaaKort() {
+        QFETCH(QString, trykk);
+        QFETCH(bool, meny);
+        QQuickItem *rot = vis({fag("Norsk", "08:15", "09:00")});
+        QVERIFY(rot);
+        QQuickItem *k = kort(rot).first();
+        QSignalSpy opna(k, SIGNAL(opna()));
+        QSignalSpy kortmeny(k, SIGNAL(kontekstmeny()));
+        QVERIFY(opna.isValid() && kortmeny.isValid());
+        const QPoint midt = k->mapToScene(QPointF(k->width() / 2, k->height() / 2)).toPoint();
+        if (trykk == "klikk") {
+            QTest::mouseClick(m_vindauge.get(), Qt::LeftButton, {}, midt);
+        } else if (trykk == "høgre") {
+            QTest::mouseClick(m_vindauge.get(), Qt::RightButton, {}, midt);
+        } else {
+            // Let go after the menu shows; the release is dated a second on, as the events
+            // of a real press would be.
+            QTest::mousePress(m_vindauge.get(), Qt::LeftButton, {}, midt);
+            QTRY_COMPARE(kortmeny.size(), 1);
+            QTest::mouseRelease(m_vindauge.get(), Qt::LeftButton, {}, midt, 1000);
+        }
+        QTRY_COMPARE(kortmeny.size(), meny ? 1 : 0);
+        QCOMPARE(opna.size(), meny ? 0 : 1);
     }
 
     // A short day has no cue.
