@@ -54,7 +54,8 @@ int lagSokkel(const QString &sti) {
 
 } // namespace
 
-// Runs the real program in processes of its own, over store files in a temporary XDG folder.
+// Runs the real program in processes of its own, over store files in a temporary XDG folder:
+// its commands, and the window at rest.
 class TstCli : public QObject {
     Q_OBJECT
     std::unique_ptr<TestMiljo> m_miljø;
@@ -527,6 +528,40 @@ private slots:
             QCOMPARE(r.status, 1);
             QVERIFY(r.feil.contains("group.durmo.ini"));
         }
+    }
+
+    // The window over a stored week, welcome passed, once its launch cover has lifted: it has
+    // loaded neither Qt Quick Controls nor Templates (they come with the editor and the
+    // dialogs) nor QtWebEngine (the welcome page's). No session bus is reached, so no
+    // background service starts.
+    void vindaugeIKvileLastarBerreDetSomSyner() {
+        lagraVeke();
+        {
+            QSettings standard(standardFil(), QSettings::IniFormat);
+            standard.setValue("Harsettoppsett", true);
+        }
+        QProcess vindauge;
+        QProcessEnvironment miljø = QProcessEnvironment::systemEnvironment();
+        miljø.insert("QT_QPA_PLATFORM", "offscreen");
+        miljø.insert("DURMO_FYRSTE_BILETE", "1");
+        miljø.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_miljø->sti("ingen-buss"));
+        vindauge.setProcessEnvironment(miljø);
+        vindauge.start(QStringLiteral(DURMO), {});
+        QVERIFY(vindauge.waitForStarted());
+        QByteArray ut;
+        const bool lofta = QTest::qWaitFor(
+            [&] {
+                ut += vindauge.readAllStandardOutput();
+                return ut.contains("\nfase cover-lofta ");
+            },
+            20000);
+        const QByteArray kart = lesFil(QStringLiteral("/proc/%1/maps").arg(vindauge.processId()));
+        vindauge.kill();
+        vindauge.waitForFinished();
+        QVERIFY2(lofta, ut.constData());
+        for (const char *bibliotek :
+             {"libQt6QuickTemplates2", "libQt6QuickControls2", "libQt6WebEngine"})
+            QVERIFY2(!kart.contains(bibliotek), bibliotek);
     }
 };
 
