@@ -48,12 +48,10 @@ Item {
     function visKort(kort: Item) {
         const topp = kort.mapToItem(liste.contentItem, 0, 0).y - 8
         const botn = topp + kort.height + 16
-        const minst = liste.originY - liste.topMargin
-        const mest = Math.max(minst, liste.originY + liste.contentHeight + liste.bottomMargin - liste.height)
         if (topp < liste.contentY)
-            liste.contentY = Math.max(minst, topp)
+            rullefelt.flytt(topp)
         else if (botn > liste.contentY + liste.height)
-            liste.contentY = Math.min(mest, botn - liste.height)
+            rullefelt.flytt(botn - liste.height)
     }
 
     ListView {
@@ -110,6 +108,7 @@ Item {
     }
 
     Rullefelt {
+        id: rullefelt
         flate: liste
         Accessible.name: side.tittel
     }
@@ -143,12 +142,8 @@ Item {
         }
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Fleire timar nedanfor")
-        Accessible.onPressAction: bla()
-        function bla() {
-            const mest = liste.originY + liste.contentHeight + liste.bottomMargin - liste.height
-            liste.contentY = Math.min(mest, liste.contentY + liste.height * 0.8)
-        }
-        TapHandler { onTapped: fleireNedanfor.bla() }
+        Accessible.onPressAction: rullefelt.blaSide(1)
+        TapHandler { onTapped: rullefelt.blaSide(1) }
     }
 
     Text {

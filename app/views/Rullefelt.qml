@@ -6,9 +6,11 @@ import Durmo
 
 // The vertical scroll bar of a list (`flate`), put beside it at its right edge. It shows only
 // while there is more than fits: a thin handle at rest, when a good part of the list is out of
-// sight, that widens under the pointer and while the list moves. The handle can be dragged; a click above or below it turns the page. It is
-// drawn here rather than taken from Qt Quick Controls, which a page at rest then does not load.
-// A screen reader reads it as a scroll bar with the name it is given.
+// sight, that widens under the pointer and while the list moves. The handle can be dragged; a
+// click above or below it turns the page. It is drawn here rather than taken from Qt Quick
+// Controls, which a page at rest then does not load. A screen reader reads it as a scroll bar
+// with the name it is given. `flytt` and `blaSide` move the list within its bounds for the
+// screen that holds it too.
 Item {
     id: felt
 
@@ -23,6 +25,15 @@ Item {
     // How far the handle can travel, and where it is in that travel.
     readonly property real veg: height - handtak.height
     readonly property real del: mest > minst ? Math.max(0, Math.min(1, (flate.contentY - minst) / (mest - minst))) : 0
+
+    // Moves the list to `y`, kept between its top and bottom positions.
+    function flytt(y: real) {
+        flate.contentY = Math.max(minst, Math.min(mest, y))
+    }
+    // Turns most of a page down (`retning` 1) or up (-1).
+    function blaSide(retning: int) {
+        flytt(flate.contentY + flate.height * 0.8 * retning)
+    }
 
     anchors { top: flate.top; bottom: flate.bottom; right: flate.right }
     width: 14
@@ -57,8 +68,7 @@ Item {
         onTranslationChanged: {
             if (!active || felt.veg <= 0)
                 return
-            const y = fraY + translation.y * (felt.mest - felt.minst) / felt.veg
-            felt.flate.contentY = Math.max(felt.minst, Math.min(felt.mest, y))
+            felt.flytt(fraY + translation.y * (felt.mest - felt.minst) / felt.veg)
         }
     }
 
@@ -66,10 +76,10 @@ Item {
     TapHandler {
         onTapped: (punkt) => {
             const y = punkt.position.y
-            if (y >= handtak.y && y <= handtak.y + handtak.height)
-                return
-            const steg = felt.flate.height * 0.8 * (y < handtak.y ? -1 : 1)
-            felt.flate.contentY = Math.max(felt.minst, Math.min(felt.mest, felt.flate.contentY + steg))
+            if (y < handtak.y)
+                felt.blaSide(-1)
+            else if (y > handtak.y + handtak.height)
+                felt.blaSide(1)
         }
     }
 }
