@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Durmo
 
 // The lesson editor: subject, the two times, the room and the teacher on cards, each field

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Durmo
 
 // The watch screen, presented as a form sheet over the menu (vis): the address to open on the

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Durmo
 
 // The window's keyboard shortcuts, one row each: the keys and what they do. Shown as a form

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Durmo
 
 // The reminder screen: the reminder switch, the date card (date, time of day, weekly repeat)

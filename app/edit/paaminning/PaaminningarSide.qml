@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Durmo
 
 // The pending reminders, presented as a form sheet over the menu (vis): one card per reminder,
@@ -139,5 +138,4 @@ FocusScope {
         flate: liste
         Accessible.name: side.tittel
     }
-
 }
