@@ -5,7 +5,7 @@
 # against a plain Qt Quick window that shows a week like durmo's (40 cards of two rounded
 # rectangles and four texts, none of the program behind them).
 # durmo starts over a full week (40 lessons, imported with `durmo importer`) with the welcome
-# page already passed. For both it prints the time from start to the first frame and the peak
+# page already passed. For each it prints the time from start to the first frame and the peak
 # RSS (VmHWM of the process a few seconds after its first frame), medians of several runs, and
 # their ratios; the aim is within 1.5x on the first frame and 1.3x on memory. It prints when
 # durmo's launch cover lifted against its floor (the first frame, the warm-up screen's push, the
